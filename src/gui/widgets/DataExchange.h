@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace corvid {
+
+// The kinds of field a page binds to its controls.
+enum class FieldKind {
+    Text,      // one-line edit <-> std::string
+    Flag,      // check box <-> int 0/1
+    Choice,    // combo box <-> std::string (the text of the entry)
+    MultiLine, // multi-line edit <-> std::string with CR LF line ends
+    Radio,     // radio group, by its first button <-> int index of the marked button (-1: none)
+};
+
+// Moves values between a page's controls (found by control number) and its record, in one
+// direction per pass. A page writes one short function that names every bound control and its
+// field; the same function serves both directions and the binding check.
+//
+// Texts cross the widget boundary in the platform's local 8-bit encoding.
+// Choice rule, record -> control: a non-empty value selects the first entry that begins with it,
+// ignoring letter case; otherwise nothing is selected, and an editable combo shows the value
+// itself. Control -> record: the text shown.
+class DataExchange {
+public:
+    enum class Direction {
+        ToRecord,   // controls -> record ("refresh the record")
+        ToControls, // record -> controls ("refresh the controls")
+        Walk,       // touch nothing; only list what is bound (for the binding check)
+    };
+
+    struct Binding {
+        int id;
+        FieldKind kind;
+    };
+
+    DataExchange(QWidget* dialog, Direction direction);
+
+    void text(int id, std::string& field);
+    void flag(int id, int& field);
+    void choice(int id, std::string& field);
+    void multiLine(int id, std::string& field);
+    void radio(int firstId, int& field);
+
+    Direction direction() const { return direction_; }
+    const std::vector<Binding>& bindings() const { return bindings_; }
+
+private:
+    template <typename W> W* control(int id) const;
+
+    QWidget* dialog_;
+    Direction direction_;
+    std::vector<Binding> bindings_;
+};
+
+} // namespace corvid

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace corvid {
+
+// A font as the font chooser hands it back.
+struct FontChoice {
+    QString family;
+    QColor color;
+    int weight = 400;          // 400 regular, 700 bold, as the chooser reports it
+    int pointSizeTenths = 100; // size in tenths of a point
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+};
+
+enum class MessageIcon { None, Information, Warning, Question, Critical };
+
+// Every modal dialog of the program goes through this service: choosers, message boxes and
+// questions. The Qt implementation shows the real dialogs; tests install a scripted one.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    // Colour chooser with no preset colour; nothing when cancelled.
+    virtual std::optional<QColor> chooseColor(QWidget* parent) = 0;
+    // Font chooser listing the screen fonts, with the effects section; nothing when cancelled.
+    virtual std::optional<FontChoice> chooseFont(QWidget* parent) = 0;
+    // Open-file chooser; `filter` is in the "Desc (*.a)|*.a|Desc (*.b)|*.b||" form, the first
+    // pair preselected. Returns the full path of the chosen file; nothing when cancelled.
+    virtual std::optional<QString> chooseFile(QWidget* parent, const QString& filter, bool mustExist) = 0;
+    // Message box with one OK button. An empty title means the application's name.
+    virtual void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
+    // Question with Yes and No; true for Yes. An empty title means the application's name.
+    virtual bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
+};
+
+// The service in use (the Qt one unless a test installed another).
+DialogService& dialogs();
+// Installs `service` (not owned); nullptr goes back to the Qt service.
+void setDialogService(DialogService* service);
+
+// Turns a filter of the "Desc (*.a)|*.a|Desc (*.b)|*.b||" form into Qt's "Desc (*.a);;Desc (*.b)".
+QString qtFileFilter(const QString& filter);
+
+} // namespace corvid

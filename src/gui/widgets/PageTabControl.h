@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTabBar>
+#include <QWidget>
+#include <vector>
+
+namespace corvid {
+
+// A tab control that hosts one page per tab and can make single tabs unusable: an unusable tab
+// stays visible, is drawn in grey and refuses to be selected by click, key or program. Making
+// the selected tab unusable keeps it selected and its page shown.
+class PageTabControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageTabControl(QWidget* parent = nullptr);
+
+    // Adds `page` (made a child of this control) at the end, placed at (4, 28) pixels; shown
+    // only when it is the first page. Returns the new tab's index.
+    int addPage(QWidget* page, const QString& caption, int image = 0);
+    void enableTab(int index, bool usable);
+    bool isTabUsable(int index) const;
+    // Returns true when tab `index` is now selected, false when refused.
+    bool selectTab(int index);
+    int currentIndex() const;
+    int count() const;
+    QWidget* page(int index) const;
+    QTabBar* tabBar() const;
+};
+
+} // namespace corvid
