@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "label/LabelMainSettings.h"
+
+namespace corvid {
+
+// The record behind the "Label Hook" page: modules, sliders and labels hosted by this label, and
+// whether the label itself is hooked into a box or another label. Flags hold 0 or 1.
+struct LabelHookSettings {
+    int hookClockWork = 0;
+    int hookLsxCommand = 0;
+    std::string labelToHook;
+    std::string sliderBackground;
+    std::string sliderCaption;
+    std::string sliderFlags = "0I";
+    std::string sliderHandle;
+    std::string sliderOffset = "1";
+    std::string sliderOptions = "0";
+    std::string sliderMode = "WINAMP";
+    std::string sliderY;
+    std::string sliderX;
+    int hookRainmeter = 0;
+    int hookTaskbar = 0;
+    int hookTasks = 0;
+    int hookVTray = 0;
+    int hookPrism = 0;
+    int hookIntoBox = 0;
+    std::string hookedLabels;
+    int hookRabitVWM = 0;
+};
+
+// Appends the module-hooks block that opens the label text. Nothing is appended when the label is
+// ghosted or `mode` is not one of "Quill", "QuillLight", "QuillLight+Mural" (exact comparison).
+void appendModuleHooks(std::string& text, std::string_view mode, const LabelHookSettings& settings,
+                       const LabelMainSettings& main);
+
+// The line that "Add LSSlider To Use" adds to `hookedLabels`, CR LF included.
+std::string makeSliderHookLine(const LabelHookSettings& settings, std::string_view labelName);
+
+// The line that "Add Label To Use" adds to `hookedLabels`, CR LF included.
+std::string makeLabelHookLine(const LabelHookSettings& settings, std::string_view labelName);
+
+} // namespace corvid
