@@ -1,0 +1,57 @@
+#include "label/ShortcutSettings.h"
+
+#include "ModuleMode.h"
+#include "SettingsLine.h"
+
+namespace corvid {
+
+namespace {
+
+std::string quote(std::string_view value) {
+    std::string out = "\"";
+    out += value;
+    out += '"';
+    return out;
+}
+
+} // namespace
+
+std::string buildShortcutLine(const ShortcutSettings& settings, std::string_view labelName) {
+    const ShortcutSettings& s = settings;
+    // "r" makes a coordinate relative to the previous shortcut.
+    const std::string x = quote(s.xPosition + (s.xRelative == 1 ? "r" : ""));
+    const std::string y = quote(s.yPosition + (s.yRelative == 1 ? "r" : ""));
+    const std::string groupAndFlags = "#" + s.group + s.flags;
+    // Click actions in the order left, right, middle.
+    const std::string actions = "[" + s.leftClickAction + "][" + s.rightClickAction + "][" + s.middleClickAction + "]";
+
+    std::string line;
+    // A hooked shortcut becomes a module hook of this label; a plain one stands on its own.
+    const bool hooked = s.hookIntoLabel != 0;
+    const std::string prefix = hooked ? "*" + std::string(labelName) : std::string();
+    const std::string_view key = hooked ? "ModuleHook !labellsboxhook " : "*shortcut ";
+    SettingsLine(line, prefix)
+        .bareValues(key, {quote(s.caption), x, y, quote(s.normalImage), quote(s.hoverImage), quote(s.pressedImage),
+                          groupAndFlags, quote(s.hoverSound), quote(s.pressedSound), actions});
+    return line;
+}
+
+void appendShortcutSettings(std::string& text, std::string_view mode, const ShortcutSettings& settings) {
+    if (mode == kModeQuillLight || mode == kModeQuillLightMural) return;
+    if (settings.useShortcut2 != 1) return;
+    const std::string& path = settings.shortcutConfigFile;
+    SettingsLine line(text);
+    line.heading("; ----------------Shortcut Settings----------------");
+    line.key("QuillUseShortcut2");
+    if (!path.empty()) {
+        line.quoted("ShortcutConfigFile ", " " + path);
+        line.heading("; ---------------- IMPORTNAT ----------------");
+        line.heading("; -------------------------------------------");
+        line.heading("; ----- Please copy the shortcuts into " + path + " that it works as you want it to work -----");
+        line.heading("; -------------------------------------------");
+        line.heading("; -------------------------------------------");
+    }
+    line.verbatim(settings.shortcutList);
+}
+
+} // namespace corvid

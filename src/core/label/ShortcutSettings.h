@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvid {
+
+// The Shortcuts page: the switch of the Shortcut2 emulation, an optional shortcut configuration
+// file, the list of shortcut lines, and the inputs from which one shortcut line is built.
+struct ShortcutSettings {
+    std::string leftClickAction = "!none";
+    std::string middleClickAction = "!none";
+    std::string rightClickAction = "!none";
+    std::string caption;
+    std::string hoverImage = ".none";
+    std::string normalImage = ".none";
+    std::string pressedImage = ".none";
+    int xRelative = 0;
+    int yRelative = 0;
+    std::string xPosition = "0";
+    std::string yPosition = "0";
+    std::string flags;
+    std::string group = "0";
+    int hookIntoLabel = 0;
+    int useShortcut2 = 0;
+    std::string shortcutList; // several lines, each ending in CR LF
+    std::string hoverSound = ".none";
+    std::string pressedSound = ".none";
+    std::string shortcutConfigFile;
+};
+
+// One shortcut line ending in CR LF: "*shortcut " and the body, or, when `hookIntoLabel` is not 0,
+// "*", `labelName`, "ModuleHook !labellsboxhook " and the body.
+std::string buildShortcutLine(const ShortcutSettings& settings, std::string_view labelName);
+
+// The Shortcut Settings section: written only when `mode` is neither "QuillLight" nor
+// "QuillLight+Mural" and `useShortcut2` == 1. Its lines carry no prefix.
+void appendShortcutSettings(std::string& text, std::string_view mode, const ShortcutSettings& settings);
+
+} // namespace corvid
