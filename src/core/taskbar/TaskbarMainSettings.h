@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace corvid {
+
+// The entries of the button-direction combo, in the combo's order.
+inline constexpr std::array<std::string_view, 4> kButtonDirections = {".left", ".right", ".top", ".bottom"};
+
+// The settings of the "Task Main Settings" page: placement, look and switches of the taskbar, its name
+// and the window-removal list. Fields in the page's declared order.
+struct TaskbarMainSettings {
+    std::string buttonDirection = ".right";
+    int alwaysOnTop = 0;
+    std::string bottomBorder = "0";
+    std::string buttonXSpacing = "0";
+    std::string buttonYSpacing = "0";
+    int focusOnEnter = 0;
+    std::string height = "32";
+    std::string hueIntensity = "0";
+    std::string image;
+    std::string imageBottomEdge = "0";
+    std::string imageLeftEdge = "0";
+    std::string imageRightEdge = "0";
+    std::string imageTopEdge = "0";
+    std::string leftBorder = "0";
+    int loadInBox = 0;
+    std::string maxButtonHeight = "32";
+    std::string maxButtonWidth = "$resolutionx$";
+    std::string removeClassName;
+    std::string removeWindowName;
+    std::string rightBorder = "0";
+    std::string saturationIntensity = "255";
+    int showIcon = 1;
+    std::string removeList;
+    int showText = 1;
+    int showTooltip = 1;
+    std::string hueColor = "FFFFFF";
+    int startHidden = 0;
+    std::string topBorder = "0";
+    int transparencyMode = 0;
+    int updateIntervall = 0;
+    std::string width = "$resolutionx$";
+    std::string x = "0";
+    std::string y = "0";
+    std::string alphaTransparency = "255";
+    std::string taskbarName;
+    int noCreateAtStartup = 0;
+};
+
+// The line prefix of every taskbar setting: the taskbar's name, or "Strand" for an unnamed taskbar.
+std::string taskbarPrefix(const TaskbarMainSettings& settings);
+
+// Appends the "Taskbar Settings" section: the named-taskbar declaration, the switches, placement and look.
+void appendTaskbarSettings(std::string& text, std::string_view prefix, const TaskbarMainSettings& settings);
+
+} // namespace corvid
