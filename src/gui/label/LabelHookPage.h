@@ -1,0 +1,32 @@
+#pragma once
+
+#include "label/LabelHookSettings.h"
+#include "widgets/SettingsPage.h"
+
+namespace corvid {
+
+class LabelMainPage;
+
+// The "Label Hook" page: modules hooked into the label, one slider hook, labels hooked into this
+// one, and whether this label itself sits inside a box or another label.
+class LabelHookPage : public SettingsPage {
+    Q_OBJECT
+public:
+    explicit LabelHookPage(QWidget* parent = nullptr);
+
+    void exchange(DataExchange& dx) override;
+    LabelHookSettings& settings() { return settings_; }
+
+    // The Main Settings page, read for the label name and switched by "Hook This Label Into ..."; not owned.
+    void setMainPage(LabelMainPage* page) { mainPage_ = page; }
+
+private:
+    void onAddSlider();
+    void onAddLabel();
+    void onHookIntoBox();
+
+    LabelHookSettings settings_;
+    LabelMainPage* mainPage_ = nullptr;
+};
+
+} // namespace corvid
