@@ -132,16 +132,16 @@ public:
     bool add(std::string_view text) {
         buffer_.clear();
         appendWithCrLf(buffer_, text, previousWasCr_);
-        if (!text.empty()) lastByte_ = text.back();
+        if (!text.empty()) endsInLineFeed_ = text.back() == '\n';
         return flush();
     }
 
     // Ends the existing contents: its last line gets a line end if it has none.
     bool endLines() {
-        if (lastByte_ == '\0' || lastByte_ == '\n') return true;
+        if (endsInLineFeed_) return true;
         buffer_.assign("\r\n");
         previousWasCr_ = false;
-        lastByte_ = '\n';
+        endsInLineFeed_ = true;
         return flush();
     }
 
@@ -155,8 +155,8 @@ private:
     QSaveFile& file_;
     std::string buffer_;
     bool previousWasCr_ = false;
-    // The last byte given so far; NUL while nothing was given (a NUL byte ends no line either).
-    char lastByte_ = '\0';
+    // Whether the text so far ends a line; nothing at all counts as ended, so an empty file gets no line.
+    bool endsInLineFeed_ = true;
 };
 
 } // namespace

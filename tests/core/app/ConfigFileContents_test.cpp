@@ -1,0 +1,162 @@
+#include "app/SaveFixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvid::testing {
+namespace {
+
+using namespace std::string_literals;
+
+// What the file held before saving (nothing: no such file) and what its lines must become: each
+// line kept byte for byte and followed by CR LF; CR LF and a lone LF are the only line ends.
+struct ExistingCase {
+    const char* name;
+    std::optional<std::string> before;
+    std::string linesAfter;
+};
+
+// One megabyte and a little more, so that lines cross the pieces a large file is read in.
+const std::string kLong(1048575, 'x');
+
+const ExistingCase kExistingCases[] = {
+    {"missing file", std::nullopt, ""},
+    {"empty file", "", ""},
+    {"LF line ends", "a\nbb\n", "a\r\nbb\r\n"},
+    {"CR LF line ends", "a\r\nbb\r\n", "a\r\nbb\r\n"},
+    {"mixed line ends", "a\r\nb\nc\r\nd\n", "a\r\nb\r\nc\r\nd\r\n"},
+    {"no line end after the last line", "a\nb", "a\r\nb\r\n"},
+    {"CR LF, no line end after the last line", "a\r\nb", "a\r\nb\r\n"},
+    {"empty lines", "\n\r\n\n", "\r\n\r\n\r\n"},
+    {"NUL, non-ASCII, tabs, trailing blanks", "x\0y\xe9\xff\n\tz \t \n\0"s, "x\0y\xe9\xff\r\n\tz \t \r\n\0\r\n"s},
+    {"lone CR inside a line", "a\rb\n", "a\rb\r\n"},
+    {"lone CR before CR LF", "a\r\r\nb\n", "a\r\r\nb\r\n"},
+    {"file ends in a lone CR", "a\nb\r", "a\r\nb\r\r\n"},
+    {"LF followed by CR", "a\n\rb", "a\r\n\rb\r\n"},
+    {"only a CR", "\r", "\r\r\n"},
+    {"very long LF line", kLong + "x\nend\n", kLong + "x\r\nend\r\n"},
+    {"very long line, CR LF across a megabyte", kLong + "\r\nend", kLong + "\r\nend\r\n"},
+    {"very long line, lone CR at a megabyte", kLong + "\ry\n", kLong + "\ry\r\n"},
+    {"very long line without line end", kLong + kLong, kLong + kLong + "\r\n"},
+};
+
+// The caller hands over the label text followed by the taskbar text; either may be missing.
+struct GeneratedCase {
+    const char* name;
+    std::string text;
+};
+
+const GeneratedCase kGeneratedCases[] = {
+    {"neither", ""},
+    {"label text only", "*Label L1\r\nL1X 5\r\n"},
+    {"taskbar text only", "; ----Taskbar----\r\nT1Y 7\r\n"},
+    {"label then taskbar", "*Label L1\r\nL1X 5\r\n; ----Taskbar----\r\nT1Y 7\r\n"},
+};
+
+using ConfigFileContentsTest = SaveFixture;
+
+TEST_F(ConfigFileContentsTest, ExistingLinesThenGeneratedTextAllWithCrLf) {
+    for (const auto& existing : kExistingCases) {
+        for (const auto& generated : kGeneratedCases) {
+            SCOPED_TRACE(std::string(existing.name) + " / " + generated.name);
+            const std::string path = pathOf("step.rc");
+            std::filesystem::remove(path);
+            if (existing.before) writeFile(path, *existing.before);
+
+            const SaveResult result = appendToConfigFile(path, generated.text);
+
+            EXPECT_TRUE(result.ok) << result.error;
+            EXPECT_EQ(readFile(path), existing.linesAfter + generated.text);
+            EXPECT_EQ(namesIn(folder_), std::set<std::string>{"step.rc"});
+        }
+    }
+}
+
+// Line ends inside the generated text: CR LF stays one CR LF, a lone LF becomes CR LF, anything
+// else is kept and no line end is added after its last line.
+TEST_F(ConfigFileContentsTest, GeneratedTextLineEnds) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string text;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"lone LF becomes CR LF", "a\n", "L\nT\n", "a\r\nL\r\nT\r\n"},
+        {"CR LF is not doubled", "a\n", "L\r\nT\r\n", "a\r\nL\r\nT\r\n"},
+        {"lone CR before CR LF kept", "a\n", "L\r\r\n", "a\r\nL\r\r\n"},
+        {"no line end after the last line", "a\n", "L\r\nT", "a\r\nL\r\nT"},
+        {"text starting with a line end", "a", "\nb\r\n", "a\r\n\r\nb\r\n"},
+        {"text starting with LF after a file ending in CR", "a\r", "\nb", "a\r\r\n\r\nb"},
+        {"lone CR at the end of the text", "a\n", "L\r", "a\r\nL\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = pathOf("gen.rc");
+        writeFile(path, c.before);
+        const SaveResult result = appendToConfigFile(path, c.text);
+        EXPECT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(readFile(path), c.after);
+    }
+}
+
+TEST_F(ConfigFileContentsTest, SavingTwiceAppendsTheTextTwice) {
+    const std::string path = pathOf("twice.rc");
+    writeFile(path, "; mine\n");
+    ASSERT_TRUE(appendToConfigFile(path, "*Label A\r\n").ok);
+    ASSERT_TRUE(appendToConfigFile(path, "*Label A\r\n").ok);
+    EXPECT_EQ(readFile(path), "; mine\r\n*Label A\r\n*Label A\r\n");
+}
+
+TEST_F(ConfigFileContentsTest, KeepsPermissionBitsAndGivesNewFilesTheUsualOnes) {
+    const std::string path = pathOf("modes.rc");
+    for (const mode_t mode : {0600, 0640, 0664, 0755, 0444 | 0200}) {
+        writeFile(path, "a\n");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        ASSERT_TRUE(appendToConfigFile(path, "b\r\n").ok);
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
+
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const std::string fresh = pathOf("fresh.rc");
+    ASSERT_TRUE(appendToConfigFile(fresh, "b\r\n").ok);
+    struct stat info {};
+    ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask);
+}
+
+TEST_F(ConfigFileContentsTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
+    ASSERT_EQ(::mkdir(pathOf("real").c_str(), 0777), 0);
+    writeFile(pathOf("real/target.rc"), "a\n");
+    ASSERT_EQ(::symlink("real/target.rc", pathOf("link.rc").c_str()), 0);
+    ASSERT_EQ(::symlink("link.rc", pathOf("link2.rc").c_str()), 0);
+
+    ASSERT_TRUE(appendToConfigFile(pathOf("link2.rc"), "b\r\n").ok);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("link.rc")));
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("link2.rc")));
+    EXPECT_EQ(readFile(pathOf("real/target.rc")), "a\r\nb\r\n");
+    EXPECT_EQ(namesIn(pathOf("real")), std::set<std::string>{"target.rc"});
+
+    // A link to a file that does not exist yet: the file is created where the link points.
+    ASSERT_EQ(::symlink("real/later.rc", pathOf("dangling.rc").c_str()), 0);
+    ASSERT_TRUE(appendToConfigFile(pathOf("dangling.rc"), "c\r\n").ok);
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("dangling.rc")));
+    EXPECT_EQ(readFile(pathOf("real/later.rc")), "c\r\n");
+}
+
+TEST_F(ConfigFileContentsTest, RelativePathIsTakenFromTheCurrentFolder) {
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    writeFile("here.rc", "a\n");
+    const SaveResult result = appendToConfigFile("here.rc", "b\r\n");
+    std::filesystem::current_path(previous);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(readFile(pathOf("here.rc")), "a\r\nb\r\n");
+}
+
+} // namespace
+} // namespace corvid::testing
