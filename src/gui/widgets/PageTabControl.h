@@ -25,6 +25,22 @@ public:
     int count() const;
     QWidget* page(int index) const;
     QTabBar* tabBar() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void onCurrentChanged(int index);
+    void setCurrentQuietly(int index);
+    void layoutTabBar();
+
+    QTabBar* tabBar_;
+    std::vector<int> usable_;     // one flag per tab: 1 usable, 0 unusable
+    std::vector<QWidget*> pages_; // not owned: the pages belong to the window
+    int previous_ = 0;            // the tab selected before the user's change
+    int pageX_ = 4;
+    int pageY_ = 28;
 };
 
 } // namespace corvid

@@ -20,6 +20,10 @@ public:
     // Binds every control number to its record field; one statement per field.
     virtual void exchange(DataExchange& dx) = 0;
 
+    // Field controls (edits, check boxes, combos, first radio buttons) that hold no record field
+    // on purpose; the binding check accepts them unbound.
+    virtual QList<int> unboundControls() const { return {}; }
+
     void updateRecord();   // controls -> record
     void updateControls(); // record -> controls
 

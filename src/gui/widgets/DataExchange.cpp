@@ -1,0 +1,137 @@
+#include "widgets/DataExchange.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace corvid {
+
+namespace {
+
+QString toQt(const std::string& value) {
+    return QString::fromLocal8Bit(value.data(), qsizetype(value.size()));
+}
+
+std::string toRecord(const QString& value) {
+    return value.toLocal8Bit().toStdString();
+}
+
+// Puts a record's text into a one-line edit. The edit's typing limit never cuts a value that
+// comes from the record: a longer value widens the limit so that nothing is lost.
+void setEditText(QLineEdit* edit, const QString& value) {
+    const QVariant limit = edit->property("corvidLimit");
+    if (limit.isValid()) edit->setMaxLength(std::max(limit.toInt(), int(value.size())));
+    edit->setText(value);
+}
+
+} // namespace
+
+DataExchange::DataExchange(QWidget* dialog, Direction direction) : dialog_(dialog), direction_(direction) {}
+
+template <typename W> W* DataExchange::control(int id) const {
+    QWidget* widget = dialog_->findChild<QWidget*>(QString::number(id));
+    W* typed = qobject_cast<W*>(widget);
+#ifndef NDEBUG
+    if (!typed) {
+        // A binding that names a missing control or one of another kind is a fault of the page.
+        qFatal("Control %d of %s is %s", id, qPrintable(dialog_->objectName()),
+               widget ? "of another kind than its field" : "missing");
+    }
+#endif
+    return typed;
+}
+
+void DataExchange::text(int id, std::string& field) {
+    bindings_.push_back({id, FieldKind::Text});
+    if (direction_ == Direction::Walk) return;
+    auto* edit = control<QLineEdit>(id);
+    if (!edit) return;
+    if (direction_ == Direction::ToRecord)
+        field = toRecord(edit->text());
+    else
+        setEditText(edit, toQt(field));
+}
+
+void DataExchange::flag(int id, int& field) {
+    bindings_.push_back({id, FieldKind::Flag});
+    if (direction_ == Direction::Walk) return;
+    auto* box = control<QCheckBox>(id);
+    if (!box) return;
+    if (direction_ == Direction::ToRecord)
+        field = box->isChecked() ? 1 : 0;
+    else
+        box->setChecked(field == 1);
+}
+
+void DataExchange::choice(int id, std::string& field) {
+    bindings_.push_back({id, FieldKind::Choice});
+    if (direction_ == Direction::Walk) return;
+    auto* combo = control<QComboBox>(id);
+    if (!combo) return;
+    if (direction_ == Direction::ToRecord) {
+        field = toRecord(combo->currentText());
+        return;
+    }
+    const QString value = toQt(field);
+    int index = -1;
+    if (!value.isEmpty()) {
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i).startsWith(value, Qt::CaseInsensitive)) {
+                index = i;
+                break;
+            }
+        }
+    }
+    combo->setCurrentIndex(index);
+    if (index == -1 && combo->isEditable()) combo->setEditText(value);
+}
+
+void DataExchange::multiLine(int id, std::string& field) {
+    bindings_.push_back({id, FieldKind::MultiLine});
+    if (direction_ == Direction::Walk) return;
+    auto* edit = control<QPlainTextEdit>(id);
+    if (!edit) return;
+    if (direction_ == Direction::ToRecord) {
+        QString text = edit->toPlainText();
+        text.replace(u'\n', QStringLiteral("\r\n"));
+        field = toRecord(text);
+        return;
+    }
+    QString text = toQt(field);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    edit->setProperty("corvidProgramText", true);
+    edit->setPlainText(text);
+    edit->setProperty("corvidProgramText", false);
+}
+
+void DataExchange::radio(int firstId, int& field) {
+    bindings_.push_back({firstId, FieldKind::Radio});
+    if (direction_ == Direction::Walk) return;
+    auto* first = control<QRadioButton>(firstId);
+    if (!first) return;
+    QButtonGroup* group = first->group();
+    const QList<QAbstractButton*> buttons = group ? group->buttons() : QList<QAbstractButton*>{first};
+    const qsizetype start = buttons.indexOf(first);
+    if (direction_ == Direction::ToRecord) {
+        field = -1;
+        for (qsizetype i = start; i < buttons.size(); ++i) {
+            if (buttons[i]->isChecked()) {
+                field = int(i - start);
+                break;
+            }
+        }
+        return;
+    }
+    const bool exclusive = group && group->exclusive();
+    if (exclusive) group->setExclusive(false);
+    for (qsizetype i = start; i < buttons.size(); ++i)
+        buttons[i]->setChecked(field >= 0 && i - start == field);
+    if (exclusive) group->setExclusive(true);
+}
+
+} // namespace corvid

@@ -1,0 +1,153 @@
+#include "widgets/DialogService.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvid {
+
+namespace {
+
+QString titleOrAppName(const QString& title) {
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void showSwatch(QPushButton* button, const QColor& color) {
+    QPixmap swatch(16, 16);
+    swatch.fill(color);
+    button->setIcon(QIcon(swatch));
+}
+
+// The real dialogs of the platform.
+class QtDialogService : public DialogService {
+public:
+    std::optional<QColor> chooseColor(QWidget* parent) override {
+        QColorDialog dialog(parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.selectedColor();
+    }
+
+    std::optional<FontChoice> chooseFont(QWidget* parent) override {
+        // Qt's font chooser has no colour; a colour button beside it completes the effects
+        // section (colour, strike-out, underline). The colour starts black.
+        QDialog dialog(parent);
+        dialog.setWindowTitle(QCoreApplication::translate("corvid", "Font"));
+        auto* fonts = new QFontDialog(&dialog);
+        fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        fonts->setWindowFlags(Qt::Widget);
+        QColor color(Qt::black);
+        auto* colorButton = new QPushButton(QCoreApplication::translate("corvid", "Color..."), &dialog);
+        showSwatch(colorButton, color);
+        QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&dialog, colorButton, &color] {
+            const QColor picked = QColorDialog::getColor(color, &dialog);
+            if (!picked.isValid()) return;
+            color = picked;
+            showSwatch(colorButton, color);
+        });
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        auto* row = new QHBoxLayout;
+        row->addWidget(colorButton);
+        row->addStretch();
+        row->addWidget(buttons);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(fonts);
+        layout->addLayout(row);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+        const QFont font = fonts->currentFont();
+        FontChoice choice;
+        choice.family = font.family();
+        choice.color = color;
+        choice.weight = font.weight();
+        choice.pointSizeTenths = qRound(font.pointSizeF() * 10);
+        choice.italic = font.italic();
+        choice.underline = font.underline();
+        choice.strikeOut = font.strikeOut();
+        return choice;
+    }
+
+    std::optional<QString> chooseFile(QWidget* parent, const QString& filter, bool mustExist) override {
+        QFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setNameFilters(qtFileFilter(filter).split(QStringLiteral(";;")));
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        const QStringList files = dialog.selectedFiles();
+        if (files.isEmpty()) return std::nullopt;
+        return files.first();
+    }
+
+    void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override {
+        QMessageBox box(boxIcon(icon), titleOrAppName(title), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+
+    bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override {
+        QMessageBox box(boxIcon(icon), titleOrAppName(title), text, QMessageBox::Yes | QMessageBox::No, parent);
+        return box.exec() == QMessageBox::Yes;
+    }
+};
+
+QtDialogService& qtService() {
+    static QtDialogService service;
+    return service;
+}
+
+DialogService* installed = nullptr;
+
+} // namespace
+
+DialogService& dialogs() {
+    return installed ? *installed : qtService();
+}
+
+void setDialogService(DialogService* service) {
+    installed = service;
+}
+
+QString qtFileFilter(const QString& filter) {
+    // Pairs of description and patterns; the list ends with an empty entry ("||").
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        if (description.isEmpty()) break;
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        // Qt reads the patterns from the parentheses at the end of the description.
+        if (description.endsWith(QStringLiteral("(%1)").arg(patterns)))
+            filters << description;
+        else
+            filters << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+} // namespace corvid

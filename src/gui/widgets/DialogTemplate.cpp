@@ -1,0 +1,290 @@
+#include "widgets/DialogTemplate.h"
+
+#include <QAbstractItemModel>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QValidator>
+#include <algorithm>
+#include <memory>
+
+#include "widgets/PageTabControl.h"
+
+namespace corvid {
+
+namespace {
+
+constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+// Typed text of an edit box: letters become capitals, and a digits box refuses everything else.
+class EditValidator : public QValidator {
+public:
+    EditValidator(bool digits, bool uppercase, QObject* parent)
+        : QValidator(parent), digits_(digits), uppercase_(uppercase) {}
+
+    State validate(QString& input, int&) const override {
+        if (uppercase_) input = input.toUpper();
+        if (digits_) {
+            for (QChar c : input)
+                if (c < u'0' || c > u'9') return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    bool digits_;
+    bool uppercase_;
+};
+
+// Text put into a capitals box by the program also becomes capitals; the cursor stays where it was.
+void keepUppercase(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text) return;
+        const int cursor = edit->cursorPosition();
+        // A capital can be longer than its letter; never cut the text to the typing limit here.
+        if (upper.size() > edit->maxLength()) edit->setMaxLength(int(upper.size()));
+        edit->setText(upper);
+        edit->setCursorPosition(std::min(cursor, int(upper.size())));
+    });
+}
+
+// A multi-line box has no built-in length limit: what the user types or pastes beyond the
+// limit is cut off again. Text put in by the program (the property "corvidProgramText" set)
+// is never cut, so nothing of a record is lost.
+void keepLimit(QPlainTextEdit* edit, int limit) {
+    QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
+                     [edit, limit](int position, int, int added) {
+                         if (edit->property("corvidProgramText").toBool() || added <= 0) return;
+                         const int length = int(edit->toPlainText().size());
+                         const int excess = length - limit;
+                         if (excess <= 0) return;
+                         const int cut = std::min(excess, added);
+                         QTextCursor cursor(edit->document());
+                         cursor.setPosition(position + added - cut);
+                         cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+                         cursor.removeSelectedText();
+                     });
+}
+
+// A multi-line box without the want-return style leaves Enter alone: it starts no new line and,
+// inside a page, does nothing at all.
+class IgnoreReturn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Plain texts case-insensitively, like the platform's sorted lists.
+bool sortsBefore(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+// A sorted list box keeps every entry the program adds at its sorted place.
+void keepSorted(QListWidget* list) {
+    auto busy = std::make_shared<bool>(false);
+    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
+                     [list, busy](const QModelIndex&, int first, int last) {
+                         if (*busy) return;
+                         *busy = true;
+                         for (int row = first; row <= last; ++row) {
+                             QListWidgetItem* item = list->takeItem(row);
+                             int place = 0;
+                             while (place < list->count() && !sortsBefore(item->text(), list->item(place)->text()))
+                                 ++place;
+                             list->insertItem(place, item);
+                         }
+                         *busy = false;
+                     });
+}
+
+QStringList templateItems(const ControlSpec& spec) {
+    QStringList items;
+    for (const char* item : spec.items)
+        items << QString::fromLocal8Bit(item);
+    if (spec.styles & style::Sorted) std::stable_sort(items.begin(), items.end(), sortsBefore);
+    return items;
+}
+
+QWidget* makeEdit(QWidget* dialog, const ControlSpec& spec) {
+    const bool centred = spec.styles & style::Centered;
+    const bool right = spec.styles & style::RightAlign;
+    if (spec.styles & style::Multiline) {
+        auto* edit = new QPlainTextEdit(dialog);
+        edit->setTabChangesFocus(true);
+        edit->setReadOnly(spec.styles & style::ReadOnly);
+        edit->setLineWrapMode((spec.styles & style::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        edit->setHorizontalScrollBarPolicy((spec.styles & style::HScroll) ? Qt::ScrollBarAsNeeded
+                                                                          : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy((spec.styles & style::VScroll) ? Qt::ScrollBarAsNeeded
+                                                                        : Qt::ScrollBarAlwaysOff);
+        if (!(spec.styles & style::WantReturn)) edit->installEventFilter(new IgnoreReturn(edit));
+        if (centred || right) {
+            QTextOption option = edit->document()->defaultTextOption();
+            option.setAlignment(centred ? Qt::AlignHCenter : Qt::AlignRight);
+            edit->document()->setDefaultTextOption(option);
+        }
+        if (spec.limit > 0) keepLimit(edit, spec.limit);
+        edit->setPlainText(QString::fromLocal8Bit(spec.text));
+        return edit;
+    }
+    auto* edit = new QLineEdit(dialog);
+    edit->setReadOnly(spec.styles & style::ReadOnly);
+    if (centred)
+        edit->setAlignment(Qt::AlignCenter);
+    else if (right)
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (spec.limit > 0) {
+        edit->setMaxLength(spec.limit);
+        edit->setProperty("corvidLimit", spec.limit);
+    }
+    const bool digits = spec.styles & style::Digits;
+    const bool upper = spec.styles & style::Uppercase;
+    if (digits || upper) edit->setValidator(new EditValidator(digits, upper, edit));
+    if (upper) keepUppercase(edit);
+    edit->setText(QString::fromLocal8Bit(spec.text));
+    return edit;
+}
+
+QWidget* makeCombo(QWidget* dialog, const ControlSpec& spec, const DialogUnits& units) {
+    auto* combo = new QComboBox(dialog);
+    combo->setEditable(spec.kind == ControlKind::ComboEdit);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(templateItems(spec));
+    combo->setCurrentIndex(-1);
+    // The template's height is that of the box with its list dropped down.
+    const int boxHeight = combo->sizeHint().height();
+    const int itemHeight = std::max(1, combo->fontMetrics().height() + 2);
+    combo->setMaxVisibleItems(std::max(1, (units.toPixelsY(spec.height) - boxHeight) / itemHeight));
+    return combo;
+}
+
+} // namespace
+
+DialogUnits::DialogUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    // Average letter width, rounded to the nearest pixel.
+    baseWidth_ = (metrics.horizontalAdvance(QString::fromLatin1(kLetters)) + 26) / 52;
+    baseHeight_ = metrics.height();
+}
+
+int DialogUnits::toPixelsX(int x) const {
+    return x * baseWidth_ / 4;
+}
+
+int DialogUnits::toPixelsY(int y) const {
+    return y * baseHeight_ / 8;
+}
+
+QFont dialogFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
+    dialog->setFont(dialogFont());
+    const DialogUnits units(dialog->font());
+    QButtonGroup* radioGroup = nullptr;
+    QList<QWidget*> frames;
+
+    for (const ControlSpec& spec : dialogTemplate.controls) {
+        const QString text = QString::fromLocal8Bit(spec.text);
+        QWidget* widget = nullptr;
+        bool fixedHeight = false;
+        switch (spec.kind) {
+        case ControlKind::Static: {
+            auto* label = new QLabel(text, dialog);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(spec.width > 0);
+            widget = label;
+            break;
+        }
+        case ControlKind::GroupBox:
+            widget = new QGroupBox(text, dialog);
+            frames << widget;
+            break;
+        case ControlKind::Edit:
+            widget = makeEdit(dialog, spec);
+            break;
+        case ControlKind::PushButton:
+            widget = new QPushButton(text, dialog);
+            break;
+        case ControlKind::CheckBox:
+            widget = new QCheckBox(text, dialog);
+            break;
+        case ControlKind::RadioButton: {
+            auto* radio = new QRadioButton(text, dialog);
+            radio->setAutoExclusive(false);
+            if (!radioGroup || (spec.styles & style::GroupStart)) {
+                radioGroup = new QButtonGroup(dialog);
+                radioGroup->setExclusive(true);
+            }
+            radioGroup->addButton(radio);
+            widget = radio;
+            break;
+        }
+        case ControlKind::ComboList:
+        case ControlKind::ComboEdit:
+            widget = makeCombo(dialog, spec, units);
+            fixedHeight = true;
+            break;
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(dialog);
+            list->addItems(templateItems(spec));
+            if (spec.styles & style::Sorted) keepSorted(list);
+            list->setVerticalScrollBarPolicy((spec.styles & style::VScroll) ? Qt::ScrollBarAsNeeded
+                                                                            : Qt::ScrollBarAlwaysOff);
+            list->setHorizontalScrollBarPolicy((spec.styles & style::HScroll) ? Qt::ScrollBarAsNeeded
+                                                                              : Qt::ScrollBarAlwaysOff);
+            widget = list;
+            break;
+        }
+        case ControlKind::TabControl:
+            widget = new PageTabControl(dialog);
+            break;
+        }
+
+        if (spec.id != -1 && spec.kind != ControlKind::Static) widget->setObjectName(QString::number(spec.id));
+
+        const int x = units.toPixelsX(spec.x);
+        const int y = units.toPixelsY(spec.y);
+        if (spec.kind == ControlKind::Static && spec.width == 0) {
+            widget->adjustSize();
+            widget->move(x, y);
+        } else {
+            const int height = fixedHeight ? widget->sizeHint().height() : units.toPixelsY(spec.height);
+            widget->setGeometry(x, y, units.toPixelsX(spec.width), height);
+        }
+        if (spec.styles & style::Disabled) widget->setEnabled(false);
+        if (spec.styles & style::Hidden) widget->hide();
+    }
+
+    // Frames lie behind the controls they surround, so they never take their clicks.
+    for (QWidget* frame : frames)
+        frame->lower();
+    dialog->setFixedSize(units.toPixelsX(dialogTemplate.width), units.toPixelsY(dialogTemplate.height));
+}
+
+} // namespace corvid
