@@ -136,6 +136,9 @@ public:
         return flush();
     }
 
+    // Why the last write failed, in the system's words.
+    const std::string& reason() const { return reason_; }
+
     // Ends the existing contents: its last line gets a line end if it has none.
     bool endLines() {
         if (endsInLineFeed_) return true;
@@ -146,14 +149,26 @@ public:
     }
 
 private:
+    // A short write is followed by another for the rest; only a write that fails outright tells
+    // why (a full disk, a size limit), so the file is never taken as complete after a short one.
     bool flush() {
-        if (buffer_.empty()) return true;
-        const auto size = static_cast<qint64>(buffer_.size());
-        return file_.write(buffer_.data(), size) == size;
+        const char* data = buffer_.data();
+        auto left = static_cast<qint64>(buffer_.size());
+        while (left > 0) {
+            const qint64 count = file_.write(data, left);
+            if (count <= 0) {
+                reason_ = file_.errorString().toLocal8Bit().toStdString();
+                return false;
+            }
+            data += count;
+            left -= count;
+        }
+        return true;
     }
 
     QSaveFile& file_;
     std::string buffer_;
+    std::string reason_;
     bool previousWasCr_ = false;
     // Whether the text so far ends a line; nothing at all counts as ended, so an empty file gets no line.
     bool endsInLineFeed_ = true;
@@ -175,6 +190,7 @@ SaveResult appendToConfigFile(const std::string& path, std::string_view generate
     bool exists = true;
     if (::stat(target.c_str(), &original) != 0) {
         if (errno == ENOTDIR) return failure(path, "a part of the path is a file, not a folder");
+        if (errno == EACCES) return failure(path, "you have no permission to open a folder on its path");
         if (errno != ENOENT) return failure(path, reasonOf(errno));
         exists = false;
     }
@@ -202,8 +218,16 @@ SaveResult appendToConfigFile(const std::string& path, std::string_view generate
             return failure(path, "this is not an ordinary file (it may be a device or a pipe)");
     }
 
+    // Unbuffered, so that a failing write reports its own reason; the text goes out in large pieces anyway.
     QSaveFile output(QFile::decodeName(QByteArray(target.data(), static_cast<qsizetype>(target.size()))));
-    if (!output.open(QIODevice::WriteOnly)) return failure(path, output.errorString().toLocal8Bit().toStdString());
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(path, output.errorString().toLocal8Bit().toStdString());
+    // Drops the temporary file and leaves the original as it was.
+    const auto giveUp = [&](const std::string& reason) {
+        output.cancelWriting();
+        (void)output.commit();
+        return failure(path, reason);
+    };
 
     if (exists) {
         // The replacement keeps the original's owner where the user may set it, and its permissions.
@@ -211,43 +235,28 @@ SaveResult appendToConfigFile(const std::string& path, std::string_view generate
         if (::fstat(output.handle(), &fresh) == 0 &&
             (fresh.st_uid != original.st_uid || fresh.st_gid != original.st_gid))
             (void)::fchown(output.handle(), original.st_uid, original.st_gid);
-        if (::fchmod(output.handle(), original.st_mode & 07777) != 0) {
-            const int error = errno;
-            output.cancelWriting();
-            return failure(path, reasonOf(error));
-        }
+        if (::fchmod(output.handle(), original.st_mode & 07777) != 0) return giveUp(reasonOf(errno));
     }
 
     ConvertingWriter writer(output);
-    bool written = true;
     if (exists) {
         std::vector<char> chunk(kChunkSize);
         for (;;) {
             const ssize_t count = ::read(input.get(), chunk.data(), chunk.size());
             if (count < 0) {
                 if (errno == EINTR) continue;
-                const int error = errno;
-                output.cancelWriting();
-                return failure(path, "it could not be read: " + reasonOf(error));
+                return giveUp("it could not be read: " + reasonOf(errno));
             }
             if (count == 0) break;
-            if (!writer.add(std::string_view(chunk.data(), static_cast<std::size_t>(count)))) {
-                written = false;
-                break;
-            }
+            if (!writer.add(std::string_view(chunk.data(), static_cast<std::size_t>(count))))
+                return giveUp(writer.reason());
         }
-        written = written && writer.endLines();
+        if (!writer.endLines()) return giveUp(writer.reason());
     }
-    written = written && writer.add(generatedText);
+    if (!writer.add(generatedText)) return giveUp(writer.reason());
 
-    if (written && output.flush()) {
-        if (::fsync(output.handle()) != 0) {
-            const int error = errno;
-            output.cancelWriting();
-            return failure(path, reasonOf(error));
-        }
-    }
-    // After a failed write the real reason is only known once commit() has given up.
+    // The new contents must be on disk before they take the original's place.
+    if (::fsync(output.handle()) != 0) return giveUp(reasonOf(errno));
     if (!output.commit()) return failure(path, output.errorString().toLocal8Bit().toStdString());
 
     // Make the rename itself durable; the new contents are already complete either way.

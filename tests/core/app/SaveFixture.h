@@ -40,6 +40,7 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
+public:
     std::string pathOf(std::string_view name) const { return folder_ + "/" + std::string(name); }
 
     static void writeFile(const std::string& path, std::string_view bytes) {

@@ -1,0 +1,218 @@
+#include "app/SaveFixture.h"
+
+#include <chrono>
+#include <csignal>
+#include <map>
+#include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
+
+namespace corvid::testing {
+namespace {
+
+using ConfigFileFaultsTest = SaveFixture;
+
+// Everything under `folder`, described by type, permission bits and contents, to show that a
+// refused save changed nothing and left nothing behind.
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().string();
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) continue;
+        std::string description = std::to_string(info.st_mode) + " ";
+        if (S_ISREG(info.st_mode)) {
+            std::ifstream in(path, std::ios::binary);
+            const std::string contents(std::istreambuf_iterator<char>(in), {});
+            description +=
+                std::to_string(contents.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(contents));
+        } else if (S_ISLNK(info.st_mode)) {
+            description += std::filesystem::read_symlink(entry.path()).string();
+        }
+        entries[path.substr(folder.size())] = description;
+    }
+    return entries;
+}
+
+bool runsAsRoot() {
+    return ::geteuid() == 0;
+}
+
+// A child that may write files of at most 64 KiB, as on a nearly full disk; writing past that
+// fails instead of killing it.
+bool limitFileSize() {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64 * 1024, 64 * 1024};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+TEST_F(ConfigFileFaultsTest, RefusedSavesChangeNothingAndNameTheFile) {
+    const std::string lines = "; mine\r\nLabelX 1\n";
+    const std::string bigText(200 * 1024, 'x');
+    struct Case {
+        const char* name;
+        std::function<void(ConfigFileFaultsTest&)> setUp;
+        const char* relativePath;
+        std::function<bool()> inChild; // empty: run the save in this process
+        const char* reason;
+        std::string text = "*Label L1\r\n";
+    };
+    const auto file = [&](const char* name, mode_t mode) {
+        return [&lines, name, mode](ConfigFileFaultsTest& t) {
+            t.writeFile(t.pathOf(name), lines);
+            ::chmod(t.pathOf(name).c_str(), mode);
+        };
+    };
+    const auto folderWith = [&](mode_t folderMode, const char* fileName, mode_t fileMode) {
+        return [&lines, folderMode, fileName, fileMode](ConfigFileFaultsTest& t) {
+            ::mkdir(t.pathOf("sub").c_str(), 0777);
+            if (fileName != nullptr) {
+                t.writeFile(t.pathOf(fileName), lines);
+                ::chmod(t.pathOf(fileName).c_str(), fileMode);
+            }
+            ::chmod(t.pathOf("sub").c_str(), folderMode);
+        };
+    };
+    const auto nothing = [](ConfigFileFaultsTest&) {};
+
+    const Case cases[] = {
+        {"a folder", folderWith(0777, nullptr, 0), "sub", {}, "is a folder"},
+        {"a folder, named with a slash", folderWith(0777, nullptr, 0), "sub/", {}, "is a folder"},
+        {"a missing folder", nothing, "nope/new.rc", {}, "does not exist"},
+        {"a path through a file", file("file.rc", 0644), "file.rc/new.rc", {}, "is a file, not a folder"},
+        {"a file named with a slash", file("file.rc", 0644), "file.rc/", {}, "is a file, not a folder"},
+        {"a pipe",
+         [](ConfigFileFaultsTest& t) { ::mkfifo(t.pathOf("pipe.rc").c_str(), 0666); },
+         "pipe.rc",
+         {},
+         "not an ordinary file"},
+        {"a link to a pipe",
+         [](ConfigFileFaultsTest& t) {
+             ::mkfifo(t.pathOf("pipe.rc").c_str(), 0666);
+             ::symlink("pipe.rc", t.pathOf("link.rc").c_str());
+         },
+         "link.rc",
+         {},
+         "not an ordinary file"},
+        {"links in a loop",
+         [](ConfigFileFaultsTest& t) {
+             ::symlink("b.rc", t.pathOf("a.rc").c_str());
+             ::symlink("a.rc", t.pathOf("b.rc").c_str());
+         },
+         "a.rc",
+         {},
+         "symbolic links"},
+        {"a file the user may not read", file("locked.rc", 0200), "locked.rc", dropPrivileges, "permission to read"},
+        {"a read-only file in a writable folder", file("locked.rc", 0444), "locked.rc", dropPrivileges,
+         "permission to change"},
+        {"a file in a read-only folder", folderWith(0555, "sub/in.rc", 0666), "sub/in.rc", dropPrivileges,
+         "permission to create files"},
+        {"a new file in a read-only folder", folderWith(0555, nullptr, 0), "sub/new.rc", dropPrivileges,
+         "permission to create files"},
+        {"a folder the user may not enter", folderWith(0666, "sub/in.rc", 0666), "sub/in.rc", dropPrivileges,
+         "no permission to open a folder"},
+        {"a full disk", file("full.rc", 0644), "full.rc", limitFileSize, "too large", bigText},
+        {"a full disk, new file", nothing, "new.rc", limitFileSize, "too large", bigText},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_);
+        ::mkdir(folder_.c_str(), 0777);
+        ::chmod(folder_.c_str(), 0777);
+        c.setUp(*this);
+        const auto before = snapshot(folder_);
+        const std::string path = pathOf(c.relativePath);
+
+        const SaveResult result = c.inChild ? saveInChild(path, c.text, c.inChild) : appendToConfigFile(path, c.text);
+
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("\"" + path + "\""), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_EQ(snapshot(folder_), before);
+        // Restore rights taken away for the case, so the next case can clear the folder.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+            if (std::filesystem::is_directory(std::filesystem::symlink_status(entry.path())))
+                ::chmod(entry.path().c_str(), 0777);
+    }
+}
+
+TEST_F(ConfigFileFaultsTest, DeviceIsNeverReplaced) {
+    if (!runsAsRoot()) GTEST_SKIP() << "making a device node needs root";
+    // A device of its own, like /dev/null, inside the test folder.
+    const std::string device = pathOf("null.rc");
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    ASSERT_EQ(::symlink("null.rc", pathOf("link.rc").c_str()), 0);
+    const auto before = snapshot(folder_);
+
+    for (const char* name : {"null.rc", "link.rc"}) {
+        SCOPED_TRACE(name);
+        const SaveResult result = appendToConfigFile(pathOf(name), "*Label L1\r\n");
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("not an ordinary file"), std::string::npos) << result.error;
+        EXPECT_EQ(snapshot(folder_), before);
+    }
+}
+
+TEST_F(ConfigFileFaultsTest, EmptyPathIsRefused) {
+    const SaveResult result = appendToConfigFile("", "*Label L1\r\n");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("no file name"), std::string::npos) << result.error;
+}
+
+// A save killed at any moment leaves the file with exactly its old or exactly its new contents.
+TEST_F(ConfigFileFaultsTest, KilledSaveLeavesOldOrNewContents) {
+    std::string oldContents;
+    std::string newContents;
+    for (int i = 0; i < 400000; ++i) {
+        const std::string line = "Label" + std::to_string(i) + "X 12";
+        oldContents += line + "\n";
+        newContents += line + "\r\n";
+    }
+    const std::string text = "*Label Killed\r\nKilledX 5\r\n";
+    newContents += text;
+    const std::string path = pathOf("big.rc");
+
+    const auto timedSave = [&]() {
+        const auto start = std::chrono::steady_clock::now();
+        const SaveResult result = saveInChild(path, text, [] { return true; });
+        EXPECT_TRUE(result.ok) << result.error;
+        return std::chrono::steady_clock::now() - start;
+    };
+    writeFile(path, oldContents);
+    const auto fullSave = std::chrono::duration_cast<std::chrono::microseconds>(timedSave());
+    ASSERT_EQ(readFile(path), newContents);
+
+    const auto seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long long> moment(0, fullSave.count() * 5 / 4);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    int sawOld = 0;
+    int sawNew = 0;
+    for (int round = 0; round < 12; ++round) {
+        std::filesystem::remove_all(folder_);
+        ::mkdir(folder_.c_str(), 0777);
+        writeFile(path, oldContents);
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            appendToConfigFile(path, text);
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        const auto after = readFile(path);
+        ASSERT_TRUE(after == oldContents || after == newContents) << "round " << round;
+        (after == oldContents ? sawOld : sawNew) += 1;
+    }
+    RecordProperty("rounds_old", sawOld);
+    RecordProperty("rounds_new", sawNew);
+}
+
+} // namespace
+} // namespace corvid::testing
