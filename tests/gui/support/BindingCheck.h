@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+namespace corvid {
+class SettingsPage;
+}
+
+namespace corvid::test {
+
+// Walks the page's exchange() and lists every fault of its bindings, one line each:
+// - a bound control number with no control, or with a control of another kind than the field
+//   (Text: one-line edit, Flag: check box, Choice: combo box, MultiLine: multi-line edit,
+//   Radio: the first radio button of a group);
+// - a control number bound twice;
+// - a field control (edit, check box, combo box, first radio button of a group) with no binding,
+//   unless the page lists it in unboundControls();
+// - a control number used by more than one child of the page.
+// Push buttons, static texts, frames, list boxes, tab controls and the radio buttons after the
+// first of a group hold no field and need no binding. An empty list means the page is sound.
+QStringList checkBindings(SettingsPage& page);
+
+} // namespace corvid::test

@@ -1,0 +1,142 @@
+#include "support/ScriptedDialogService.h"
+
+#include <QTest>
+
+namespace corvid::test {
+
+QString kindName(ScriptedDialogService::Kind kind) {
+    switch (kind) {
+    case ScriptedDialogService::Kind::Color:
+        return QStringLiteral("colour chooser");
+    case ScriptedDialogService::Kind::Font:
+        return QStringLiteral("font chooser");
+    case ScriptedDialogService::Kind::File:
+        return QStringLiteral("file chooser");
+    case ScriptedDialogService::Kind::Message:
+        return QStringLiteral("message box");
+    case ScriptedDialogService::Kind::Question:
+        return QStringLiteral("question");
+    }
+    return {};
+}
+
+ScriptedDialogService::~ScriptedDialogService() {
+    verify();
+}
+
+void ScriptedDialogService::queueColor(const QColor& color) {
+    Answer answer(Kind::Color);
+    answer.color = color;
+    answers_.push_back(answer);
+}
+
+void ScriptedDialogService::queueFont(const FontChoice& font) {
+    Answer answer(Kind::Font);
+    answer.font = font;
+    answers_.push_back(answer);
+}
+
+void ScriptedDialogService::queueFile(const QString& path) {
+    Answer answer(Kind::File);
+    answer.path = path;
+    answers_.push_back(answer);
+}
+
+void ScriptedDialogService::queueCancel() {
+    Answer answer(Kind::Color);
+    answer.cancel = true;
+    answers_.push_back(answer);
+}
+
+void ScriptedDialogService::queueAnswer(bool yes) {
+    Answer answer(Kind::Question);
+    answer.yes = yes;
+    answers_.push_back(answer);
+}
+
+void ScriptedDialogService::queueMessage() {
+    answers_.push_back(Answer(Kind::Message));
+}
+
+QStringList ScriptedDialogService::problems() const {
+    QStringList all = faults_;
+    for (const Answer& answer : answers_)
+        all << QStringLiteral("an answer for a %1 was never used")
+                   .arg(answer.cancel ? QStringLiteral("cancelled chooser") : kindName(answer.kind));
+    return all;
+}
+
+bool ScriptedDialogService::verify() {
+    bool fine = true;
+    for (; reported_ < faults_.size(); ++reported_) {
+        QTest::qFail(qPrintable(faults_[reported_]), __FILE__, __LINE__);
+        fine = false;
+    }
+    if (!answers_.empty()) {
+        fine = false;
+        if (!unusedReported_) {
+            QTest::qFail(qPrintable(problems().mid(faults_.size()).join(QStringLiteral("; "))), __FILE__, __LINE__);
+            unusedReported_ = true;
+        }
+    }
+    return fine;
+}
+
+std::optional<ScriptedDialogService::Answer> ScriptedDialogService::take(Kind kind) {
+    if (answers_.empty()) {
+        faults_ << QStringLiteral("a %1 was shown with no answer queued").arg(kindName(kind));
+        return std::nullopt;
+    }
+    Answer answer = answers_.front();
+    answers_.pop_front();
+    const bool chooser = kind == Kind::Color || kind == Kind::Font || kind == Kind::File;
+    if (answer.cancel ? !chooser : answer.kind != kind) {
+        faults_ << QStringLiteral("a %1 was shown, but the answer queued was for a %2")
+                       .arg(kindName(kind),
+                            answer.cancel ? QStringLiteral("cancelled chooser") : kindName(answer.kind));
+        return std::nullopt;
+    }
+    return answer;
+}
+
+std::optional<QColor> ScriptedDialogService::chooseColor(QWidget*) {
+    shown_ << Shown{Kind::Color, {}, {}, MessageIcon::None, false};
+    const std::optional<Answer> answer = take(Kind::Color);
+    if (!answer || answer->cancel) return std::nullopt;
+    return answer->color;
+}
+
+std::optional<FontChoice> ScriptedDialogService::chooseFont(QWidget*) {
+    shown_ << Shown{Kind::Font, {}, {}, MessageIcon::None, false};
+    const std::optional<Answer> answer = take(Kind::Font);
+    if (!answer || answer->cancel) return std::nullopt;
+    return answer->font;
+}
+
+std::optional<QString> ScriptedDialogService::chooseFile(QWidget*, const QString& filter, bool mustExist) {
+    shown_ << Shown{Kind::File, filter, {}, MessageIcon::None, mustExist};
+    const std::optional<Answer> answer = take(Kind::File);
+    if (!answer || answer->cancel) return std::nullopt;
+    return answer->path;
+}
+
+void ScriptedDialogService::message(QWidget*, const QString& text, const QString& title, MessageIcon icon) {
+    shown_ << Shown{Kind::Message, text, title, icon, false};
+    take(Kind::Message);
+}
+
+bool ScriptedDialogService::ask(QWidget*, const QString& text, const QString& title, MessageIcon icon) {
+    shown_ << Shown{Kind::Question, text, title, icon, false};
+    const std::optional<Answer> answer = take(Kind::Question);
+    return answer && answer->yes;
+}
+
+DialogServiceInstaller::DialogServiceInstaller(DialogService& service) : previous_(&dialogs()) {
+    setDialogService(&service);
+}
+
+DialogServiceInstaller::~DialogServiceInstaller() {
+    setDialogService(previous_);
+}
+
+} // namespace corvid::test

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+#include "widgets/DialogService.h"
+
+namespace corvid::test {
+
+// A DialogService that answers from a script instead of showing dialogs. Every dialog needs an
+// answer queued beforehand, of its own kind; a dialog without one, a dialog of another kind than
+// the next answer, and answers left unused are faults that fail the running test (at verify()
+// or, at the latest, when the service is destroyed).
+class ScriptedDialogService : public DialogService {
+public:
+    enum class Kind { Color, Font, File, Message, Question };
+
+    // One dialog as it was shown.
+    struct Shown {
+        Kind kind;
+        QString text;  // message or question text; the filter for a file chooser
+        QString title; // as passed: empty means the application's name
+        MessageIcon icon = MessageIcon::None;
+        bool mustExist = false; // file chooser only
+    };
+
+    ScriptedDialogService() = default;
+    ScriptedDialogService(const ScriptedDialogService&) = delete;
+    ScriptedDialogService& operator=(const ScriptedDialogService&) = delete;
+    ~ScriptedDialogService() override;
+
+    void queueColor(const QColor& color);
+    void queueFont(const FontChoice& font);
+    void queueFile(const QString& path);
+    void queueCancel();         // the next colour, font or file chooser is cancelled
+    void queueAnswer(bool yes); // the next question is answered Yes (true) or No
+    void queueMessage();        // the next message box is acknowledged with OK
+
+    const QList<Shown>& shown() const { return shown_; }
+    // Faults so far, unused answers included.
+    QStringList problems() const;
+    // Fails the running test once for every fault not yet reported; true when there is none.
+    bool verify();
+
+    std::optional<QColor> chooseColor(QWidget* parent) override;
+    std::optional<FontChoice> chooseFont(QWidget* parent) override;
+    std::optional<QString> chooseFile(QWidget* parent, const QString& filter, bool mustExist) override;
+    void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
+    bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
+
+private:
+    struct Answer {
+        explicit Answer(Kind k) : kind(k) {}
+        Kind kind;
+        bool cancel = false;
+        QColor color;
+        FontChoice font;
+        QString path;
+        bool yes = false;
+    };
+
+    // Takes the next answer for a dialog of `kind`; nothing (and a fault) when none fits.
+    std::optional<Answer> take(Kind kind);
+
+    std::deque<Answer> answers_;
+    QList<Shown> shown_;
+    QStringList faults_;
+    qsizetype reported_ = 0;
+    bool unusedReported_ = false;
+};
+
+// Installs a dialog service for the lifetime of this object, then puts the previous one back.
+class DialogServiceInstaller {
+public:
+    explicit DialogServiceInstaller(DialogService& service);
+    DialogServiceInstaller(const DialogServiceInstaller&) = delete;
+    DialogServiceInstaller& operator=(const DialogServiceInstaller&) = delete;
+    ~DialogServiceInstaller();
+
+private:
+    DialogService* previous_;
+};
+
+QString kindName(ScriptedDialogService::Kind kind);
+
+} // namespace corvid::test
