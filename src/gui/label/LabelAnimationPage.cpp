@@ -1,16 +1,90 @@
 #include "label/LabelAnimationPage.h"
 
+#include <QAbstractButton>
+
+#include "widgets/Pickers.h"
+
 namespace corvid {
 
 namespace {
-const DialogTemplate kTemplate{422, 319, {}};
+
+using K = ControlKind;
+using namespace style;
+
+const DialogTemplate& pageTemplate() {
+    static const DialogTemplate dialogTemplate{
+        422,
+        319,
+        {
+            // Frames and static texts first, so that every control lies above them.
+            {-1, K::Static, "FrameLoops", 86, 192, 54, 9},
+            {-1, K::Static, "Frame Width ", 131, 105, 41, 9},
+            {-1, K::Static, "Frame Height", 131, 122, 42, 9},
+            {-1, K::Static, "Frame Count ", 131, 138, 45, 9},
+            {-1, K::Static, "Frame Delay ", 132, 208, 44, 9},
+            {-1, K::Static, "HoverFrameLoops", 277, 192, 71, 9},
+            {-1, K::Static, "Hover Frame Width ", 322, 105, 77, 9},
+            {-1, K::Static, "Hover Frame Height", 322, 122, 73, 9},
+            {-1, K::Static, "Hover Frame Count ", 322, 138, 74, 9},
+            {-1, K::GroupBox, "Required Settings For Animation", 15, 70, 391, 91},
+            {-1, K::Static,
+             "Important:\nFor an Animation, you also HAVE to set an \"Normal Image\", otherwise it could crash, or do "
+             "not work",
+             32, 31, 350, 26},
+            {-1, K::Static,
+             "Attention: Special Format!\nThe Hover Image MUST contain all animation frames (all same width and "
+             "height) in a row (left to right).",
+             32, 240, 350, 20},
+            {-1, K::Static,
+             "This (Hover)FrameCount*(Hover)FrameWidth must be indentical to the (label-name)HoverFrames file width. "
+             "In any other case your animation will look kinda weird.\nExample:\nA animation frames file with 5 "
+             "frames with a size of 32x32 must have the size 160x32.",
+             32, 266, 350, 23},
+
+            {1015, K::Edit, "", 23, 87, 106, 13},
+            {1016, K::PushButton, "Frame Image", 131, 87, 70, 14},
+            {1017, K::Edit, "", 23, 104, 106, 13, Centered, 3},
+            {1018, K::Edit, "", 23, 120, 106, 13, Centered, 3},
+            {1019, K::Edit, "", 23, 136, 106, 13, Centered | Digits, 3},
+            {1021, K::Edit, "", 213, 87, 106, 13},
+            {1022, K::PushButton, "Hover Frames Image", 321, 87, 70, 14},
+            {1027, K::Edit, "", 213, 104, 106, 13, Centered, 3},
+            {1028, K::Edit, "", 213, 120, 106, 13, Centered, 3},
+            {1029, K::Edit, "", 213, 136, 106, 13, Centered | Digits, 3},
+            {1014, K::Edit, "", 23, 189, 60, 13, Centered | Digits, 2},
+            {1020, K::Edit, "", 23, 206, 106, 13, None, 2},
+            {1026, K::Edit, "", 213, 189, 60, 13, Centered | Digits, 2},
+        },
+    };
+    return dialogTemplate;
+}
+
 } // namespace
 
-LabelAnimationPage::LabelAnimationPage(QWidget* parent) : SettingsPage(kTemplate, parent) {
+LabelAnimationPage::LabelAnimationPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
     setObjectName("LabelAnimationPage");
+
+    connect(control<QAbstractButton>(1016), &QAbstractButton::clicked, this,
+            [this] { pickFile(*this, settings_.imageFrame, kImageFilter, FileStore::FileName); });
+    connect(control<QAbstractButton>(1022), &QAbstractButton::clicked, this,
+            [this] { pickFile(*this, settings_.hoverImageFrame, kImageFilter, FileStore::FileName); });
+
     updateControls();
 }
 
-void LabelAnimationPage::exchange(DataExchange&) {}
+void LabelAnimationPage::exchange(DataExchange& dx) {
+    LabelAnimationSettings& s = settings_;
+    dx.text(1019, s.frameCount);
+    dx.text(1020, s.frameDelay);
+    dx.text(1018, s.frameHeight);
+    dx.text(1014, s.frameLoops);
+    dx.text(1017, s.frameWidth);
+    dx.text(1029, s.hoverFrameCount);
+    dx.text(1028, s.hoverFrameHeight);
+    dx.text(1026, s.hoverFrameLoops);
+    dx.text(1027, s.hoverFrameWidth);
+    dx.text(1015, s.imageFrame);
+    dx.text(1021, s.hoverImageFrame);
+}
 
 } // namespace corvid

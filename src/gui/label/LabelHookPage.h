@@ -21,8 +21,10 @@ public:
     void setMainPage(LabelMainPage* page) { mainPage_ = page; }
 
 private:
-    void onAddSlider();
-    void onAddLabel();
+    using HookLineBuilder = std::string (*)(const LabelHookSettings&, std::string_view labelName);
+
+    // "Add LSSlider To Use" and "Add Label To Use": append the built line to the hooked labels.
+    void addHookLine(HookLineBuilder makeLine);
     void onHookIntoBox();
 
     LabelHookSettings settings_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "label/LabelMainSettings.h"
 #include "widgets/SettingsPage.h"
 
@@ -37,6 +39,9 @@ private:
     void onPaintStateBox(int state);
     void onConf(int state);
 
+    void markConf(int state);
+    void enableTriple(int state, bool enabled);
+    void enableHoverAndTooltipControls(bool enabled);
     void enableControls(std::initializer_list<int> ids, bool enabled);
     void enableTab(int index, bool usable);
 
