@@ -1,0 +1,104 @@
+// Saving into a large configuration file, next to copying the same file with cp, so the cost of
+// reading, converting line ends and replacing the file safely can be judged against a plain copy.
+// Sizes of 12.5, 25 and 50 MB show how the cost grows with the size of the file.
+
+#include "app/ConfigFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr std::int64_t kMegabyte = 1024 * 1024;
+const std::string kGeneratedText = "*Label Bench\r\nBenchX 12\r\nBenchY 34\r\n\r\n\r\n\r\n\r\n";
+
+// A folder with one source file per size and line-end style, made once for the whole run.
+class Files {
+public:
+    Files() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvid-save-bench.XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        folder_ = pattern;
+    }
+    ~Files() { std::filesystem::remove_all(folder_); }
+
+    // A configuration file of about `bytes` bytes made of typical setting lines.
+    std::string source(std::int64_t bytes, bool crLf) {
+        const std::string path = folder_ + "/source-" + std::to_string(bytes) + (crLf ? "-crlf.rc" : "-lf.rc");
+        if (std::filesystem::exists(path)) return path;
+        std::ofstream out(path, std::ios::binary);
+        std::string line;
+        for (std::int64_t written = 0, i = 0; written < bytes; ++i) {
+            line = "Label" + std::to_string(i % 1000) + "TextColor \"FF00FF\"" + (crLf ? "\r\n" : "\n");
+            out << line;
+            written += static_cast<std::int64_t>(line.size());
+        }
+        return path;
+    }
+
+    std::string work() const { return folder_ + "/work.rc"; }
+
+private:
+    std::string folder_;
+};
+
+Files& files() {
+    static Files instance;
+    return instance;
+}
+
+void saveInto(benchmark::State& state, bool crLf) {
+    const std::string source = files().source(state.range(0), crLf);
+    const std::string work = files().work();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::copy_file(source, work, std::filesystem::copy_options::overwrite_existing);
+        state.ResumeTiming();
+        const corvid::SaveResult result = corvid::appendToConfigFile(work, kGeneratedText);
+        if (!result.ok) state.SkipWithError(result.error.c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_SaveIntoLfFile(benchmark::State& state) {
+    saveInto(state, false);
+}
+void BM_SaveIntoCrLfFile(benchmark::State& state) {
+    saveInto(state, true);
+}
+
+// cp alone does not wait for the disk; the save does, so both plain cp and cp followed by a sync
+// of the copy are measured.
+void copyWithCp(benchmark::State& state, bool sync) {
+    const std::string source = files().source(state.range(0), false);
+    const std::string work = files().work();
+    const std::string command = "cp '" + source + "' '" + work + "'" + (sync ? " && sync '" + work + "'" : "");
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) state.SkipWithError("cp failed");
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CopyWithCp(benchmark::State& state) {
+    copyWithCp(state, false);
+}
+void BM_CopyWithCpAndSync(benchmark::State& state) {
+    copyWithCp(state, true);
+}
+
+void sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(25 * kMegabyte / 2)->Arg(25 * kMegabyte)->Arg(50 * kMegabyte);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveIntoLfFile)->Apply(sizes);
+BENCHMARK(BM_SaveIntoCrLfFile)->Apply(sizes);
+BENCHMARK(BM_CopyWithCp)->Apply(sizes);
+BENCHMARK(BM_CopyWithCpAndSync)->Apply(sizes);
