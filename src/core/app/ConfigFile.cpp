@@ -218,8 +218,14 @@ SaveResult appendToConfigFile(const std::string& path, std::string_view generate
             return failure(path, "this is not an ordinary file (it may be a device or a pipe)");
     }
 
+    // A name that does not survive the trip through Qt's file names would be written under another name.
+    const QByteArray targetBytes(target.data(), static_cast<qsizetype>(target.size()));
+    const QString targetName = QFile::decodeName(targetBytes);
+    if (QFile::encodeName(targetName) != targetBytes)
+        return failure(path, "the name contains bytes that are not valid in the system's character encoding");
+
     // Unbuffered, so that a failing write reports its own reason; the text goes out in large pieces anyway.
-    QSaveFile output(QFile::decodeName(QByteArray(target.data(), static_cast<qsizetype>(target.size()))));
+    QSaveFile output(targetName);
     if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(path, output.errorString().toLocal8Bit().toStdString());
     // Drops the temporary file and leaves the original as it was.
