@@ -121,6 +121,9 @@ TEST_F(ConfigFileFaultsTest, RefusedSavesChangeNothingAndNameTheFile) {
          "no permission to open a folder"},
         {"a full disk", file("full.rc", 0644), "full.rc", limitFileSize, "too large", bigText},
         {"a full disk, new file", nothing, "new.rc", limitFileSize, "too large", bigText},
+        {"a full disk while the existing lines are copied",
+         [&bigText](ConfigFileFaultsTest& t) { t.writeFile(t.pathOf("full.rc"), bigText + "\n"); }, "full.rc",
+         limitFileSize, "too large"},
     };
 
     for (const auto& c : cases) {
