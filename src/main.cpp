@@ -1,10 +1,5 @@
-// Until the window exists: print the label text of the default settings in mode "Quill".
-#include <iostream>
+#include "app/ConfigToolApp.h"
 
-#include "ModuleMode.h"
-#include "label/LabelSettingsWriter.h"
-
-int main() {
-    std::cout << corvid::buildLabelText(corvid::kModeQuill, corvid::LabelRecords{});
-    return 0;
+int main(int /*argc*/, char** argv) {
+    return corvid::ConfigToolApp().run(argv[0]);
 }

@@ -1,0 +1,332 @@
+#include "app/MainConfigDialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <string_view>
+
+#include "ModuleMode.h"
+#include "app/AboutDialog.h"
+#include "app/ConfigFile.h"
+#include "app/DialogTemplates.h"
+#include "app/ShowSettingsDialog.h"
+#include "app/WindowKeys.h"
+#include "desktop/DesktopPage.h"
+#include "label/LabelAnimationPage.h"
+#include "label/LabelEventsPage.h"
+#include "label/LabelHookPage.h"
+#include "label/LabelMainPage.h"
+#include "label/LabelRegionsPage.h"
+#include "label/LabelSettingsWriter.h"
+#include "label/LabelTextPage.h"
+#include "label/ShortcutsPage.h"
+#include "reference/LabelReferencePage.h"
+#include "reference/TaskbarReferencePage.h"
+#include "taskbar/TaskbarButtonPage.h"
+#include "taskbar/TaskbarEventsPage.h"
+#include "taskbar/TaskbarFontPage.h"
+#include "taskbar/TaskbarIconPage.h"
+#include "taskbar/TaskbarMainPage.h"
+#include "taskbar/TaskbarSettingsWriter.h"
+#include "widgets/DataExchange.h"
+#include "widgets/DialogService.h"
+#include "widgets/PageTabControl.h"
+#include "widgets/Pickers.h"
+
+// The program icon lives in a resource file of this static library; it has to be registered
+// by name before use.
+static void registerProgramResources() {
+    Q_INIT_RESOURCE(quillcfg);
+}
+
+namespace corvid {
+
+namespace {
+
+// The text of the context-menu entry that opens the About box.
+constexpr const char* kAboutEntry = "About QuillCFG...";
+
+// Label tabs, in the order the pages are added.
+enum LabelTab { MainTab, TextTab, EventsTab, RegionsTab, HookTab, AnimationTab, DesktopTab, ShortcutsTab };
+
+// What each label mode shows and enables. Tab 8, the reference page, is always usable.
+struct LabelModeRow {
+    std::string_view mode;
+    bool usable[8]; // tabs 0 to 7
+    int selectedTab;
+    bool useTextedit; // "Use Textedit" on the Main Settings page
+    int setDesktop;
+    int labelEmulation;
+};
+
+constexpr LabelModeRow kLabelModes[] = {
+    {kModeQuill, {1, 1, 1, 1, 1, 1, 1, 1}, MainTab, true, 0, 1},
+    {kModeQuillLight, {1, 1, 1, 1, 1, 1, 0, 0}, MainTab, false, 0, 1},
+    {kModeQuillLightMural, {1, 1, 1, 1, 1, 1, 1, 0}, MainTab, false, 1, 0},
+    {kModeMural, {0, 0, 0, 0, 0, 0, 1, 0}, DesktopTab, true, 1, 0},
+};
+
+constexpr int kUseTextedit = 1052;
+
+QString fromLocal(const std::string& text) {
+    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
+    registerProgramResources();
+    setObjectName(QStringLiteral("102"));
+    setWindowTitle(QStringLiteral("Corvid Config Tool by Varden"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    buildDialog(this, mainWindowTemplate());
+    labelTabs_ = findChild<PageTabControl*>(QStringLiteral("1117"), Qt::FindDirectChildrenOnly);
+    taskbarTabs_ = findChild<PageTabControl*>(QStringLiteral("1182"), Qt::FindDirectChildrenOnly);
+
+    // Opening: the fields go into the controls, then no button is the default.
+    updateControls();
+    aboutAction_ = new QAction(QString::fromLatin1(kAboutEntry), this);
+    aboutAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(aboutAction_);
+    connect(aboutAction_, &QAction::triggered, this, &MainConfigDialog::showAbout);
+    setWindowIcon(QIcon(QStringLiteral(":/quillcfg/icon128.png")));
+
+    createPages();
+    clearDefaultButtons(*this);
+
+    auto button = [this](int id) { return findChild<QPushButton*>(QString::number(id), Qt::FindDirectChildrenOnly); };
+    connect(button(1001), &QPushButton::clicked, this, &MainConfigDialog::chooseConfigFile);
+    connect(button(1), &QPushButton::clicked, this, [this] { saveConfiguration(1); });
+    connect(button(3), &QPushButton::clicked, this, [this] { saveConfiguration(0); });
+    connect(button(2), &QPushButton::clicked, this, &MainConfigDialog::confirmQuit);
+    connect(button(1304), &QPushButton::clicked, this, &MainConfigDialog::showSettings);
+    connect(findChild<QComboBox*>(QStringLiteral("1262"), Qt::FindDirectChildrenOnly), &QComboBox::currentIndexChanged,
+            this, &MainConfigDialog::onModeChanged);
+
+    // The snapshot holds the label text of the default settings.
+    buildLabelText(1);
+}
+
+MainConfigDialog::~MainConfigDialog() = default;
+
+void MainConfigDialog::createPages() {
+    mainPage_ = new LabelMainPage(labelTabs_);
+    textPage_ = new LabelTextPage(labelTabs_);
+    eventsPage_ = new LabelEventsPage(labelTabs_);
+    regionsPage_ = new LabelRegionsPage(labelTabs_);
+    hookPage_ = new LabelHookPage(labelTabs_);
+    animationPage_ = new LabelAnimationPage(labelTabs_);
+    desktopPage_ = new DesktopPage(labelTabs_);
+    shortcutsPage_ = new ShortcutsPage(labelTabs_);
+    labelReferencePage_ = new LabelReferencePage(labelTabs_);
+    labelTabs_->addPage(mainPage_, QStringLiteral("Main Settings"));
+    labelTabs_->addPage(textPage_, QStringLiteral("Text"));
+    labelTabs_->addPage(eventsPage_, QStringLiteral("Events"));
+    labelTabs_->addPage(regionsPage_, QStringLiteral("Regions"));
+    labelTabs_->addPage(hookPage_, QStringLiteral("Label Hook"));
+    labelTabs_->addPage(animationPage_, QStringLiteral("Animation"));
+    labelTabs_->addPage(desktopPage_, QStringLiteral("Desktop"));
+    labelTabs_->addPage(shortcutsPage_, QStringLiteral("Shortcuts"));
+    labelTabs_->addPage(labelReferencePage_, QStringLiteral("Misc Settings"));
+
+    mainPage_->setTabControl(labelTabs_);
+    regionsPage_->setMainPage(mainPage_);
+    shortcutsPage_->setMainPage(mainPage_);
+    hookPage_->setMainPage(mainPage_);
+    mainPage_->setAnimationPage(animationPage_);
+    mainPage_->setTextPage(textPage_);
+
+    taskbarMainPage_ = new TaskbarMainPage(taskbarTabs_);
+    taskbarButtonPage_ = new TaskbarButtonPage(taskbarTabs_);
+    taskbarFontPage_ = new TaskbarFontPage(taskbarTabs_);
+    taskbarIconPage_ = new TaskbarIconPage(taskbarTabs_);
+    taskbarEventsPage_ = new TaskbarEventsPage(taskbarTabs_);
+    taskbarReferencePage_ = new TaskbarReferencePage(taskbarTabs_);
+    taskbarTabs_->addPage(taskbarMainPage_, QStringLiteral("Task Main Settings"));
+    taskbarTabs_->addPage(taskbarButtonPage_, QStringLiteral("Button"));
+    taskbarTabs_->addPage(taskbarFontPage_, QStringLiteral("Font Settings"));
+    taskbarTabs_->addPage(taskbarIconPage_, QStringLiteral("Icon Settings"));
+    taskbarTabs_->addPage(taskbarEventsPage_, QStringLiteral("Events"));
+    taskbarTabs_->addPage(taskbarReferencePage_, QStringLiteral("Misc Settings"));
+
+    taskbarMainPage_->setTabControl(taskbarTabs_);
+}
+
+void MainConfigDialog::exchange(DataExchange& dx) {
+    dx.text(1002, configPath_);
+    dx.choice(1262, moduleMode_);
+    dx.flag(1305, saveLabel_);
+    dx.flag(1306, saveTaskbar_);
+}
+
+void MainConfigDialog::updateFields() {
+    DataExchange dx(this, DataExchange::Direction::ToRecord);
+    exchange(dx);
+}
+
+void MainConfigDialog::updateControls() {
+    DataExchange dx(this, DataExchange::Direction::ToControls);
+    exchange(dx);
+}
+
+std::string MainConfigDialog::buildLabelText(int takeSnapshot) {
+    mainPage_->updateRecord();
+    textPage_->updateRecord();
+    eventsPage_->updateRecord();
+    regionsPage_->updateRecord();
+    hookPage_->updateRecord();
+    animationPage_->updateRecord();
+    desktopPage_->updateRecord();
+    shortcutsPage_->updateRecord();
+    const LabelRecords records{mainPage_->settings(),      hookPage_->settings(),    textPage_->settings(),
+                               eventsPage_->settings(),    regionsPage_->settings(), animationPage_->settings(),
+                               shortcutsPage_->settings(), desktopPage_->settings()};
+    std::string text = corvid::buildLabelText(moduleMode_, records);
+    if (takeSnapshot == 1) {
+        settingsSnapshot_ = text;
+    }
+    return text;
+}
+
+std::string MainConfigDialog::buildTaskbarText() {
+    taskbarMainPage_->updateRecord();
+    taskbarButtonPage_->updateRecord();
+    taskbarFontPage_->updateRecord();
+    taskbarIconPage_->updateRecord();
+    taskbarEventsPage_->updateRecord();
+    const TaskbarRecords records{taskbarMainPage_->settings(), taskbarButtonPage_->settings(),
+                                 taskbarFontPage_->settings(), taskbarIconPage_->settings(),
+                                 taskbarEventsPage_->settings()};
+    return corvid::buildTaskbarText(records);
+}
+
+void MainConfigDialog::chooseConfigFile() {
+    updateFields();
+    if (std::optional<QString> chosen = dialogs().chooseFile(this, QString::fromLatin1(kConfigFilter), false)) {
+        configPath_ = chosen->toLocal8Bit().toStdString();
+    }
+    updateControls();
+}
+
+void MainConfigDialog::saveConfiguration(int closeAfterwards) {
+    updateFields();
+    if (configPath_.empty()) {
+        chooseConfigFile();
+        if (configPath_.empty()) {
+            return;
+        }
+    }
+
+    std::string labelText;
+    std::string generated;
+    if (saveLabel_ == 1) {
+        labelText = buildLabelText(0);
+        generated += labelText;
+    }
+    if (saveTaskbar_ == 1) {
+        generated += buildTaskbarText();
+    }
+    const SaveResult result = appendToConfigFile(configPath_, generated);
+    if (!result.ok) {
+        // The window stays open with every setting, and the snapshot still holds the label text
+        // last saved, so leaving afterwards asks about the unsaved changes.
+        dialogs().message(this, fromLocal(result.error), QString(), MessageIcon::Critical);
+        return;
+    }
+    // The label text counts as saved only once it is in the file.
+    if (saveLabel_ == 1) {
+        settingsSnapshot_ = labelText;
+    }
+
+    if (closeAfterwards == 1) {
+        done(QDialog::Accepted);
+    } else {
+        dialogs().message(this, QStringLiteral("Settings Are Saved In ") + fromLocal(configPath_),
+                          QStringLiteral("Saving Complete"), MessageIcon::Information);
+    }
+}
+
+void MainConfigDialog::showSettings() {
+    updateFields();
+    ShowSettingsDialog dialog(this);
+    std::string settingsText;
+    if (saveLabel_ == 1) {
+        settingsText = buildLabelText(0);
+    }
+    if (saveTaskbar_ == 1) {
+        settingsText += buildTaskbarText();
+    }
+    dialog.setSettingsText(settingsText);
+    runModal(dialog);
+}
+
+void MainConfigDialog::confirmQuit() {
+    if (buildLabelText(0) == settingsSnapshot_ ||
+        dialogs().ask(this, QStringLiteral("You have changed Settings, do you really want to quit?"),
+                      QStringLiteral("Really Quit?"), MessageIcon::Question)) {
+        done(QDialog::Rejected);
+    }
+}
+
+void MainConfigDialog::reject() {
+    confirmQuit();
+}
+
+void MainConfigDialog::onModeChanged() {
+    updateFields();
+    if (moduleMode_ == kModeStrand) {
+        labelTabs_->hide();
+        taskbarTabs_->show();
+    } else {
+        for (const LabelModeRow& row : kLabelModes) {
+            if (moduleMode_ != row.mode) {
+                continue;
+            }
+            labelTabs_->show();
+            taskbarTabs_->hide();
+            for (int tab = MainTab; tab <= ShortcutsTab; ++tab) {
+                labelTabs_->enableTab(tab, row.usable[tab]);
+            }
+            labelTabs_->selectTab(row.selectedTab);
+            mainPage_->enableControl(kUseTextedit, row.useTextedit);
+            desktopPage_->settings().setDesktop = row.setDesktop;
+            desktopPage_->setLabelEmulation(row.labelEmulation);
+            desktopPage_->updateControls();
+        }
+    }
+    updateControls();
+}
+
+void MainConfigDialog::showAbout() {
+    AboutDialog about(this);
+    runModal(about);
+}
+
+int MainConfigDialog::runModal(QDialog& dialog) {
+    return dialog.exec();
+}
+
+void MainConfigDialog::keyPressEvent(QKeyEvent* event) {
+    if (pressFocusedButtonOnEnter(*this, *event)) {
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        confirmQuit();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MainConfigDialog::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(aboutAction_);
+    menu.exec(event->globalPos());
+}
+
+} // namespace corvid

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QAction;
+
+namespace corvid {
+
+class DataExchange;
+class DesktopPage;
+class LabelAnimationPage;
+class LabelEventsPage;
+class LabelHookPage;
+class LabelMainPage;
+class LabelReferencePage;
+class LabelRegionsPage;
+class LabelTextPage;
+class PageTabControl;
+class ShortcutsPage;
+class TaskbarButtonPage;
+class TaskbarEventsPage;
+class TaskbarFontPage;
+class TaskbarIconPage;
+class TaskbarMainPage;
+class TaskbarReferencePage;
+
+// Dialog 102, the program's one window: the path of the configuration file, the module mode,
+// the label and taskbar tab sets with every page, and the commands that preview and save the
+// generated text. It owns the pages, the path, the two "Show/Save" flags and the snapshot of the
+// label text that the quit question compares against.
+class MainConfigDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit MainConfigDialog(QWidget* parent = nullptr);
+    ~MainConfigDialog() override;
+
+    // "Search": lets the user pick the configuration file; cancelling keeps the path.
+    void chooseConfigFile();
+    // "Save And Close" (1) and "Save And Add More" (0): appends the ticked texts to the file.
+    void saveConfiguration(int closeAfterwards);
+    // "Show Settings": previews the ticked texts; nothing is saved.
+    void showSettings();
+    // "Cancel", the close box and Escape: leaves, asking first when the label text has changed.
+    void confirmQuit();
+    // The mode combo's selection changed: shows the mode's tab set and its usable tabs.
+    void onModeChanged();
+    // The About box, from the window's context menu or F1.
+    void showAbout();
+
+    // The whole label text of the pages as they are now, for the current mode; with
+    // takeSnapshot = 1 it also becomes the snapshot.
+    std::string buildLabelText(int takeSnapshot);
+    // The whole taskbar text of the pages as they are now.
+    std::string buildTaskbarText();
+
+    const std::string& settingsSnapshot() const { return settingsSnapshot_; }
+    const std::string& moduleMode() const { return moduleMode_; }
+    PageTabControl* labelTabs() const { return labelTabs_; }
+    PageTabControl* taskbarTabs() const { return taskbarTabs_; }
+
+    // The close box and Escape end here: they run the quit question.
+    void reject() override;
+
+protected:
+    // Shows a dialog of this window (preview, About box) modally and returns its result.
+    virtual int runModal(QDialog& dialog);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void createPages();
+    void exchange(DataExchange& dx);
+    void updateFields();   // controls -> fields
+    void updateControls(); // fields -> controls
+
+    // Fields bound to the window's own controls.
+    std::string configPath_;
+    int saveLabel_ = 1;
+    int saveTaskbar_ = 1;
+    std::string moduleMode_ = "Quill";
+    // The label text when the window opened or when the label text was last saved.
+    std::string settingsSnapshot_;
+
+    PageTabControl* labelTabs_ = nullptr;
+    PageTabControl* taskbarTabs_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+
+    // The pages, made once when the window opens; children of their tab sets.
+    LabelMainPage* mainPage_ = nullptr;
+    LabelTextPage* textPage_ = nullptr;
+    LabelEventsPage* eventsPage_ = nullptr;
+    LabelRegionsPage* regionsPage_ = nullptr;
+    LabelHookPage* hookPage_ = nullptr;
+    LabelAnimationPage* animationPage_ = nullptr;
+    DesktopPage* desktopPage_ = nullptr;
+    ShortcutsPage* shortcutsPage_ = nullptr;
+    LabelReferencePage* labelReferencePage_ = nullptr;
+    TaskbarMainPage* taskbarMainPage_ = nullptr;
+    TaskbarButtonPage* taskbarButtonPage_ = nullptr;
+    TaskbarFontPage* taskbarFontPage_ = nullptr;
+    TaskbarIconPage* taskbarIconPage_ = nullptr;
+    TaskbarEventsPage* taskbarEventsPage_ = nullptr;
+    TaskbarReferencePage* taskbarReferencePage_ = nullptr;
+};
+
+} // namespace corvid

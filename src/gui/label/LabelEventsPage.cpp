@@ -1,0 +1,21 @@
+#include "label/LabelEventsPage.h"
+
+namespace corvid {
+
+namespace {
+
+const DialogTemplate& pageTemplate() {
+    static const DialogTemplate dialogTemplate{422, 319, {}};
+    return dialogTemplate;
+}
+
+} // namespace
+
+LabelEventsPage::LabelEventsPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
+    setObjectName(QStringLiteral("LabelEventsPage"));
+    updateControls();
+}
+
+void LabelEventsPage::exchange(DataExchange& /*dx*/) {}
+
+} // namespace corvid

@@ -1,0 +1,21 @@
+#include "label/LabelRegionsPage.h"
+
+namespace corvid {
+
+namespace {
+
+const DialogTemplate& pageTemplate() {
+    static const DialogTemplate dialogTemplate{422, 319, {}};
+    return dialogTemplate;
+}
+
+} // namespace
+
+LabelRegionsPage::LabelRegionsPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
+    setObjectName(QStringLiteral("LabelRegionsPage"));
+    updateControls();
+}
+
+void LabelRegionsPage::exchange(DataExchange& /*dx*/) {}
+
+} // namespace corvid

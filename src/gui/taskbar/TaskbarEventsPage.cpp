@@ -1,0 +1,21 @@
+#include "taskbar/TaskbarEventsPage.h"
+
+namespace corvid {
+
+namespace {
+
+const DialogTemplate& pageTemplate() {
+    static const DialogTemplate dialogTemplate{422, 319, {}};
+    return dialogTemplate;
+}
+
+} // namespace
+
+TaskbarEventsPage::TaskbarEventsPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
+    setObjectName(QStringLiteral("TaskbarEventsPage"));
+    updateControls();
+}
+
+void TaskbarEventsPage::exchange(DataExchange& /*dx*/) {}
+
+} // namespace corvid
