@@ -66,6 +66,15 @@ QStringList ScriptedDialogService::problems() const {
     return all;
 }
 
+QStringList ScriptedDialogService::takeProblems() {
+    const QStringList all = problems();
+    faults_.clear();
+    answers_.clear();
+    reported_ = 0;
+    unusedReported_ = false;
+    return all;
+}
+
 bool ScriptedDialogService::verify() {
     bool fine = true;
     for (; reported_ < faults_.size(); ++reported_) {

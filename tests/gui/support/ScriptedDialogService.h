@@ -40,6 +40,8 @@ public:
     const QList<Shown>& shown() const { return shown_; }
     // Faults so far, unused answers included.
     QStringList problems() const;
+    // Returns the faults and forgets them (unused answers are dropped): for tests of faults.
+    QStringList takeProblems();
     // Fails the running test once for every fault not yet reported; true when there is none.
     bool verify();
 

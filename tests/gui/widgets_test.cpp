@@ -1,0 +1,710 @@
+// The shared dialog components: templates, data exchange, pages, the tab control and the pickers.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/BindingCheck.h"
+#include "support/ScriptedDialogService.h"
+#include "widgets/DialogService.h"
+#include "widgets/DialogTemplate.h"
+#include "widgets/PageTabControl.h"
+#include "widgets/Pickers.h"
+#include "widgets/SettingsPage.h"
+
+using namespace corvid;
+using corvid::test::checkBindings;
+using corvid::test::DialogServiceInstaller;
+using corvid::test::ScriptedDialogService;
+
+namespace {
+
+// A small page with one control of every field kind and the buttons of the pickers.
+const DialogTemplate kSamplePage{
+    200,
+    150,
+    {
+        {-1, ControlKind::Static, "Name", 4, 4},
+        {1006, ControlKind::Edit, "", 40, 4, 60, 12, style::RightAlign},
+        {1042, ControlKind::Edit, "", 40, 20, 30, 12, style::Digits | style::Centered, 3},
+        {1048, ControlKind::Edit, "", 40, 36, 30, 12, style::Uppercase | style::Centered, 6},
+        {1016, ControlKind::PushButton, "Choose Hue Color", 80, 36, 60, 14},
+        {1031, ControlKind::CheckBox, "Always On Top", 4, 52, 60, 10},
+        {1181, ControlKind::ComboList, "", 4, 66, 60, 80, style::Sorted, 0, {"Slide", "None", "Fade"}},
+        {1040, ControlKind::ComboEdit, "", 70, 66, 60, 80, style::Sorted, 0, {"top", "bottom", "center"}},
+        {1123, ControlKind::Edit, "", 4, 84, 120, 30, style::Multiline | style::WantReturn | style::VScroll},
+        {1124, ControlKind::Edit, "", 130, 84, 60, 30, style::Multiline | style::HScroll, 5},
+        {-1, ControlKind::GroupBox, "Conf.", 2, 116, 190, 30},
+        {1153, ControlKind::RadioButton, "Normal", 4, 120, 30, 10, style::GroupStart},
+        {1154, ControlKind::RadioButton, "Hover", 36, 120, 30, 10},
+        {1155, ControlKind::RadioButton, "Pressed", 68, 120, 30, 10},
+        {1160, ControlKind::RadioButton, "Left", 100, 120, 30, 10, style::GroupStart | style::Disabled},
+        {1161, ControlKind::RadioButton, "Right", 132, 120, 30, 10, style::Hidden},
+        {1009, ControlKind::PushButton, "Image", 4, 134, 40, 12},
+    },
+};
+
+struct SampleRecord {
+    std::string name;
+    std::string alpha = "255";
+    std::string hueColor;
+    int alwaysOnTop = 0;
+    std::string overblendStyle = "none";
+    std::string autoHeightMode;
+    std::string regionList;
+    std::string shortList;
+    int conf = 0;
+    int side = -1;
+    // font fields
+    std::string face, fontColor, height;
+    int bold = 0, italic = 0, underline = 0;
+};
+
+class SamplePage : public SettingsPage {
+public:
+    SampleRecord record;
+
+    SamplePage() : SettingsPage(kSamplePage) {
+        setObjectName(QStringLiteral("SamplePage"));
+        updateControls();
+    }
+
+    void exchange(DataExchange& dx) override {
+        dx.text(1006, record.name);
+        dx.text(1042, record.alpha);
+        dx.text(1048, record.hueColor);
+        dx.flag(1031, record.alwaysOnTop);
+        dx.choice(1181, record.overblendStyle);
+        dx.choice(1040, record.autoHeightMode);
+        dx.multiLine(1123, record.regionList);
+        dx.multiLine(1124, record.shortList);
+        dx.radio(1153, record.conf);
+        dx.radio(1160, record.side);
+    }
+};
+
+// A page whose bindings are wrong in every way the check knows.
+class FaultyPage : public SettingsPage {
+public:
+    std::string text;
+    int flag = 0;
+
+    FaultyPage()
+        : SettingsPage(DialogTemplate{100,
+                                      60,
+                                      {
+                                          {1001, ControlKind::Edit, "", 0, 0, 40, 12},
+                                          {1002, ControlKind::CheckBox, "a", 0, 14, 40, 10},
+                                          {1003, ControlKind::Edit, "", 0, 26, 40, 12},
+                                          {1004, ControlKind::ComboList, "", 0, 40, 40, 40},
+                                          {1004, ControlKind::CheckBox, "twin", 50, 40, 40, 10},
+                                          {1005, ControlKind::RadioButton, "x", 50, 0, 20, 10},
+                                          {1006, ControlKind::RadioButton, "y", 50, 12, 20, 10},
+                                          {1007, ControlKind::Edit, "", 50, 26, 40, 12},
+                                          {1008, ControlKind::PushButton, "Go", 50, 50, 40, 10},
+                                      }}) {}
+
+    QList<int> unboundControls() const override { return {1007}; }
+
+    void exchange(DataExchange& dx) override {
+        dx.flag(1001, flag);  // a flag bound to an edit
+        dx.text(1099, text);  // no such control
+        dx.text(1003, text);  // fine
+        dx.text(1003, text);  // twice
+        dx.radio(1006, flag); // not the first radio of its group
+    }
+};
+
+QLineEdit* edit(QWidget& page, int id) {
+    return page.findChild<QLineEdit*>(QString::number(id));
+}
+
+} // namespace
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void templateMakesControlsByNumberInDialogUnits();
+    void dialogUnitsScaleWithTheFont();
+    void editStylesAsTheUserTypes();
+    void editStylesWhenTheProgramSetsText();
+    void choiceRule_data();
+    void choiceRule();
+    void sortedListsIgnoreCase();
+    void multiLineHoldsCrLf();
+    void flagsAndRadioGroups();
+    void enterAndEscapeStayInsideThePage();
+    void tabControlShowsOnlyTheFirstPage();
+    void unusableTabRefusesClickKeyAndProgram();
+    void selectedTabMadeUnusableStaysSelected();
+    void pickColor_data();
+    void pickColor();
+    void cancelledColorChangesNothing();
+    void pickFont_data();
+    void pickFont();
+    void pickFile_data();
+    void pickFile();
+    void fileFilterInQtForm_data();
+    void fileFilterInQtForm();
+    void scriptedServiceRecordsMessagesAndQuestions();
+    void bindingCheckFindsEveryFault();
+};
+
+void WidgetsTest::templateMakesControlsByNumberInDialogUnits() {
+    SamplePage page;
+    const DialogUnits units(dialogFont());
+    QCOMPARE(page.font(), dialogFont());
+    QCOMPARE(page.size(), QSize(units.toPixelsX(200), units.toPixelsY(150)));
+    QCOMPARE(page.minimumSize(), page.maximumSize());
+
+    QLineEdit* name = edit(page, 1006);
+    QVERIFY(name);
+    QCOMPARE(name->geometry(),
+             QRect(units.toPixelsX(40), units.toPixelsY(4), units.toPixelsX(60), units.toPixelsY(12)));
+    QVERIFY(name->alignment() & Qt::AlignRight);
+    QVERIFY(edit(page, 1042)->alignment() & Qt::AlignHCenter);
+
+    struct Expect {
+        int id;
+        const char* className;
+    };
+    for (const Expect& e : {Expect{1016, "QPushButton"}, Expect{1031, "QCheckBox"}, Expect{1181, "QComboBox"},
+                            Expect{1040, "QComboBox"}, Expect{1123, "QPlainTextEdit"}, Expect{1153, "QRadioButton"}}) {
+        QWidget* w = page.control(e.id);
+        QVERIFY2(w, qPrintable(QString::number(e.id)));
+        QCOMPARE(w->metaObject()->className(), e.className);
+    }
+    QVERIFY(!page.control<QComboBox>(1181)->isEditable());
+    QVERIFY(page.control<QComboBox>(1040)->isEditable());
+
+    // Static texts and frames carry no control number; a static without width fits its caption.
+    const auto labels = page.findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 1);
+    QVERIFY(labels.first()->objectName().isEmpty());
+    QCOMPARE(labels.first()->pos(), QPoint(units.toPixelsX(4), units.toPixelsY(4)));
+    QVERIFY(labels.first()->width() >= QFontMetrics(page.font()).horizontalAdvance(QStringLiteral("Name")));
+    const auto frames = page.findChildren<QGroupBox*>();
+    QCOMPARE(frames.size(), 1);
+    QVERIFY(frames.first()->objectName().isEmpty());
+
+    QVERIFY(!page.control(1160)->isEnabled());
+    QVERIFY(page.control(1161)->isHidden());
+    QVERIFY(!page.control(1155)->isHidden());
+}
+
+void WidgetsTest::dialogUnitsScaleWithTheFont() {
+    // Base width: average width of the 52 letters; base height: the character height.
+    for (int points : {8, 16}) {
+        QFont font = dialogFont();
+        font.setPointSize(points);
+        const QFontMetrics metrics(font);
+        const double baseWidth =
+            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        const DialogUnits units(font);
+        QVERIFY(qAbs(units.toPixelsX(400) - 100 * baseWidth) <= 100 * 0.5 + 1);
+        QCOMPARE(units.toPixelsY(800), 100 * metrics.height());
+        QCOMPARE(units.toPixelsY(0), 0);
+    }
+    QFont large = dialogFont();
+    large.setPointSize(16);
+    QVERIFY(DialogUnits(large).toPixelsX(100) > DialogUnits(dialogFont()).toPixelsX(100));
+}
+
+void WidgetsTest::editStylesAsTheUserTypes() {
+    SamplePage page;
+    edit(page, 1042)->clear();
+    QTest::keyClicks(edit(page, 1042), QStringLiteral("1a2-34"));
+    QCOMPARE(edit(page, 1042)->text(), QStringLiteral("123")); // digits only, at most 3
+
+    QTest::keyClicks(edit(page, 1048), QStringLiteral("ff00aa99"));
+    QCOMPARE(edit(page, 1048)->text(), QStringLiteral("FF00AA")); // capitals, at most 6
+
+    auto* box = page.control<QPlainTextEdit>(1124);
+    QTest::keyClicks(box, QStringLiteral("abcdefgh"));
+    QCOMPARE(box->toPlainText(), QStringLiteral("abcde")); // the limit holds for multi-line boxes too
+
+    // Enter starts a new line only in a box with the want-return style.
+    auto* regions = page.control<QPlainTextEdit>(1123);
+    QTest::keyClicks(regions, QStringLiteral("a"));
+    QTest::keyClick(regions, Qt::Key_Return);
+    QTest::keyClicks(regions, QStringLiteral("b"));
+    QCOMPARE(regions->toPlainText(), QStringLiteral("a\nb"));
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("a"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->toPlainText(), QStringLiteral("a"));
+}
+
+void WidgetsTest::editStylesWhenTheProgramSetsText() {
+    SamplePage page;
+    page.record.hueColor = "ff0a0b";
+    page.updateControls();
+    QCOMPARE(edit(page, 1048)->text(), QStringLiteral("FF0A0B"));
+    page.updateRecord();
+    QCOMPARE(page.record.hueColor, std::string("FF0A0B"));
+
+    // Typing in the middle of a capitals box keeps the cursor where the user typed.
+    QLineEdit* hue = edit(page, 1048);
+    hue->setText(QStringLiteral("ab"));
+    QCOMPARE(hue->text(), QStringLiteral("AB"));
+    hue->setCursorPosition(1);
+    QTest::keyClicks(hue, QStringLiteral("c"));
+    QCOMPARE(hue->text(), QStringLiteral("ACB"));
+    QCOMPARE(hue->cursorPosition(), 2);
+
+    // A record value longer than the typing limit is shown and read back whole.
+    page.record.alpha = "12345";
+    page.updateControls();
+    QCOMPARE(edit(page, 1042)->text(), QStringLiteral("12345"));
+    page.updateRecord();
+    QCOMPARE(page.record.alpha, std::string("12345"));
+}
+
+void WidgetsTest::choiceRule_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shown");
+
+    // List 1181 holds, sorted: "Fade", "None", "Slide".
+    QTest::newRow("none is shown as None") << 1181 << "none" << 1 << "None";
+    QTest::newRow("lower-case prefix selects") << 1181 << "f" << 0 << "Fade";
+    QTest::newRow("letter case ignored") << 1181 << "SLIDE" << 2 << "Slide";
+    QTest::newRow("empty selects nothing") << 1181 << "" << -1 << "";
+    QTest::newRow("unknown in a list shows nothing") << 1181 << "zoom" << -1 << "";
+    QTest::newRow("longer than an entry matches none") << 1181 << "Fader" << -1 << "";
+    // Combo 1040 sorted: "bottom", "center", "top".
+    QTest::newRow("editable: prefix selects") << 1040 << "T" << 2 << "top";
+    QTest::newRow("editable: unknown shows the value") << 1040 << "middle" << -1 << "middle";
+    QTest::newRow("editable: empty shows nothing") << 1040 << "" << -1 << "";
+}
+
+void WidgetsTest::choiceRule() {
+    QFETCH(int, id);
+    QFETCH(QString, value);
+    QFETCH(int, index);
+    QFETCH(QString, shown);
+
+    SamplePage page;
+    std::string& field = id == 1181 ? page.record.overblendStyle : page.record.autoHeightMode;
+    // Start from a selected entry so that "nothing selected" is a change.
+    page.control<QComboBox>(id)->setCurrentIndex(1);
+    field = value.toStdString();
+    page.updateControls();
+    QCOMPARE(page.control<QComboBox>(id)->currentIndex(), index);
+    QCOMPARE(page.control<QComboBox>(id)->currentText(), shown);
+    page.updateRecord();
+    QCOMPARE(QString::fromStdString(field), shown);
+}
+
+void WidgetsTest::sortedListsIgnoreCase() {
+    SamplePage page;
+    auto* overblend = page.control<QComboBox>(1181);
+    QCOMPARE(overblend->itemText(0), QStringLiteral("Fade"));
+    QCOMPARE(overblend->itemText(1), QStringLiteral("None"));
+    QCOMPARE(overblend->itemText(2), QStringLiteral("Slide"));
+
+    QWidget dialog;
+    buildDialog(&dialog, {100,
+                          100,
+                          {{1, ControlKind::ComboList, "", 0, 0, 50, 50, style::Sorted, 0, {"beta", "Gamma", "alpha"}},
+                           {2, ControlKind::ListBox, "", 0, 20, 50, 50, style::Sorted, 0, {"b", "C"}},
+                           {3, ControlKind::ComboList, "", 0, 40, 50, 50, style::None, 0, {"b", "a"}}}});
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("1"));
+    QCOMPARE(combo->itemText(0), QStringLiteral("alpha"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("beta"));
+    QCOMPARE(combo->itemText(2), QStringLiteral("Gamma"));
+    QCOMPARE(combo->currentIndex(), -1);
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("2"));
+    list->addItem(QStringLiteral("A"));
+    list->addItem(QStringLiteral("bb"));
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->item(i)->text();
+    QCOMPARE(entries, (QStringList{"A", "b", "bb", "C"}));
+    auto* unsorted = dialog.findChild<QComboBox*>(QStringLiteral("3"));
+    QCOMPARE(unsorted->itemText(0), QStringLiteral("b"));
+}
+
+void WidgetsTest::multiLineHoldsCrLf() {
+    SamplePage page;
+    page.record.regionList = "*QuillRegion one\r\n*QuillRegion two\r\n";
+    page.updateControls();
+    QCOMPARE(page.control<QPlainTextEdit>(1123)->toPlainText(), QStringLiteral("*QuillRegion one\n*QuillRegion two\n"));
+    page.updateRecord();
+    QCOMPARE(page.record.regionList, std::string("*QuillRegion one\r\n*QuillRegion two\r\n"));
+
+    // What the user types reaches the record with CR LF line ends; text put in by the program
+    // is not cut to the typing limit.
+    auto* regions = page.control<QPlainTextEdit>(1123);
+    regions->clear();
+    QTest::keyClicks(regions, QStringLiteral("x"));
+    QTest::keyClick(regions, Qt::Key_Return);
+    QTest::keyClicks(regions, QStringLiteral("y"));
+    page.updateRecord();
+    QCOMPARE(page.record.regionList, std::string("x\r\ny"));
+    page.record.shortList = "1234567";
+    page.updateControls();
+    page.updateRecord();
+    QCOMPARE(page.record.shortList, std::string("1234567"));
+}
+
+void WidgetsTest::flagsAndRadioGroups() {
+    SamplePage page;
+    page.record.alwaysOnTop = 1;
+    page.record.conf = 2;
+    page.record.side = 1;
+    page.updateControls();
+    QVERIFY(page.control<QCheckBox>(1031)->isChecked());
+    QVERIFY(page.control<QRadioButton>(1155)->isChecked());
+    QVERIFY(page.control<QRadioButton>(1161)->isChecked()); // groups are independent
+
+    // Marking another button of a group clears the group's other buttons only.
+    page.control<QRadioButton>(1154)->setChecked(true);
+    page.control<QCheckBox>(1031)->setChecked(false);
+    page.updateRecord();
+    QCOMPARE(page.record.conf, 1);
+    QCOMPARE(page.record.side, 1);
+    QCOMPARE(page.record.alwaysOnTop, 0);
+    QVERIFY(!page.control<QRadioButton>(1155)->isChecked());
+
+    // -1 marks none; a clicked button of the other group leaves this group alone.
+    page.record.conf = -1;
+    page.updateControls();
+    for (int id : {1153, 1154, 1155})
+        QVERIFY(!page.control<QRadioButton>(id)->isChecked());
+    page.updateRecord();
+    QCOMPARE(page.record.conf, -1);
+    QCOMPARE(page.record.side, 1);
+}
+
+void WidgetsTest::enterAndEscapeStayInsideThePage() {
+    QDialog window;
+    auto* page = new SamplePage;
+    page->setParent(&window);
+    QSignalSpy accepted(&window, &QDialog::accepted);
+    QSignalSpy rejected(&window, &QDialog::rejected);
+    QSignalSpy clicked(page->control<QPushButton>(1016), &QPushButton::clicked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    edit(*page, 1006)->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(edit(*page, 1006), key);
+    QVERIFY(window.isVisible());
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(clicked.count(), 0);
+
+    // Enter on a focused push button presses it.
+    page->control(1016)->setFocus();
+    QTest::keyClick(page->control(1016), Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(accepted.count(), 0);
+    QVERIFY(window.isVisible());
+
+    // Also where no dialog surrounds the page.
+    SamplePage alone;
+    QSignalSpy aloneClicked(alone.control<QPushButton>(1009), &QPushButton::clicked);
+    alone.show();
+    QVERIFY(QTest::qWaitForWindowActive(&alone));
+    alone.control(1009)->setFocus();
+    QTest::keyClick(alone.control(1009), Qt::Key_Enter);
+    QCOMPARE(aloneClicked.count(), 1);
+}
+
+void WidgetsTest::tabControlShowsOnlyTheFirstPage() {
+    PageTabControl tabs;
+    tabs.resize(400, 300);
+    QList<QWidget*> pages;
+    for (const char* caption : {"Main Settings", "Text", "Events"}) {
+        auto* page = new QWidget(&tabs);
+        page->resize(100, 100);
+        QCOMPARE(tabs.addPage(page, QString::fromLatin1(caption), 0), int(pages.size()));
+        pages << page;
+    }
+    tabs.show();
+    QCOMPARE(tabs.count(), 3);
+    QCOMPARE(tabs.currentIndex(), 0);
+    QVERIFY(pages[0]->isVisible());
+    QVERIFY(!pages[1]->isVisible());
+    QVERIFY(!pages[2]->isVisible());
+    QCOMPARE(pages[1]->pos(), QPoint(4, 28));
+    QCOMPARE(tabs.tabBar()->tabText(2), QStringLiteral("Events"));
+    QCOMPARE(tabs.page(1), pages[1]);
+    QVERIFY(tabs.isTabUsable(2));
+}
+
+void WidgetsTest::unusableTabRefusesClickKeyAndProgram() {
+    PageTabControl tabs;
+    tabs.resize(400, 300);
+    QList<QWidget*> pages;
+    for (const char* caption : {"Main Settings", "Text", "Events"}) {
+        pages << new QWidget(&tabs);
+        tabs.addPage(pages.last(), QString::fromLatin1(caption));
+    }
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    tabs.enableTab(1, false);
+    QVERIFY(!tabs.isTabUsable(1));
+    QVERIFY(tabs.tabBar()->tabTextColor(1).isValid()); // drawn grey
+
+    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(1).center());
+    QCOMPARE(tabs.currentIndex(), 0);
+    QVERIFY(pages[0]->isVisible());
+    QVERIFY(!pages[1]->isVisible());
+
+    tabs.tabBar()->setFocus();
+    QTest::keyClick(tabs.tabBar(), Qt::Key_Right);
+    QCOMPARE(tabs.currentIndex(), 0);
+    QVERIFY(pages[0]->isVisible());
+    QVERIFY(!pages[1]->isVisible());
+
+    QVERIFY(!tabs.selectTab(1));
+    QCOMPARE(tabs.currentIndex(), 0);
+    QVERIFY(tabs.selectTab(0)); // already selected: nothing changes
+    QVERIFY(pages[0]->isVisible());
+
+    // A click on a usable tab moves the selection and the page; making it usable again lets it be chosen.
+    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(2).center());
+    QCOMPARE(tabs.currentIndex(), 2);
+    QVERIFY(!pages[0]->isVisible());
+    QVERIFY(pages[2]->isVisible());
+    tabs.enableTab(1, true);
+    QVERIFY(!tabs.tabBar()->tabTextColor(1).isValid());
+    QVERIFY(tabs.selectTab(1));
+    QVERIFY(pages[1]->isVisible());
+    QVERIFY(!pages[2]->isVisible());
+}
+
+void WidgetsTest::selectedTabMadeUnusableStaysSelected() {
+    PageTabControl tabs;
+    QList<QWidget*> pages;
+    for (const char* caption : {"Main Settings", "Desktop"}) {
+        pages << new QWidget(&tabs);
+        tabs.addPage(pages.last(), QString::fromLatin1(caption));
+    }
+    tabs.show();
+    QVERIFY(tabs.selectTab(1));
+    tabs.enableTab(1, false);
+    QCOMPARE(tabs.currentIndex(), 1);
+    QVERIFY(pages[1]->isVisible());
+    QVERIFY(!pages[0]->isVisible());
+    // Leaving it works; coming back does not.
+    QVERIFY(tabs.selectTab(0));
+    QVERIFY(!tabs.selectTab(1));
+    QCOMPARE(tabs.currentIndex(), 0);
+    QVERIFY(!pages[1]->isVisible());
+}
+
+void WidgetsTest::pickColor_data() {
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("pure red") << QColor(255, 0, 0) << "ff0000"
+                              << "FF0000";
+    QTest::newRow("small component keeps its zero") << QColor(10, 0, 255) << "0a00ff"
+                                                    << "0A00FF";
+    QTest::newRow("black") << QColor(0, 0, 0) << "000000"
+                           << "000000";
+}
+
+void WidgetsTest::pickColor() {
+    QFETCH(QColor, color);
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    ScriptedDialogService service;
+    DialogServiceInstaller install(service);
+    SamplePage page;
+    QTest::keyClicks(edit(page, 1006), QStringLiteral("typed first"));
+    service.queueColor(color);
+
+    corvid::pickColor(page, page.record.hueColor);
+    QCOMPARE(QString::fromStdString(page.record.hueColor), field);
+    QCOMPARE(page.record.name, std::string("typed first")); // the record was refreshed first
+    QCOMPARE(edit(page, 1048)->text(), shown);
+    page.updateRecord();
+    QCOMPARE(QString::fromStdString(page.record.hueColor), shown);
+    QVERIFY(service.verify());
+}
+
+void WidgetsTest::cancelledColorChangesNothing() {
+    ScriptedDialogService service;
+    DialogServiceInstaller install(service);
+    SamplePage page;
+    QTest::keyClicks(edit(page, 1048), QStringLiteral("ab"));
+    page.record.fontColor = "keep";
+    service.queueCancel();
+    corvid::pickColor(page, page.record.fontColor);
+    QCOMPARE(page.record.fontColor, std::string("keep"));
+    // The typing made before has reached the record (step 1) and is still shown.
+    QCOMPARE(page.record.hueColor, std::string("AB"));
+    QCOMPARE(edit(page, 1048)->text(), QStringLiteral("AB"));
+    QVERIFY(service.verify());
+    QCOMPARE(service.shown().size(), 1);
+}
+
+void WidgetsTest::pickFont_data() {
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<int>("bold");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("10.5 points, semi-bold") << 600 << 105 << false << true << 0 << "10";
+    QTest::newRow("bold 12, italic") << 700 << 120 << true << false << 1 << "12";
+    QTest::newRow("extra bold is not bold") << 800 << 89 << false << false << 0 << "8";
+}
+
+void WidgetsTest::pickFont() {
+    QFETCH(int, weight);
+    QFETCH(int, tenths);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    QFETCH(int, bold);
+    QFETCH(QString, height);
+    ScriptedDialogService service;
+    DialogServiceInstaller install(service);
+    SamplePage page;
+    SampleRecord& r = page.record;
+    const FontFields fields{r.face, r.fontColor, r.bold, r.height, r.italic, r.underline};
+    FontChoice font;
+    font.family = QStringLiteral("DejaVu Sans");
+    font.color = QColor(1, 2, 0xab);
+    font.weight = weight;
+    font.pointSizeTenths = tenths;
+    font.italic = italic;
+    font.underline = underline;
+    font.strikeOut = true;
+    service.queueFont(font);
+    r.bold = 1 - bold; // a change shows
+    corvid::pickFont(page, fields);
+    QCOMPARE(r.face, std::string("DejaVu Sans"));
+    QCOMPARE(r.fontColor, std::string("0102ab"));
+    QCOMPARE(r.bold, bold);
+    QCOMPARE(QString::fromStdString(r.height), height);
+    QCOMPARE(r.italic, italic ? 1 : 0);
+    QCOMPARE(r.underline, underline ? 1 : 0);
+
+    // Cancelled: the font fields stay, the controls are refreshed all the same.
+    r.name = "from the record";
+    service.queueCancel();
+    corvid::pickFont(page, fields);
+    QCOMPARE(r.face, std::string("DejaVu Sans"));
+    QCOMPARE(r.name, std::string("")); // refreshed from the (empty) name box first
+    QVERIFY(service.verify());
+}
+
+void WidgetsTest::pickFile_data() {
+    QTest::addColumn<int>("store");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("image: file name only") << int(FileStore::FileName) << "/home/me/themes/bg.png"
+                                           << "bg.png";
+    QTest::newRow("configuration: full path") << int(FileStore::FullPath) << "/home/me/themes/step.rc"
+                                              << "/home/me/themes/step.rc";
+}
+
+void WidgetsTest::pickFile() {
+    QFETCH(int, store);
+    QFETCH(QString, chosen);
+    QFETCH(QString, field);
+    ScriptedDialogService service;
+    DialogServiceInstaller install(service);
+    SamplePage page;
+    service.queueFile(chosen);
+    corvid::pickFile(page, page.record.name, kImageFilter, FileStore(store));
+    QCOMPARE(QString::fromStdString(page.record.name), field);
+    QCOMPARE(edit(page, 1006)->text(), field);
+    QCOMPARE(service.shown().last().text, QString::fromLatin1(kImageFilter));
+    QVERIFY(service.shown().last().mustExist);
+
+    // Cancelled: the record is refreshed from the controls and copied back; they show what they showed.
+    edit(page, 1006)->setText(QStringLiteral("typed.bmp"));
+    page.record.name = "stale";
+    service.queueCancel();
+    corvid::pickFile(page, page.record.name, kImageFilter, FileStore(store));
+    QCOMPARE(page.record.name, std::string("typed.bmp"));
+    QCOMPARE(edit(page, 1006)->text(), QStringLiteral("typed.bmp"));
+    QVERIFY(service.verify());
+}
+
+void WidgetsTest::fileFilterInQtForm_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("configuration") << kConfigFilter << "RC Files (*.rc);;Box Files (*.box)";
+    QTest::newRow("sounds") << kSoundFilter
+                            << "WAV Sound Files (*.wav);;mp3 Sound Files (*.mp3);;midi Sound Files (*.mid)";
+    QTest::newRow("patterns not in the description") << "Images|*.bmp;*.png||"
+                                                     << "Images (*.bmp *.png)";
+}
+
+void WidgetsTest::fileFilterInQtForm() {
+    QFETCH(QString, filter);
+    QFETCH(QString, qt);
+    QCOMPARE(qtFileFilter(filter), qt);
+}
+
+void WidgetsTest::scriptedServiceRecordsMessagesAndQuestions() {
+    ScriptedDialogService service;
+    DialogServiceInstaller install(service);
+    service.queueMessage();
+    service.queueAnswer(true);
+    service.queueAnswer(false);
+    dialogs().message(nullptr, QStringLiteral("Saved"), QString(), MessageIcon::Information);
+    QVERIFY(dialogs().ask(nullptr, QStringLiteral("Quit?"), QStringLiteral("Quill"), MessageIcon::Question));
+    QVERIFY(!dialogs().ask(nullptr, QStringLiteral("Again?"), QString(), MessageIcon::Warning));
+    QCOMPARE(service.shown().size(), 3);
+    QCOMPARE(service.shown()[0].text, QStringLiteral("Saved"));
+    QCOMPARE(service.shown()[0].title, QString());
+    QCOMPARE(service.shown()[1].title, QStringLiteral("Quill"));
+    QVERIFY(service.shown()[2].icon == MessageIcon::Warning);
+    QVERIFY(service.verify());
+
+    // Faults are collected: a dialog with nothing queued, one of the wrong kind, an unused answer.
+    ScriptedDialogService strict;
+    DialogServiceInstaller installStrict(strict);
+    QVERIFY(!dialogs().chooseColor(nullptr));
+    strict.queueAnswer(true);
+    QVERIFY(!dialogs().chooseFile(nullptr, QString::fromLatin1(kConfigFilter), false));
+    strict.queueMessage();
+    QCOMPARE(strict.problems().size(), 3);
+    QVERIFY(strict.problems()[0].contains(QStringLiteral("colour chooser")));
+    QVERIFY(strict.problems()[1].contains(QStringLiteral("question")));
+    QVERIFY(strict.problems()[2].contains(QStringLiteral("never used")));
+    // Taking the faults settles them, so these deliberate ones do not fail the test.
+    QCOMPARE(strict.takeProblems().size(), 3);
+    QVERIFY(strict.problems().isEmpty());
+}
+
+void WidgetsTest::bindingCheckFindsEveryFault() {
+    SamplePage good;
+    QCOMPARE(checkBindings(good), QStringList());
+
+    FaultyPage faulty;
+    const QStringList problems = checkBindings(faulty);
+    const QStringList expected{
+        "control 1004 is used by 2 children",
+        "control 1001 is bound as flag but is a text",
+        "control 1099 is bound as text but the page has no such control",
+        "control 1003 is bound twice",
+        "control 1006 is bound as radio group but is a QRadioButton",
+        "control 1002 (flag) has no field",
+        "control 1004 (choice) has no field",
+        "control 1005 (radio group) has no field",
+    };
+    QCOMPARE(problems, expected);
+}
+
+QTEST_MAIN(WidgetsTest)
+#include "widgets_test.moc"
