@@ -225,6 +225,11 @@ void WidgetsTest::editStylesAsTheUserTypes() {
     edit(page, 1042)->clear();
     QTest::keyClicks(edit(page, 1042), QStringLiteral("1a2-34"));
     QCOMPARE(edit(page, 1042)->text(), QStringLiteral("123")); // digits only, at most 3
+    // Other characters put in by the program do not lock the box.
+    edit(page, 1042)->setText(QStringLiteral("x"));
+    QTest::keyClick(edit(page, 1042), Qt::Key_Backspace);
+    QTest::keyClicks(edit(page, 1042), QStringLiteral("7"));
+    QCOMPARE(edit(page, 1042)->text(), QStringLiteral("7"));
 
     QTest::keyClicks(edit(page, 1048), QStringLiteral("ff00aa99"));
     QCOMPARE(edit(page, 1048)->text(), QStringLiteral("FF00AA")); // capitals, at most 6

@@ -34,7 +34,10 @@ void setEditText(QLineEdit* edit, const QString& value) {
 DataExchange::DataExchange(QWidget* dialog, Direction direction) : dialog_(dialog), direction_(direction) {}
 
 template <typename W> W* DataExchange::control(int id) const {
-    QWidget* widget = dialog_->findChild<QWidget*>(QString::number(id));
+    // The dialog's own controls first: a window's pages have control numbers of their own.
+    const QString name = QString::number(id);
+    QWidget* widget = dialog_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    if (!widget) widget = dialog_->findChild<QWidget*>(name);
     W* typed = qobject_cast<W*>(widget);
 #ifndef NDEBUG
     if (!typed) {

@@ -28,24 +28,33 @@ namespace {
 
 constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-// Typed text of an edit box: letters become capitals, and a digits box refuses everything else.
-class EditValidator : public QValidator {
+// Typed text of a capitals box becomes capitals as it is typed.
+class UppercaseValidator : public QValidator {
 public:
-    EditValidator(bool digits, bool uppercase, QObject* parent)
-        : QValidator(parent), digits_(digits), uppercase_(uppercase) {}
+    using QValidator::QValidator;
 
     State validate(QString& input, int&) const override {
-        if (uppercase_) input = input.toUpper();
-        if (digits_) {
-            for (QChar c : input)
-                if (c < u'0' || c > u'9') return Invalid;
-        }
+        input = input.toUpper();
         return Acceptable;
     }
+};
 
-private:
-    bool digits_;
-    bool uppercase_;
+// A digits box refuses typed characters other than digits. Like the platform's digits style it
+// checks keys, not the whole text, so a box that holds other characters put in by the program
+// can still be edited.
+class DigitsOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            for (QChar c : text)
+                if (c.isPrint() && (c < u'0' || c > u'9')) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 // Text put into a capitals box by the program also becomes capitals; the cursor stays where it was.
@@ -158,10 +167,11 @@ QWidget* makeEdit(QWidget* dialog, const ControlSpec& spec) {
         edit->setMaxLength(spec.limit);
         edit->setProperty("corvidLimit", spec.limit);
     }
-    const bool digits = spec.styles & style::Digits;
-    const bool upper = spec.styles & style::Uppercase;
-    if (digits || upper) edit->setValidator(new EditValidator(digits, upper, edit));
-    if (upper) keepUppercase(edit);
+    if (spec.styles & style::Digits) edit->installEventFilter(new DigitsOnly(edit));
+    if (spec.styles & style::Uppercase) {
+        edit->setValidator(new UppercaseValidator(edit));
+        keepUppercase(edit);
+    }
     edit->setText(QString::fromLocal8Bit(spec.text));
     return edit;
 }

@@ -20,7 +20,10 @@ void SettingsPage::updateControls() {
 }
 
 QWidget* SettingsPage::control(int id) const {
-    return findChild<QWidget*>(QString::number(id));
+    // The page's own controls first, then those of nested windows.
+    const QString name = QString::number(id);
+    if (QWidget* own = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) return own;
+    return findChild<QWidget*>(name);
 }
 
 void SettingsPage::enableControl(int id, bool enabled) {
