@@ -1,0 +1,667 @@
+// The main window: its start state, the module modes, the tab sets, the save, preview and quit
+// commands, the keys and the About box. Every test works on a fresh window; controls are found
+// by their control numbers, and every chooser and message box goes through a scripted service.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ModuleMode.h"
+#include "app/MainConfigDialog.h"
+#include "app/ShowSettingsDialog.h"
+#include "desktop/DesktopPage.h"
+#include "label/LabelSettingsWriter.h"
+#include "label/ShortcutsPage.h"
+#include "support/BindingCheck.h"
+#include "support/ScriptedDialogService.h"
+#include "taskbar/TaskbarMainPage.h"
+#include "taskbar/TaskbarSettingsWriter.h"
+#include "widgets/PageTabControl.h"
+#include "widgets/Pickers.h"
+#include "widgets/SettingsPage.h"
+
+using namespace corvid;
+using corvid::test::ScriptedDialogService;
+
+namespace {
+
+// The main window with its modal dialogs caught instead of run: each is recorded as it would
+// have been shown, then counts as closed with OK.
+class TestWindow : public MainConfigDialog {
+public:
+    struct Shown {
+        QString number; // the dialog's number
+        QString caption;
+        QString text; // the preview's box, or the About box's texts one per line
+    };
+    QList<Shown> modal;
+
+protected:
+    int runModal(QDialog& dialog) override {
+        Shown shown{dialog.objectName(), dialog.windowTitle(), {}};
+        if (auto* box = dialog.findChild<QPlainTextEdit*>(QStringLiteral("1120"))) {
+            shown.text = box->toPlainText();
+        }
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            shown.text += label->text() + '\n';
+        }
+        modal.append(shown);
+        return QDialog::Accepted;
+    }
+};
+
+// The label text of untouched pages and the taskbar text of untouched pages, from the writers.
+std::string defaultLabelText(std::string_view mode = kModeQuill) {
+    return buildLabelText(mode, LabelRecords{});
+}
+std::string defaultTaskbarText() {
+    return buildTaskbarText(TaskbarRecords{});
+}
+
+QString shownAsLines(const std::string& text) {
+    return QString::fromStdString(text).replace("\r\n", "\n");
+}
+
+std::string fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "<missing>";
+    }
+    return file.readAll().toStdString();
+}
+
+void writeFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+}
+
+constexpr const char* kQuitQuestion = "You have changed Settings, do you really want to quit?";
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogService> script;
+    std::unique_ptr<test::DialogServiceInstaller> installer;
+    std::unique_ptr<TestWindow> window;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    // A new window, shown, with nothing queued.
+    void freshWindow() {
+        window.reset();
+        window = std::make_unique<TestWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <typename W = QWidget> W* control(int id) const {
+        return window->findChild<W*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    }
+    SettingsPage* page(const char* name) const { return window->findChild<SettingsPage*>(QLatin1String(name)); }
+    template <typename W = QWidget> W* pageControl(const char* name, int id) const {
+        return page(name)->control<W>(id);
+    }
+    void click(int id) { QTest::mouseClick(control(id), Qt::LeftButton); }
+    void selectMode(const char* mode) {
+        auto* combo = control<QComboBox>(1262);
+        combo->setCurrentIndex(combo->findText(QLatin1String(mode)));
+        QCOMPARE(combo->currentText(), QLatin1String(mode));
+    }
+    void typeLabelName(const QString& text) {
+        auto* name = pageControl<QLineEdit>("LabelMainPage", 1006);
+        name->setFocus();
+        QTest::keyClicks(name, text);
+    }
+    void typePath(const QString& path) { QTest::keyClicks(control(1002), path); }
+    QString path(const char* name) const { return dir->filePath(QLatin1String(name)); }
+    bool closed() const { return !window->isVisible(); }
+    int askedQuestions() const {
+        int count = 0;
+        for (const auto& shown : script->shown()) {
+            count += shown.kind == ScriptedDialogService::Kind::Question ? 1 : 0;
+        }
+        return count;
+    }
+
+private slots:
+    void init() {
+        script = std::make_unique<ScriptedDialogService>();
+        installer = std::make_unique<test::DialogServiceInstaller>(*script);
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        freshWindow();
+    }
+
+    void cleanup() {
+        window.reset();
+        QVERIFY(script->verify());
+        installer.reset();
+        script.reset();
+        dir.reset();
+    }
+
+    void startState() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Corvid Config Tool by Varden"));
+        QCOMPARE(control<QLineEdit>(1002)->text(), QString());
+        auto* combo = control<QComboBox>(1262);
+        const QStringList modes{"Quill", "QuillLight", "QuillLight+Mural", "Mural", "Strand"};
+        QCOMPARE(combo->count(), modes.size());
+        for (int i = 0; i < modes.size(); ++i) {
+            QCOMPARE(combo->itemText(i), modes[i]);
+        }
+        QCOMPARE(combo->currentText(), QStringLiteral("Quill"));
+        QVERIFY(control<QCheckBox>(1305)->isChecked());
+        QVERIFY(control<QCheckBox>(1306)->isChecked());
+
+        const QStringList labelCaptions{"Main Settings", "Text",    "Events",    "Regions",      "Label Hook",
+                                        "Animation",     "Desktop", "Shortcuts", "Misc Settings"};
+        const QStringList labelPages{"LabelMainPage",    "LabelTextPage", "LabelEventsPage",
+                                     "LabelRegionsPage", "LabelHookPage", "LabelAnimationPage",
+                                     "DesktopPage",      "ShortcutsPage", "LabelReferencePage"};
+        const QStringList taskbarCaptions{"Task Main Settings", "Button", "Font Settings",
+                                          "Icon Settings",      "Events", "Misc Settings"};
+        const QStringList taskbarPages{"TaskbarMainPage", "TaskbarButtonPage", "TaskbarFontPage",
+                                       "TaskbarIconPage", "TaskbarEventsPage", "TaskbarReferencePage"};
+        auto* labelTabs = control<PageTabControl>(1117);
+        auto* taskbarTabs = control<PageTabControl>(1182);
+        QCOMPARE(labelTabs->count(), labelCaptions.size());
+        for (int i = 0; i < labelTabs->count(); ++i) {
+            QCOMPARE(labelTabs->tabBar()->tabText(i), labelCaptions[i]);
+            QCOMPARE(labelTabs->page(i)->objectName(), labelPages[i]);
+            QVERIFY(labelTabs->isTabUsable(i));
+            QCOMPARE(labelTabs->page(i)->isVisible(), i == 0);
+        }
+        QCOMPARE(taskbarTabs->count(), taskbarCaptions.size());
+        for (int i = 0; i < taskbarTabs->count(); ++i) {
+            QCOMPARE(taskbarTabs->tabBar()->tabText(i), taskbarCaptions[i]);
+            QCOMPARE(taskbarTabs->page(i)->objectName(), taskbarPages[i]);
+        }
+        QVERIFY(labelTabs->isVisible());
+        QVERIFY(!taskbarTabs->isVisible());
+        QCOMPARE(labelTabs->geometry(), taskbarTabs->geometry());
+        QCOMPARE(labelTabs->currentIndex(), 0);
+
+        // The snapshot holds the label text of the untouched pages in the mode "Quill".
+        QCOMPARE(window->settingsSnapshot(), defaultLabelText());
+    }
+
+    // Every page's bindings are sound: each field control bound once, each binding to a control
+    // of the field's kind.
+    void pageBindings() {
+        const QList<SettingsPage*> pages = window->findChildren<SettingsPage*>();
+        QCOMPARE(pages.size(), 15);
+        for (SettingsPage* each : pages) {
+            const QStringList problems = test::checkBindings(*each);
+            if (!problems.isEmpty()) {
+                QFAIL(qPrintable(each->objectName() + ": " + problems.join("; ")));
+            }
+        }
+    }
+
+    void modeTable_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("labelShown");
+        QTest::addColumn<QList<int>>("usable"); // tabs 0 to 8
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("useTextedit");
+        QTest::addColumn<int>("setDesktop");
+        QTest::addColumn<int>("labelEmulation");
+        QTest::newRow("Quill") << "Quill" << true << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1} << 0 << true << 0 << 1;
+        QTest::newRow("QuillLight") << "QuillLight" << true << QList<int>{1, 1, 1, 1, 1, 1, 0, 0, 1} << 0 << false << 0
+                                    << 1;
+        QTest::newRow("QuillLight+Mural")
+            << "QuillLight+Mural" << true << QList<int>{1, 1, 1, 1, 1, 1, 1, 0, 1} << 0 << false << 1 << 0;
+        QTest::newRow("Mural") << "Mural" << true << QList<int>{0, 0, 0, 0, 0, 0, 1, 0, 1} << 6 << true << 1 << 0;
+        // "Strand" leaves the label set as it was: the start state.
+        QTest::newRow("Strand") << "Strand" << false << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1} << 0 << true << 0 << 1;
+    }
+
+    void modeTable() {
+        QFETCH(QString, mode);
+        QFETCH(bool, labelShown);
+        QFETCH(QList<int>, usable);
+        QFETCH(int, selected);
+        QFETCH(bool, useTextedit);
+        QFETCH(int, setDesktop);
+        QFETCH(int, labelEmulation);
+
+        // From the start and, for the label modes, again after "Strand".
+        for (const char* before : {"", "Strand"}) {
+            freshWindow();
+            if (*before != '\0') {
+                selectMode(before);
+            }
+            selectMode(mode.toLatin1().constData());
+            QCOMPARE(window->moduleMode(), mode.toStdString());
+
+            auto* labelTabs = control<PageTabControl>(1117);
+            QCOMPARE(labelTabs->isVisible(), labelShown);
+            QCOMPARE(control(1182)->isVisible(), !labelShown);
+            for (int tab = 0; tab < 9; ++tab) {
+                QCOMPARE(labelTabs->isTabUsable(tab), usable[tab] == 1);
+            }
+            QCOMPARE(labelTabs->currentIndex(), selected);
+            QCOMPARE(labelTabs->page(selected)->isVisibleTo(labelTabs), true);
+            for (int tab = 0; tab < 9; ++tab) {
+                if (tab != selected) {
+                    QVERIFY(!labelTabs->page(tab)->isVisibleTo(labelTabs));
+                }
+            }
+            QCOMPARE(pageControl("LabelMainPage", 1052)->isEnabled(), useTextedit);
+            auto* desktop = static_cast<DesktopPage*>(page("DesktopPage"));
+            QCOMPARE(desktop->settings().setDesktop, setDesktop);
+            QCOMPARE(desktop->labelEmulation(), labelEmulation);
+        }
+    }
+
+    void modeSequences() {
+        auto* labelTabs = control<PageTabControl>(1117);
+        auto* taskbarTabs = control<PageTabControl>(1182);
+
+        // "QuillLight" then "Mural": the Desktop tab becomes usable and shows its page; Main
+        // Settings becomes unusable.
+        selectMode("QuillLight");
+        selectMode("Mural");
+        QCOMPARE(labelTabs->currentIndex(), 6);
+        QVERIFY(page("DesktopPage")->isVisible());
+        QVERIFY(!page("LabelMainPage")->isVisible());
+        QVERIFY(!labelTabs->isTabUsable(0));
+
+        // Then "Quill": tabs 0 to 7 usable again, Main Settings selected.
+        selectMode("Quill");
+        for (int tab = 0; tab < 8; ++tab) {
+            QVERIFY(labelTabs->isTabUsable(tab));
+        }
+        QCOMPARE(labelTabs->currentIndex(), 0);
+        QVERIFY(page("LabelMainPage")->isVisible());
+        QVERIFY(!page("DesktopPage")->isVisible());
+
+        // "Strand" then "Quill": the label set comes back on Main Settings; the taskbar set keeps
+        // the tab it showed and its pages their records.
+        auto* taskbarMain = static_cast<TaskbarMainPage*>(page("TaskbarMainPage"));
+        taskbarMain->settings().taskbarName = "Bar";
+        selectMode("Strand");
+        QVERIFY(taskbarTabs->selectTab(2));
+        selectMode("QuillLight");
+        selectMode("Quill");
+        QVERIFY(labelTabs->isVisible());
+        QVERIFY(!taskbarTabs->isVisible());
+        QCOMPARE(labelTabs->currentIndex(), 0);
+        selectMode("Strand");
+        QCOMPARE(taskbarTabs->currentIndex(), 2);
+        QVERIFY(page("TaskbarFontPage")->isVisible());
+        QCOMPARE(taskbarMain->settings().taskbarName, std::string("Bar"));
+
+        // A page made unusable keeps its record.
+        auto* shortcuts = static_cast<ShortcutsPage*>(page("ShortcutsPage"));
+        shortcuts->settings().useShortcut2 = 1;
+        selectMode("QuillLight");
+        QCOMPARE(shortcuts->settings().useShortcut2, 1);
+        selectMode("Quill");
+        QCOMPARE(shortcuts->settings().useShortcut2, 1);
+    }
+
+    // An unusable tab refuses to be selected by click, by key and by the program; the page shown
+    // stays shown.
+    void tabRefusal() {
+        selectMode("QuillLight");
+        auto* labelTabs = control<PageTabControl>(1117);
+        QTabBar* bar = labelTabs->tabBar();
+
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(6).center());
+        QCOMPARE(labelTabs->currentIndex(), 0);
+        QVERIFY(page("LabelMainPage")->isVisible());
+        QVERIFY(!page("DesktopPage")->isVisible());
+
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
+        QCOMPARE(labelTabs->currentIndex(), 5);
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(labelTabs->currentIndex(), 5);
+        QVERIFY(page("LabelAnimationPage")->isVisible());
+        QVERIFY(!page("DesktopPage")->isVisible());
+
+        QVERIFY(!labelTabs->selectTab(7));
+        QCOMPARE(labelTabs->currentIndex(), 5);
+        QVERIFY(labelTabs->selectTab(5));
+        QVERIFY(labelTabs->selectTab(8));
+        QVERIFY(page("LabelReferencePage")->isVisible());
+    }
+
+    void showSettings_data() {
+        QTest::addColumn<bool>("label");
+        QTest::addColumn<bool>("taskbar");
+        QTest::newRow("both ticked") << true << true;
+        QTest::newRow("label only") << true << false;
+        QTest::newRow("taskbar only") << false << true;
+        QTest::newRow("both cleared") << false << false;
+    }
+
+    // The preview shows the label text, then directly the taskbar text, each only when ticked,
+    // and changes nothing.
+    void showSettings() {
+        QFETCH(bool, label);
+        QFETCH(bool, taskbar);
+        if (!label) {
+            click(1305);
+        }
+        if (!taskbar) {
+            click(1306);
+        }
+        typeLabelName("Clock");
+        const std::string snapshot = window->settingsSnapshot();
+
+        click(1304);
+
+        LabelRecords records;
+        records.main.labelName = "LabelClock";
+        const std::string expected =
+            (label ? buildLabelText(kModeQuill, records) : "") + (taskbar ? defaultTaskbarText() : "");
+        QCOMPARE(window->modal.size(), 1);
+        QCOMPARE(window->modal[0].number, QStringLiteral("143"));
+        QCOMPARE(window->modal[0].caption, QStringLiteral("Show Settings"));
+        QCOMPARE(window->modal[0].text, shownAsLines(expected));
+        QCOMPARE(window->settingsSnapshot(), snapshot);
+        QVERIFY(!closed());
+    }
+
+    // The preview dialog itself: its box is read-only; "Ok" and Escape close it.
+    void showSettingsDialog() {
+        for (bool escape : {false, true}) {
+            ShowSettingsDialog dialog(window.get());
+            dialog.setSettingsText("; a\r\nLabelX 1\r\n");
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto* box = dialog.findChild<QPlainTextEdit*>(QStringLiteral("1120"));
+            QCOMPARE(box->toPlainText(), QStringLiteral("; a\nLabelX 1\n"));
+            QVERIFY(box->isReadOnly());
+            if (escape) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+            }
+            QVERIFY(!dialog.isVisible());
+        }
+    }
+
+    // The quit question appears exactly when the label text differs from the snapshot.
+    void quitQuestion() {
+        struct Case {
+            const char* name;
+            std::function<void()> act;
+            bool asks;
+        };
+        const Case cases[] = {
+            {"no change", [] {}, false},
+            {"label name changed", [this] { typeLabelName("X"); }, true},
+            {"taskbar record, path and check boxes changed",
+             [this] {
+                 static_cast<TaskbarMainPage*>(page("TaskbarMainPage"))->settings().taskbarName = "Bar";
+                 typePath(path("unused.rc"));
+                 click(1305);
+                 click(1306);
+             },
+             false},
+            {"label reference box edited",
+             [this] { QTest::keyClicks(pageControl("LabelReferencePage", 1142), "typed"); }, false},
+            {"mode changed without changing the label text", [this] { selectMode("QuillLight"); }, false},
+            {"mode changed to one without module hooks", [this] { selectMode("Strand"); }, true},
+            {"label changed, then saved",
+             [this] {
+                 typeLabelName("X");
+                 typePath(path("saved.rc"));
+                 script->queueMessage();
+                 click(3);
+             },
+             false},
+            {"label changed, saved, changed back",
+             [this] {
+                 typeLabelName("X");
+                 typePath(path("saved.rc"));
+                 script->queueMessage();
+                 click(3);
+                 QTest::keyClick(pageControl("LabelMainPage", 1006), Qt::Key_Backspace);
+             },
+             true},
+        };
+        for (const Case& each : cases) {
+            freshWindow();
+            each.act();
+            const int before = askedQuestions();
+            if (each.asks) {
+                script->queueAnswer(false);
+                click(2);
+                QVERIFY2(!closed(), each.name);
+                QCOMPARE(askedQuestions(), before + 1);
+                const auto& question = script->shown().last();
+                QCOMPARE(question.text, QLatin1String(kQuitQuestion));
+                QCOMPARE(question.title, QStringLiteral("Really Quit?"));
+                script->queueAnswer(true);
+            }
+            click(2);
+            QVERIFY2(closed(), each.name);
+            QCOMPARE(window->result(), int(QDialog::Rejected));
+            QVERIFY2(askedQuestions() == before + (each.asks ? 2 : 0), each.name);
+        }
+    }
+
+    // With no path, both save commands ask for the file; cancelling the chooser stops the save
+    // without a file and without a message.
+    void saveWithoutPathCancelled() {
+        for (int button : {1, 3}) {
+            freshWindow();
+            script->queueCancel();
+            click(button);
+            QVERIFY(!closed());
+            QCOMPARE(control<QLineEdit>(1002)->text(), QString());
+            QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+            const auto& chooser = script->shown().last();
+            QCOMPARE(chooser.kind, ScriptedDialogService::Kind::File);
+            QCOMPARE(chooser.text, QLatin1String(kConfigFilter));
+            QVERIFY(!chooser.mustExist);
+        }
+    }
+
+    // "Search" puts the chosen file's full path into the path box; cancelling keeps what is there.
+    void search() {
+        typePath("typed.rc");
+        script->queueCancel();
+        click(1001);
+        QCOMPARE(control<QLineEdit>(1002)->text(), QStringLiteral("typed.rc"));
+        script->queueFile(path("chosen.box"));
+        click(1001);
+        QCOMPARE(control<QLineEdit>(1002)->text(), path("chosen.box"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // "Save And Add More" with a typed path: the path is used as it is, the file keeps its lines,
+    // each save appends the texts again and reports where.
+    void saveAndAddMoreTwice() {
+        const QString file = path("theme.rc");
+        writeFile(file, "first\nsecond");
+        typePath(file);
+        const std::string texts = defaultLabelText() + defaultTaskbarText();
+
+        script->queueMessage();
+        click(3);
+        QCOMPARE(fileBytes(file), "first\r\nsecond\r\n" + texts);
+        const auto& message = script->shown().last();
+        QCOMPARE(message.kind, ScriptedDialogService::Kind::Message);
+        QCOMPARE(message.text, "Settings Are Saved In " + file);
+        QCOMPARE(message.title, QStringLiteral("Saving Complete"));
+
+        script->queueMessage();
+        click(3);
+        QCOMPARE(fileBytes(file), "first\r\nsecond\r\n" + texts + texts);
+        QVERIFY(!closed());
+        QCOMPARE(control<QLineEdit>(1002)->text(), file);
+    }
+
+    // The chooser's file is used by the save that asked for it.
+    void saveAfterChoosing() {
+        script->queueFile(path("new.box"));
+        click(1);
+        QCOMPARE(fileBytes(path("new.box")), defaultLabelText() + defaultTaskbarText());
+        QVERIFY(closed());
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+    }
+
+    void saveTable_data() {
+        QTest::addColumn<bool>("label");
+        QTest::addColumn<bool>("taskbar");
+        QTest::newRow("both") << true << true;
+        QTest::newRow("label only") << true << false;
+        QTest::newRow("taskbar only") << false << true;
+        QTest::newRow("neither") << false << false;
+    }
+
+    // "Save And Close" writes what the check boxes say at that moment, then closes; the snapshot
+    // follows only a save that included the label text.
+    void saveTable() {
+        QFETCH(bool, label);
+        QFETCH(bool, taskbar);
+        typeLabelName("Clock");
+        typePath(path("a.rc"));
+        if (!label) {
+            click(1305);
+        }
+        if (!taskbar) {
+            click(1306);
+        }
+        click(1);
+
+        LabelRecords records;
+        records.main.labelName = "LabelClock";
+        const std::string labelText = buildLabelText(kModeQuill, records);
+        QCOMPARE(fileBytes(path("a.rc")), (label ? labelText : "") + (taskbar ? defaultTaskbarText() : ""));
+        QCOMPARE(window->settingsSnapshot(), label ? labelText : defaultLabelText());
+        QVERIFY(closed());
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+    }
+
+    // A save that fails reports the file and the reason, and leaves the window open with every
+    // setting as it was; the label text does not count as saved.
+    void failedSave() {
+        for (int button : {1, 3}) {
+            freshWindow();
+            typeLabelName("Clock");
+            const QString folder = dir->path(); // a folder cannot be written as a file
+            typePath(folder);
+            script->queueMessage();
+            click(button);
+
+            QVERIFY(!closed());
+            const auto& message = script->shown().last();
+            QCOMPARE(message.kind, ScriptedDialogService::Kind::Message);
+            QCOMPARE(message.icon, MessageIcon::Critical);
+            QVERIFY2(message.text.contains(folder), qPrintable(message.text));
+            QCOMPARE(message.title, QString()); // the application's name
+            QCOMPARE(pageControl<QLineEdit>("LabelMainPage", 1006)->text(), QStringLiteral("LabelClock"));
+            QCOMPARE(control<QLineEdit>(1002)->text(), folder);
+            QCOMPARE(window->settingsSnapshot(), defaultLabelText());
+
+            script->queueAnswer(false);
+            click(2);
+            QVERIFY(!closed());
+        }
+    }
+
+    // Enter presses nothing unless a push button has the focus; Escape inside a page does
+    // nothing; Escape on the window's own controls and the close box run the quit question.
+    void keys() {
+        // Inside a page.
+        typeLabelName("X");
+        QLineEdit* name = pageControl<QLineEdit>("LabelMainPage", 1006);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTest::keyClick(name, Qt::Key_Enter);
+        QTest::keyClick(name, Qt::Key_Escape);
+        QTest::keyClick(pageControl("LabelReferencePage", 1142), Qt::Key_Escape);
+        QVERIFY(!closed());
+        QCOMPARE(name->text(), QStringLiteral("LabelX"));
+
+        // On the path box: Enter neither saves nor searches; Escape asks.
+        auto* pathBox = control<QLineEdit>(1002);
+        pathBox->setFocus();
+        QTest::keyClick(pathBox, Qt::Key_Return);
+        QTest::keyClick(pathBox, Qt::Key_Enter);
+        QVERIFY(!closed());
+        QVERIFY(window->modal.isEmpty());
+        script->queueAnswer(false);
+        QTest::keyClick(pathBox, Qt::Key_Escape);
+        QVERIFY(!closed());
+        QCOMPARE(askedQuestions(), 1);
+
+        // The close box asks too.
+        script->queueAnswer(false);
+        window->close();
+        QVERIFY(window->isVisible());
+        QCOMPARE(askedQuestions(), 2);
+
+        // Enter on a focused push button presses it.
+        control(1304)->setFocus();
+        QTest::keyClick(control(1304), Qt::Key_Return);
+        QCOMPARE(window->modal.size(), 1);
+        QCOMPARE(window->modal[0].number, QStringLiteral("143"));
+
+        // Escape on the path box with the label text unchanged closes at once.
+        freshWindow();
+        control(1002)->setFocus();
+        QTest::keyClick(control(1002), Qt::Key_Escape);
+        QVERIFY(closed());
+        QCOMPARE(window->result(), int(QDialog::Rejected));
+    }
+
+    // F1 and the window's context menu open the About box; the window stays as it was.
+    void about() {
+        typeLabelName("X");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(control(1002), Qt::Key_F1);
+        QCOMPARE(window->modal.size(), 1);
+
+        QString entry;
+        QTimer::singleShot(0, this, [&entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            entry = menu->actions().value(0)->text();
+            menu->actions().value(0)->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(window.get(), &event);
+        QCOMPARE(entry, QStringLiteral("About QuillCFG..."));
+        QCOMPARE(window->modal.size(), 2);
+
+        for (const auto& shown : window->modal) {
+            QCOMPARE(shown.number, QStringLiteral("100"));
+            QCOMPARE(shown.caption, QStringLiteral("About Corvid Config Tool"));
+            QVERIFY(shown.text.contains("Corvid DonfigTool Version 1.0"));
+            QVERIFY(shown.text.contains("This Tool is created for Corvid 3.x (Mural-1.1)\nIt is Possible that there "
+                                        "will be settings missing in further Corvid versions."));
+            QVERIFY(shown.text.contains("Improtant Information:\nThis tool is not able to do all the stuff for you, "
+                                        "so you have to read also the Quill document for understanding the "
+                                        "Settings and use the right.\n "));
+            QVERIFY(shown.text.contains("* To use these Settings right, please read the FAQ "));
+        }
+        QVERIFY(!closed());
+        QCOMPARE(pageControl<QLineEdit>("LabelMainPage", 1006)->text(), QStringLiteral("LabelX"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
