@@ -21,6 +21,8 @@ public:
 
     void exchange(DataExchange& dx) override;
     LabelMainSettings& settings() { return settings_; }
+    // The "Conf." radio buttons only choose which colour triple is shown; they hold no field.
+    QList<int> unboundControls() const override { return {1153}; }
 
     // Links set by the main window once every page exists; none of them is owned.
     void setTabControl(PageTabControl* tabs) { tabs_ = tabs; }
