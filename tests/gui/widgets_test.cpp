@@ -333,10 +333,11 @@ void WidgetsTest::sortedListsIgnoreCase() {
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("2"));
     list->addItem(QStringLiteral("A"));
     list->addItem(QStringLiteral("bb"));
+    list->addItems({QStringLiteral("d"), QStringLiteral("Ab")});
     QStringList entries;
     for (int i = 0; i < list->count(); ++i)
         entries << list->item(i)->text();
-    QCOMPARE(entries, (QStringList{"A", "b", "bb", "C"}));
+    QCOMPARE(entries, (QStringList{"A", "Ab", "b", "bb", "C", "d"}));
     auto* unsorted = dialog.findChild<QComboBox*>(QStringLiteral("3"));
     QCOMPARE(unsorted->itemText(0), QStringLiteral("b"));
 }

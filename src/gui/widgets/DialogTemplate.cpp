@@ -116,8 +116,10 @@ void keepSorted(QListWidget* list) {
                      [list, busy](const QModelIndex&, int first, int last) {
                          if (*busy) return;
                          *busy = true;
-                         for (int row = first; row <= last; ++row) {
-                             QListWidgetItem* item = list->takeItem(row);
+                         QList<QListWidgetItem*> added;
+                         for (int row = last; row >= first; --row)
+                             added.prepend(list->takeItem(row));
+                         for (QListWidgetItem* item : added) {
                              int place = 0;
                              while (place < list->count() && !sortsBefore(item->text(), list->item(place)->text()))
                                  ++place;
@@ -226,6 +228,7 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
         switch (spec.kind) {
         case ControlKind::Static: {
             auto* label = new QLabel(text, dialog);
+            label->setTextFormat(Qt::PlainText); // captions are never markup
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(spec.width > 0);
             widget = label;
