@@ -21,7 +21,8 @@ QString kindName(ScriptedDialogService::Kind kind) {
 }
 
 ScriptedDialogService::~ScriptedDialogService() {
-    verify();
+    // A test that has already failed has left its script half-used; one failure says enough.
+    if (!QTest::currentTestFailed()) verify();
 }
 
 void ScriptedDialogService::queueColor(const QColor& color) {
