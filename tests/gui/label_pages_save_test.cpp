@@ -1,0 +1,201 @@
+// From the label pages to the file: a user fills the Main Settings, Label Hook, Text and Animation
+// pages of the main window, types the path of a configuration file and presses "Save And Add
+// More". The file must hold its earlier line and then exactly the label lines that the section
+// tables give for those settings, written out here by hand.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/MainConfigDialog.h"
+#include "label/LabelAnimationPage.h"
+#include "label/LabelHookPage.h"
+#include "label/LabelMainPage.h"
+#include "label/LabelTextPage.h"
+#include "support/ScriptedDialogService.h"
+#include "widgets/PageTabControl.h"
+
+using namespace corvid;
+using corvid::test::ScriptedDialogService;
+
+namespace {
+
+template <typename W = QWidget> W* find(QWidget& dialog, int id) {
+    W* widget = dialog.findChild<W*>(QString::number(id));
+    if (!widget) qFatal("control %d of %s is missing", id, qPrintable(dialog.objectName()));
+    return widget;
+}
+
+void click(QWidget& dialog, int id) {
+    auto* button = find<QAbstractButton>(dialog, id);
+    const bool box = button->isCheckable();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                      box ? QPoint(4, button->height() / 2) : button->rect().center());
+}
+
+void typeInto(QWidget& dialog, int id, const QString& typed) {
+    auto* edit = find<QLineEdit>(dialog, id);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, typed);
+}
+
+void choose(QWidget& dialog, int id, const QString& entry) {
+    auto* combo = find<QComboBox>(dialog, id);
+    const int target = combo->findText(entry);
+    QVERIFY2(target >= 0, qPrintable(entry));
+    while (combo->currentIndex() != target)
+        QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+}
+
+std::string fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+    return file.readAll().toStdString();
+}
+
+} // namespace
+
+class LabelPagesSaveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filledPagesReachTheFile();
+};
+
+void LabelPagesSaveTest::filledPagesReachTheFile() {
+    ScriptedDialogService service;
+    corvid::test::DialogServiceInstaller installed(service);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("theme.rc");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("; my theme\n"); // an earlier line, LF only
+    }
+
+    MainConfigDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageTabControl& tabs = *window.labelTabs();
+    auto& main = *window.findChild<LabelMainPage*>("LabelMainPage");
+    auto& text = *window.findChild<LabelTextPage*>("LabelTextPage");
+    auto& hook = *window.findChild<LabelHookPage*>("LabelHookPage");
+    auto& animation = *window.findChild<LabelAnimationPage*>("LabelAnimationPage");
+
+    // Main Settings.
+    QVERIFY(tabs.selectTab(0));
+    typeInto(main, 1006, "Clock");
+    typeInto(main, 1007, "10");
+    typeInto(main, 1003, "20");
+    typeInto(main, 1004, "100");
+    typeInto(main, 1005, "30");
+    service.queueFile(dir.filePath("images/bg.png"));
+    click(main, 1009);
+    typeInto(main, 1010, "hover.png");
+    choose(main, 1043, "fake");
+    choose(main, 1181, "Wave(lr)");
+    click(main, 1049); // Moveable
+    choose(main, 1051, "right");
+    click(main, 1031); // Always On Top
+
+    // Label Hook: a label hooked in while this label is called "Clock", then a slider after the
+    // label has been renamed.
+    QVERIFY(tabs.selectTab(4));
+    click(hook, 1095); // Hook Taskbar Into This Label
+    typeInto(hook, 1115, "Inner");
+    click(hook, 1114);
+    QVERIFY(tabs.selectTab(0));
+    typeInto(main, 1006, "Big Clock");
+    QVERIFY(tabs.selectTab(4));
+    click(hook, 1102);
+
+    // Text.
+    QVERIFY(tabs.selectTab(1));
+    typeInto(text, 1026, "Hello");
+    click(text, 1034); // Font Shadow
+    service.queueMessage();
+    click(text, 1064); // Font Smoothing cleared, with its warning
+
+    // Animation.
+    QVERIFY(tabs.selectTab(5));
+    service.queueFile(dir.filePath("frames/strip.png"));
+    click(animation, 1016);
+    typeInto(animation, 1019, "5");
+    typeInto(animation, 1014, "3");
+    typeInto(animation, 1020, "50");
+
+    // The path typed into the path box, the taskbar text left out, then "Save And Add More".
+    typeInto(window, 1002, path);
+    click(window, 1306);
+    service.queueMessage();
+    click(window, 3);
+
+    const std::string expected = "; my theme\r\n"
+                                 // module hooks
+                                 "\r\n"
+                                 "\r\n"
+                                 ";Modules Hook\r\n"
+                                 "*Big ClockModuleHook !TaskbarBoxHook\r\n"
+                                 "*ClockModuleHook !LabelLsBoxHook Inner\r\n"
+                                 "*Big ClockModuleHook !SliderHook \"\" \"\" \"\" \"1\" \"\" \"\" #0I [WINAMP] 0\r\n"
+                                 "\r\n"
+                                 "*Label Big Clock\r\n"
+                                 // main settings
+                                 "; ----------------Label Main Settings----------------\r\n"
+                                 "Big ClockX \"10\"\r\n"
+                                 "Big ClockY \"20\"\r\n"
+                                 "Big ClockWidth \"100\"\r\n"
+                                 "Big ClockHeight \"30\"\r\n"
+                                 "Big ClockImage \"bg.png\"\r\n"
+                                 "Big ClockHoverImage \"hover.png\"\r\n"
+                                 "Big ClockOverblendStyle \"Wave(lr)\"\r\n"
+                                 "Big ClockTransparencyMode \"fake\"\r\n"
+                                 "Big ClockMoveable \r\n"
+                                 "Big ClockMoveButton \"right\"\r\n"
+                                 "Big ClockAlwaysOnTop\r\n"
+                                 // text settings
+                                 "; ----------------Label Text Settings----------------\r\n"
+                                 "Big ClockText \"Hello\"\r\n"
+                                 "Big ClockFontShadow\r\n"
+                                 "Big ClockFontShadowX \"1\"\r\n"
+                                 "Big ClockFontShadowY \"1\"\r\n"
+                                 "Big ClockFontShadowColor \"808080\"\r\n"
+                                 "Big ClockFontSmoothing FALSE\r\n"
+                                 // events, all at their defaults
+                                 "; ----------------Label Event Settings----------------\r\n"
+                                 // animation
+                                 "; ----------------Animation Settings----------------\r\n"
+                                 "Big ClockImageFrame \"strip.png\"\r\n"
+                                 "Big ClockFrameCount \"5\"\r\n"
+                                 "Big ClockFrameHeight \"\"\r\n"
+                                 "Big ClockFrameWidth \"\"\r\n"
+                                 "Big ClockHoverImageFrame \"\"\r\n"
+                                 "Big ClockHoverFrameCount \"\"\r\n"
+                                 "Big ClockHoverFrameHeight \"\"\r\n"
+                                 "Big ClockHoverFrameWidth \"\"\r\n"
+                                 "Big ClockHoverFrameLoops \"\"\r\n"
+                                 "Big ClockFrameLoops \"3\"\r\n"
+                                 "Big ClockFrameDeley \"50\"\r\n"
+                                 // closing lines
+                                 "\r\n"
+                                 "\r\n"
+                                 "\r\n"
+                                 "\r\n";
+    QCOMPARE(fileBytes(path), expected);
+
+    QCOMPARE(service.shown().size(), 4); // two file choosers, the smoothing warning, the save report
+    const ScriptedDialogService::Shown& saved = service.shown().back();
+    QCOMPARE(saved.text, "Settings Are Saved In " + path);
+    QCOMPARE(saved.title, QString("Saving Complete"));
+    QVERIFY(window.isVisible());
+    QVERIFY(service.verify());
+}
+
+QTEST_MAIN(LabelPagesSaveTest)
+#include "label_pages_save_test.moc"
