@@ -305,7 +305,9 @@ void WidgetsTest::choiceRule() {
     // Start from a selected entry so that "nothing selected" is a change.
     page.control<QComboBox>(id)->setCurrentIndex(1);
     field = value.toStdString();
+    QSignalSpy selectionChanged(page.control<QComboBox>(id), &QComboBox::currentIndexChanged);
     page.updateControls();
+    QCOMPARE(selectionChanged.count(), 0); // the program's selection notifies no handler
     QCOMPARE(page.control<QComboBox>(id)->currentIndex(), index);
     QCOMPARE(page.control<QComboBox>(id)->currentText(), shown);
     page.updateRecord();

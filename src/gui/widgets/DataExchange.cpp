@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QWidget>
 
 namespace corvid {
@@ -90,6 +91,9 @@ void DataExchange::choice(int id, std::string& field) {
             }
         }
     }
+    // Like the platform's combo box, a selection made by the program raises no selection-change
+    // notification; only the user's choice does.
+    const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(index);
     if (index == -1 && combo->isEditable()) combo->setEditText(value);
 }
