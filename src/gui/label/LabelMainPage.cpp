@@ -166,13 +166,13 @@ struct PaintState {
 };
 
 constexpr int kNormal = 0;
+constexpr int kHover = 1;
+constexpr int kPressed = 2;
 constexpr std::array<PaintState, 3> kPaintStates{{
     {1150, 1153, {1135, 1138, 1137, 1139, 1140, 1141}, &LabelMainSettings::paintNormal},
     {1151, 1154, {1142, 1143, 1144, 1145, 1146, 1147}, &LabelMainSettings::paintHover},
     {1152, 1155, {1148, 1149, 1156, 1157, 1158, 1159}, &LabelMainSettings::paintPressed},
 }};
-constexpr int kHover = 1;
-constexpr int kPressed = 2;
 
 // Hover frame controls of the Animation page and tooltip controls of the Text page, which a
 // ghosted label does not use.
