@@ -615,14 +615,17 @@ void LabelPagesTest::hookLinesKeepTheNameOfTheirClick() {
     click(*pages.hook, 1114);
     QCOMPARE(pages.hook->settings().hookedLabels,
              std::string("*Outer BoxModuleHook !LabelLsBoxHook Inner\r\n*RenamedModuleHook !LabelLsBoxHook Inner\r\n"));
-    // Lines the user edits in the box are kept as edited.
+    // Lines the user types into the box are kept as typed; Enter there starts a new line.
     auto* box = find<QPlainTextEdit>(*pages.hook, 1122);
+    box->setFocus();
     box->moveCursor(QTextCursor::End);
     QTest::keyClicks(box, "*Extra");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "*More");
     pages.hook->updateRecord();
     QCOMPARE(pages.hook->settings().hookedLabels,
              std::string("*Outer BoxModuleHook !LabelLsBoxHook Inner\r\n*RenamedModuleHook !LabelLsBoxHook "
-                         "Inner\r\n*Extra"));
+                         "Inner\r\n*Extra\r\n*More"));
 }
 
 void LabelPagesTest::textPageFontChooser_data() {
