@@ -155,6 +155,7 @@ private slots:
 
     void startState() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Corvid Config Tool by Varden"));
+        QVERIFY(!window->windowIcon().pixmap(32, 32).isNull());
         QCOMPARE(control<QLineEdit>(1002)->text(), QString());
         auto* combo = control<QComboBox>(1262);
         const QStringList modes{"Quill", "QuillLight", "QuillLight+Mural", "Mural", "Strand"};
