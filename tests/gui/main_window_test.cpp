@@ -523,17 +523,23 @@ private slots:
     void saveTable_data() {
         QTest::addColumn<bool>("label");
         QTest::addColumn<bool>("taskbar");
-        QTest::newRow("both") << true << true;
-        QTest::newRow("label only") << true << false;
-        QTest::newRow("taskbar only") << false << true;
-        QTest::newRow("neither") << false << false;
+        QTest::addColumn<int>("button");
+        QTest::newRow("both, Save And Close") << true << true << 1;
+        QTest::newRow("label only, Save And Close") << true << false << 1;
+        QTest::newRow("taskbar only, Save And Close") << false << true << 1;
+        QTest::newRow("neither, Save And Close") << false << false << 1;
+        QTest::newRow("taskbar only, Save And Add More") << false << true << 3;
+        QTest::newRow("neither, Save And Add More") << false << false << 3;
     }
 
-    // "Save And Close" writes what the check boxes say at that moment, then closes; the snapshot
-    // follows only a save that included the label text.
+    // A save writes the file's own lines and what the check boxes say at that moment; "Save And
+    // Close" then closes, "Save And Add More" reports. The snapshot follows only a save that
+    // included the label text.
     void saveTable() {
         QFETCH(bool, label);
         QFETCH(bool, taskbar);
+        QFETCH(int, button);
+        writeFile(path("a.rc"), "old");
         typeLabelName("Clock");
         typePath(path("a.rc"));
         if (!label) {
@@ -542,15 +548,23 @@ private slots:
         if (!taskbar) {
             click(1306);
         }
-        click(1);
+        if (button == 3) {
+            script->queueMessage();
+        }
+        click(button);
 
         LabelRecords records;
         records.main.labelName = "LabelClock";
         const std::string labelText = buildLabelText(kModeQuill, records);
-        QCOMPARE(fileBytes(path("a.rc")), (label ? labelText : "") + (taskbar ? defaultTaskbarText() : ""));
+        QCOMPARE(fileBytes(path("a.rc")), "old\r\n" + (label ? labelText : "") + (taskbar ? defaultTaskbarText() : ""));
         QCOMPARE(window->settingsSnapshot(), label ? labelText : defaultLabelText());
-        QVERIFY(closed());
-        QCOMPARE(window->result(), int(QDialog::Accepted));
+        if (button == 1) {
+            QVERIFY(closed());
+            QCOMPARE(window->result(), int(QDialog::Accepted));
+        } else {
+            QVERIFY(!closed());
+            QCOMPARE(script->shown().last().title, QStringLiteral("Saving Complete"));
+        }
     }
 
     // A save that fails reports the file and the reason, and leaves the window open with every

@@ -88,7 +88,7 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     labelTabs_ = findChild<PageTabControl*>(QStringLiteral("1117"), Qt::FindDirectChildrenOnly);
     taskbarTabs_ = findChild<PageTabControl*>(QStringLiteral("1182"), Qt::FindDirectChildrenOnly);
 
-    // Opening: the fields go into the controls, then no button is the default.
+    // Opening: the fields go into the controls (empty path, "Quill", both boxes ticked).
     updateControls();
     aboutAction_ = new QAction(QString::fromLatin1(kAboutEntry), this);
     aboutAction_->setShortcut(QKeySequence(Qt::Key_F1));
@@ -97,6 +97,7 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     setWindowIcon(QIcon(QStringLiteral(":/quillcfg/icon128.png")));
 
     createPages();
+    // No push button, the pages' included, is the default: Enter presses only a focused button.
     clearDefaultButtons(*this);
 
     auto button = [this](int id) { return findChild<QPushButton*>(QString::number(id), Qt::FindDirectChildrenOnly); };
