@@ -230,6 +230,10 @@ void WidgetsTest::editStylesAsTheUserTypes() {
     QTest::keyClick(edit(page, 1042), Qt::Key_Backspace);
     QTest::keyClicks(edit(page, 1042), QStringLiteral("7"));
     QCOMPARE(edit(page, 1042)->text(), QStringLiteral("7"));
+    // Shortcuts still work in a digits box: select all, then type over it.
+    QTest::keyClick(edit(page, 1042), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit(page, 1042), QStringLiteral("9"));
+    QCOMPARE(edit(page, 1042)->text(), QStringLiteral("9"));
 
     QTest::keyClicks(edit(page, 1048), QStringLiteral("ff00aa99"));
     QCOMPARE(edit(page, 1048)->text(), QStringLiteral("FF00AA")); // capitals, at most 6

@@ -49,7 +49,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // Shortcuts such as Ctrl+A or Ctrl+V are not typed characters.
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                return QObject::eventFilter(watched, event);
+            const QString text = key->text();
             for (QChar c : text)
                 if (c.isPrint() && (c < u'0' || c > u'9')) return true;
         }
@@ -191,6 +195,20 @@ QWidget* makeCombo(QWidget* dialog, const ControlSpec& spec, const DialogUnits& 
     return combo;
 }
 
+// This font's letters are not all as wide as the average the dialog units come from, so a
+// one-line caption can need more room than its template gives; it gets that room rather than
+// being cut off. Captions that wrap over several lines keep their width.
+int captionWidth(QWidget* widget, const ControlSpec& spec, int width, int height) {
+    const bool captioned =
+        spec.kind == ControlKind::Static || spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::RadioButton;
+    if (!captioned || height >= 2 * widget->fontMetrics().height()) return width;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setWordWrap(false);
+        return std::max(width, label->sizeHint().width());
+    }
+    return std::max(width, widget->sizeHint().width());
+}
+
 } // namespace
 
 DialogUnits::DialogUnits(const QFont& font) {
@@ -288,7 +306,7 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
             widget->move(x, y);
         } else {
             const int height = fixedHeight ? widget->sizeHint().height() : units.toPixelsY(spec.height);
-            widget->setGeometry(x, y, units.toPixelsX(spec.width), height);
+            widget->setGeometry(x, y, captionWidth(widget, spec, units.toPixelsX(spec.width), height), height);
         }
         if (spec.styles & style::Disabled) widget->setEnabled(false);
         if (spec.styles & style::Hidden) widget->hide();
