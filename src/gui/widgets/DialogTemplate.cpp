@@ -133,74 +133,74 @@ void keepSorted(QListWidget* list) {
                      });
 }
 
-QStringList templateItems(const ControlSpec& spec) {
+QStringList templateItems(const ControlSpec& row) {
     QStringList items;
-    for (const char* item : spec.items)
+    for (const char* item : row.items)
         items << QString::fromLocal8Bit(item);
-    if (spec.styles & style::Sorted) std::stable_sort(items.begin(), items.end(), sortsBefore);
+    if (row.styles & style::Sorted) std::stable_sort(items.begin(), items.end(), sortsBefore);
     return items;
 }
 
-QWidget* makeEdit(QWidget* dialog, const ControlSpec& spec) {
-    const bool centred = spec.styles & style::Centered;
-    const bool right = spec.styles & style::RightAlign;
-    if (spec.styles & style::Multiline) {
+QWidget* makeEdit(QWidget* dialog, const ControlSpec& row) {
+    const bool centred = row.styles & style::Centered;
+    const bool right = row.styles & style::RightAlign;
+    if (row.styles & style::Multiline) {
         auto* edit = new QPlainTextEdit(dialog);
         edit->setTabChangesFocus(true);
-        edit->setReadOnly(spec.styles & style::ReadOnly);
-        edit->setLineWrapMode((spec.styles & style::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-        edit->setHorizontalScrollBarPolicy((spec.styles & style::HScroll) ? Qt::ScrollBarAsNeeded
+        edit->setReadOnly(row.styles & style::ReadOnly);
+        edit->setLineWrapMode((row.styles & style::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        edit->setHorizontalScrollBarPolicy((row.styles & style::HScroll) ? Qt::ScrollBarAsNeeded
                                                                           : Qt::ScrollBarAlwaysOff);
-        edit->setVerticalScrollBarPolicy((spec.styles & style::VScroll) ? Qt::ScrollBarAsNeeded
+        edit->setVerticalScrollBarPolicy((row.styles & style::VScroll) ? Qt::ScrollBarAsNeeded
                                                                         : Qt::ScrollBarAlwaysOff);
-        if (!(spec.styles & style::WantReturn)) edit->installEventFilter(new IgnoreReturn(edit));
+        if (!(row.styles & style::WantReturn)) edit->installEventFilter(new IgnoreReturn(edit));
         if (centred || right) {
             QTextOption option = edit->document()->defaultTextOption();
             option.setAlignment(centred ? Qt::AlignHCenter : Qt::AlignRight);
             edit->document()->setDefaultTextOption(option);
         }
-        if (spec.limit > 0) keepLimit(edit, spec.limit);
-        edit->setPlainText(QString::fromLocal8Bit(spec.text));
+        if (row.limit > 0) keepLimit(edit, row.limit);
+        edit->setPlainText(QString::fromLocal8Bit(row.text));
         return edit;
     }
     auto* edit = new QLineEdit(dialog);
-    edit->setReadOnly(spec.styles & style::ReadOnly);
+    edit->setReadOnly(row.styles & style::ReadOnly);
     if (centred)
         edit->setAlignment(Qt::AlignCenter);
     else if (right)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (spec.limit > 0) {
-        edit->setMaxLength(spec.limit);
-        edit->setProperty("corvidLimit", spec.limit);
+    if (row.limit > 0) {
+        edit->setMaxLength(row.limit);
+        edit->setProperty("corvidLimit", row.limit);
     }
-    if (spec.styles & style::Digits) edit->installEventFilter(new DigitsOnly(edit));
-    if (spec.styles & style::Uppercase) {
+    if (row.styles & style::Digits) edit->installEventFilter(new DigitsOnly(edit));
+    if (row.styles & style::Uppercase) {
         edit->setValidator(new UppercaseValidator(edit));
         keepUppercase(edit);
     }
-    edit->setText(QString::fromLocal8Bit(spec.text));
+    edit->setText(QString::fromLocal8Bit(row.text));
     return edit;
 }
 
-QWidget* makeCombo(QWidget* dialog, const ControlSpec& spec, const DialogUnits& units) {
+QWidget* makeCombo(QWidget* dialog, const ControlSpec& row, const DialogUnits& units) {
     auto* combo = new QComboBox(dialog);
-    combo->setEditable(spec.kind == ControlKind::ComboEdit);
+    combo->setEditable(row.kind == ControlKind::ComboEdit);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(templateItems(spec));
+    combo->addItems(templateItems(row));
     combo->setCurrentIndex(-1);
     // The template's height is that of the box with its list dropped down.
     const int boxHeight = combo->sizeHint().height();
     const int itemHeight = std::max(1, combo->fontMetrics().height() + 2);
-    combo->setMaxVisibleItems(std::max(1, (units.toPixelsY(spec.height) - boxHeight) / itemHeight));
+    combo->setMaxVisibleItems(std::max(1, (units.toPixelsY(row.height) - boxHeight) / itemHeight));
     return combo;
 }
 
 // This font's letters are not all as wide as the average the dialog units come from, so a
 // one-line caption can need more room than its template gives; it gets that room rather than
 // being cut off. Captions that wrap over several lines keep their width.
-int captionWidth(QWidget* widget, const ControlSpec& spec, int width, int height) {
+int captionWidth(QWidget* widget, const ControlSpec& row, int width, int height) {
     const bool captioned =
-        spec.kind == ControlKind::Static || spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::RadioButton;
+        row.kind == ControlKind::Static || row.kind == ControlKind::CheckBox || row.kind == ControlKind::RadioButton;
     if (!captioned || height >= 2 * widget->fontMetrics().height()) return width;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setWordWrap(false);
@@ -239,16 +239,16 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
     QButtonGroup* radioGroup = nullptr;
     QList<QWidget*> frames;
 
-    for (const ControlSpec& spec : dialogTemplate.controls) {
-        const QString text = QString::fromLocal8Bit(spec.text);
+    for (const ControlSpec& row : dialogTemplate.controls) {
+        const QString text = QString::fromLocal8Bit(row.text);
         QWidget* widget = nullptr;
         bool fixedHeight = false;
-        switch (spec.kind) {
+        switch (row.kind) {
         case ControlKind::Static: {
             auto* label = new QLabel(text, dialog);
             label->setTextFormat(Qt::PlainText); // captions are never markup
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(spec.width > 0);
+            label->setWordWrap(row.width > 0);
             widget = label;
             break;
         }
@@ -257,7 +257,7 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
             frames << widget;
             break;
         case ControlKind::Edit:
-            widget = makeEdit(dialog, spec);
+            widget = makeEdit(dialog, row);
             break;
         case ControlKind::PushButton:
             widget = new QPushButton(text, dialog);
@@ -268,7 +268,7 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
         case ControlKind::RadioButton: {
             auto* radio = new QRadioButton(text, dialog);
             radio->setAutoExclusive(false);
-            if (!radioGroup || (spec.styles & style::GroupStart)) {
+            if (!radioGroup || (row.styles & style::GroupStart)) {
                 radioGroup = new QButtonGroup(dialog);
                 radioGroup->setExclusive(true);
             }
@@ -278,16 +278,16 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
         }
         case ControlKind::ComboList:
         case ControlKind::ComboEdit:
-            widget = makeCombo(dialog, spec, units);
+            widget = makeCombo(dialog, row, units);
             fixedHeight = true;
             break;
         case ControlKind::ListBox: {
             auto* list = new QListWidget(dialog);
-            list->addItems(templateItems(spec));
-            if (spec.styles & style::Sorted) keepSorted(list);
-            list->setVerticalScrollBarPolicy((spec.styles & style::VScroll) ? Qt::ScrollBarAsNeeded
+            list->addItems(templateItems(row));
+            if (row.styles & style::Sorted) keepSorted(list);
+            list->setVerticalScrollBarPolicy((row.styles & style::VScroll) ? Qt::ScrollBarAsNeeded
                                                                             : Qt::ScrollBarAlwaysOff);
-            list->setHorizontalScrollBarPolicy((spec.styles & style::HScroll) ? Qt::ScrollBarAsNeeded
+            list->setHorizontalScrollBarPolicy((row.styles & style::HScroll) ? Qt::ScrollBarAsNeeded
                                                                               : Qt::ScrollBarAlwaysOff);
             widget = list;
             break;
@@ -297,19 +297,19 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
             break;
         }
 
-        if (spec.id != -1 && spec.kind != ControlKind::Static) widget->setObjectName(QString::number(spec.id));
+        if (row.id != -1 && row.kind != ControlKind::Static) widget->setObjectName(QString::number(row.id));
 
-        const int x = units.toPixelsX(spec.x);
-        const int y = units.toPixelsY(spec.y);
-        if (spec.kind == ControlKind::Static && spec.width == 0) {
+        const int x = units.toPixelsX(row.x);
+        const int y = units.toPixelsY(row.y);
+        if (row.kind == ControlKind::Static && row.width == 0) {
             widget->adjustSize();
             widget->move(x, y);
         } else {
-            const int height = fixedHeight ? widget->sizeHint().height() : units.toPixelsY(spec.height);
-            widget->setGeometry(x, y, captionWidth(widget, spec, units.toPixelsX(spec.width), height), height);
+            const int height = fixedHeight ? widget->sizeHint().height() : units.toPixelsY(row.height);
+            widget->setGeometry(x, y, captionWidth(widget, row, units.toPixelsX(row.width), height), height);
         }
-        if (spec.styles & style::Disabled) widget->setEnabled(false);
-        if (spec.styles & style::Hidden) widget->hide();
+        if (row.styles & style::Disabled) widget->setEnabled(false);
+        if (row.styles & style::Hidden) widget->hide();
     }
 
     // Frames lie behind the controls they surround, so they never take their clicks.
