@@ -8,7 +8,7 @@
 
 namespace corvid {
 
-// The entries of the image-mode combos, in the combo's order.
+// The entries of the image-mode combos; the drop-down lists show them sorted.
 inline constexpr std::array<std::string_view, 4> kButtonImageModes = {"stretch", "tile", "tile-horizontal",
                                                                       "tile-vertical"};
 

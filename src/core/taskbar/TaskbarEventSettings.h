@@ -6,7 +6,7 @@
 
 namespace corvid {
 
-// The entries of the three button-action lists.
+// The entries of the three button-action lists; the drop-down lists show them sorted.
 inline constexpr std::array<std::string_view, 5> kButtonActions = {".none", ".select", ".menu", ".close", ".ontop"};
 
 // The settings of the taskbar Events page: what a click on a task button does and the commands run on the

@@ -8,7 +8,7 @@
 
 namespace corvid {
 
-// The entries of both alignment combos (horizontal and vertical), in the combo's order.
+// The entries of both alignment combos (horizontal and vertical); the drop-down lists show them sorted.
 inline constexpr std::array<std::string_view, 3> kFontAlignments = {"left", "right", "center"};
 
 // The text of a task button in one state. Bold, italic and underline are set by the font chooser but

@@ -6,7 +6,7 @@
 
 namespace corvid {
 
-// The entries of the button-direction combo, in the combo's order.
+// The entries of the button-direction combo; the drop-down list shows them sorted.
 inline constexpr std::array<std::string_view, 4> kButtonDirections = {".left", ".right", ".top", ".bottom"};
 
 // The settings of the "Task Main Settings" page: placement, look and switches of the taskbar, its name
