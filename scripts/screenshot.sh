@@ -78,12 +78,13 @@ photograph() {
     type_into 178 24 106 13 "160"      # Width
     type_into 178 40 106 13 "28"       # Height
     type_into 9 57 106 13 "TopBar"     # Add To Group
-    click "$pageX" "$pageY" 169 57 77 13 # Image Mode: its list opens; pick "tile" below "stretch"
+    # Image Mode: clicking opens its list; "tile" lies below "stretch".
+    click "$pageX" "$pageY" 169 57 77 13
     xdotool key --delay 100 Down Return
     tick 330 8 64 10                   # Always On Top
-    type_into 9 84 106 14 "clock-bg.png"
-    type_into 9 100 106 13 "clock-bg-hover.png"
-    type_into 9 115 106 13 "clock-bg-pressed.png"
+    type_into 9 84 106 14 "clock-bg.png"            # Image
+    type_into 9 100 106 13 "clock-bg-hover.png"     # Hover Image
+    type_into 9 115 106 13 "clock-bg-pressed.png"   # Pressed Image
     type_into 197 84 55 13 "6"         # Left Border
     type_into 197 100 55 13 "6"        # Right Border
     type_into 303 84 55 13 "3"         # Top Border
