@@ -140,6 +140,7 @@ private slots:
     void editStylesWhenTheProgramSetsText();
     void choiceRule_data();
     void choiceRule();
+    void editableComboKeepsWhatIsTyped();
     void sortedListsIgnoreCase();
     void multiLineHoldsCrLf();
     void flagsAndRadioGroups();
@@ -316,6 +317,23 @@ void WidgetsTest::choiceRule() {
     QCOMPARE(page.control<QComboBox>(id)->currentText(), shown);
     page.updateRecord();
     QCOMPARE(QString::fromStdString(field), shown);
+}
+
+// The edit part of an editable combo holds whatever is typed, even the beginning of an entry or
+// an entry in other letter case; only the program's choice rule picks entries.
+void WidgetsTest::editableComboKeepsWhatIsTyped() {
+    SamplePage page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto* combo = page.control<QComboBox>(1040);
+    combo->setFocus();
+    for (const QString& typed : {QStringLiteral("c"), QStringLiteral("T"), QStringLiteral("bot"),
+                                 QStringLiteral("middle")}) {
+        combo->setEditText(QString());
+        QTest::keyClicks(combo, typed);
+        page.updateRecord();
+        QCOMPARE(QString::fromStdString(page.record.autoHeightMode), typed);
+    }
 }
 
 void WidgetsTest::sortedListsIgnoreCase() {

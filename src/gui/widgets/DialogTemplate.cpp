@@ -186,6 +186,8 @@ QWidget* makeCombo(QWidget* dialog, const ControlSpec& row, const DialogUnits& u
     auto* combo = new QComboBox(dialog);
     combo->setEditable(row.kind == ControlKind::ComboEdit);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // The edit part keeps exactly what is typed: no entry is completed into it while typing.
+    if (combo->isEditable()) combo->setCompleter(nullptr);
     combo->addItems(templateItems(row));
     combo->setCurrentIndex(-1);
     // The template's height is that of the box with its list dropped down.
