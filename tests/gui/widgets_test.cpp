@@ -327,8 +327,8 @@ void WidgetsTest::editableComboKeepsWhatIsTyped() {
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     auto* combo = page.control<QComboBox>(1040);
     combo->setFocus();
-    for (const QString& typed : {QStringLiteral("c"), QStringLiteral("T"), QStringLiteral("bot"),
-                                 QStringLiteral("middle")}) {
+    for (const QString& typed :
+         {QStringLiteral("c"), QStringLiteral("T"), QStringLiteral("bot"), QStringLiteral("middle")}) {
         combo->setEditText(QString());
         QTest::keyClicks(combo, typed);
         page.updateRecord();

@@ -150,9 +150,9 @@ QWidget* makeEdit(QWidget* dialog, const ControlSpec& row) {
         edit->setReadOnly(row.styles & style::ReadOnly);
         edit->setLineWrapMode((row.styles & style::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         edit->setHorizontalScrollBarPolicy((row.styles & style::HScroll) ? Qt::ScrollBarAsNeeded
-                                                                          : Qt::ScrollBarAlwaysOff);
+                                                                         : Qt::ScrollBarAlwaysOff);
         edit->setVerticalScrollBarPolicy((row.styles & style::VScroll) ? Qt::ScrollBarAsNeeded
-                                                                        : Qt::ScrollBarAlwaysOff);
+                                                                       : Qt::ScrollBarAlwaysOff);
         if (!(row.styles & style::WantReturn)) edit->installEventFilter(new IgnoreReturn(edit));
         if (centred || right) {
             QTextOption option = edit->document()->defaultTextOption();
@@ -288,9 +288,9 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
             list->addItems(templateItems(row));
             if (row.styles & style::Sorted) keepSorted(list);
             list->setVerticalScrollBarPolicy((row.styles & style::VScroll) ? Qt::ScrollBarAsNeeded
-                                                                            : Qt::ScrollBarAlwaysOff);
+                                                                           : Qt::ScrollBarAlwaysOff);
             list->setHorizontalScrollBarPolicy((row.styles & style::HScroll) ? Qt::ScrollBarAsNeeded
-                                                                              : Qt::ScrollBarAlwaysOff);
+                                                                             : Qt::ScrollBarAlwaysOff);
             widget = list;
             break;
         }
