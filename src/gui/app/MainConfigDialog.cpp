@@ -196,10 +196,10 @@ std::string MainConfigDialog::buildLabelText(int takeSnapshot) {
 
 std::string MainConfigDialog::buildTaskbarText() {
     taskbarMainPage_->updateRecord();
-    taskbarButtonPage_->updateRecord();
     taskbarFontPage_->updateRecord();
     taskbarIconPage_->updateRecord();
     taskbarEventsPage_->updateRecord();
+    taskbarButtonPage_->updateRecord();
     const TaskbarRecords records{taskbarMainPage_->settings(), taskbarButtonPage_->settings(),
                                  taskbarFontPage_->settings(), taskbarIconPage_->settings(),
                                  taskbarEventsPage_->settings()};
