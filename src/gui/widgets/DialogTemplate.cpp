@@ -198,17 +198,20 @@ QWidget* makeCombo(QWidget* dialog, const ControlSpec& row, const DialogUnits& u
 }
 
 // This font's letters are not all as wide as the average the dialog units come from, so a
-// one-line caption can need more room than its template gives; it gets that room rather than
-// being cut off. Captions that wrap over several lines keep their width.
-int captionWidth(QWidget* widget, const ControlSpec& row, int width, int height) {
+// caption can need more room than its template gives; it gets that room rather than being cut
+// off. A one-line caption grows to the right; a caption that wraps over several lines keeps its
+// width and grows downwards.
+QSize captionSize(QWidget* widget, const ControlSpec& row, int width, int height) {
     const bool captioned =
         row.kind == ControlKind::Static || row.kind == ControlKind::CheckBox || row.kind == ControlKind::RadioButton;
-    if (!captioned || height >= 2 * widget->fontMetrics().height()) return width;
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setWordWrap(false);
-        return std::max(width, label->sizeHint().width());
+    if (!captioned) return {width, height};
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (height >= 2 * widget->fontMetrics().height()) {
+        if (label) return {width, std::max(height, label->heightForWidth(width))};
+        return {width, height};
     }
-    return std::max(width, widget->sizeHint().width());
+    if (label) label->setWordWrap(false);
+    return {std::max(width, widget->sizeHint().width()), height};
 }
 
 } // namespace
@@ -308,7 +311,7 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
             widget->move(x, y);
         } else {
             const int height = fixedHeight ? widget->sizeHint().height() : units.toPixelsY(row.height);
-            widget->setGeometry(x, y, captionWidth(widget, row, units.toPixelsX(row.width), height), height);
+            widget->setGeometry(QRect(QPoint(x, y), captionSize(widget, row, units.toPixelsX(row.width), height)));
         }
         if (row.styles & style::Disabled) widget->setEnabled(false);
         if (row.styles & style::Hidden) widget->hide();
