@@ -9,6 +9,16 @@ namespace corvid {
 // The line end of every generated line.
 inline constexpr std::string_view kLineEnd = "\r\n";
 
+// A value between double quotes, for lines that carry several quoted values.
+inline std::string quotedValue(std::string_view value) {
+    std::string out;
+    out.reserve(value.size() + 2);
+    out += '"';
+    out += value;
+    out += '"';
+    return out;
+}
+
 // Appends configuration lines to a growing 8-bit text. A line is a prefix (a label or taskbar
 // name, or nothing), a key literal exactly as the module reads it (with its trailing blank where
 // it has one), a value part and CR LF. Values are written as they stand: never trimmed, escaped

@@ -11,13 +11,6 @@ std::string_view openOrNone(int flag) {
     return flag == 1 ? ".open" : ".none";
 }
 
-std::string quote(std::string_view value) {
-    std::string out = "\"";
-    out += value;
-    out += '"';
-    return out;
-}
-
 } // namespace
 
 void appendDesktopSettings(std::string& text, std::string_view mode, const DesktopSettings& settings) {
@@ -70,7 +63,7 @@ void appendDesktopSettings(std::string& text, std::string_view mode, const Deskt
     if (s.fontColor != "000000") line.quoted("FontColor ", s.fontColor);
     if (s.background != "FF00FF" || s.backgroundBorderLight != "FF00FF" || s.backgroundBorderDark != "FF00FF")
         line.bareValues("Background ",
-                        {quote(s.background), quote(s.backgroundBorderLight), quote(s.backgroundBorderDark)});
+                        {quotedValue(s.background), quotedValue(s.backgroundBorderLight), quotedValue(s.backgroundBorderDark)});
     // The Desktop page keeps the pointer box usable in every mode that writes this section, so the
     // pointer is written in all of them rather than dropped in the two Mural modes.
     if (!s.cursor.empty()) line.quoted("Cursor ", s.cursor);

@@ -5,22 +5,11 @@
 
 namespace corvid {
 
-namespace {
-
-std::string quote(std::string_view value) {
-    std::string out = "\"";
-    out += value;
-    out += '"';
-    return out;
-}
-
-} // namespace
-
 std::string buildShortcutLine(const ShortcutSettings& settings, std::string_view labelName) {
     const ShortcutSettings& s = settings;
     // "r" makes a coordinate relative to the previous shortcut.
-    const std::string x = quote(s.xPosition + (s.xRelative == 1 ? "r" : ""));
-    const std::string y = quote(s.yPosition + (s.yRelative == 1 ? "r" : ""));
+    const std::string x = quotedValue(s.xPosition + (s.xRelative == 1 ? "r" : ""));
+    const std::string y = quotedValue(s.yPosition + (s.yRelative == 1 ? "r" : ""));
     const std::string groupAndFlags = "#" + s.group + s.flags;
     // Click actions in the order left, right, middle.
     const std::string actions = "[" + s.leftClickAction + "][" + s.rightClickAction + "][" + s.middleClickAction + "]";
@@ -31,8 +20,8 @@ std::string buildShortcutLine(const ShortcutSettings& settings, std::string_view
     const std::string prefix = hooked ? "*" + std::string(labelName) : std::string();
     const std::string_view key = hooked ? "ModuleHook !labellsboxhook " : "*shortcut ";
     SettingsLine(line, prefix)
-        .bareValues(key, {quote(s.caption), x, y, quote(s.normalImage), quote(s.hoverImage), quote(s.pressedImage),
-                          groupAndFlags, quote(s.hoverSound), quote(s.pressedSound), actions});
+        .bareValues(key, {quotedValue(s.caption), x, y, quotedValue(s.normalImage), quotedValue(s.hoverImage), quotedValue(s.pressedImage),
+                          groupAndFlags, quotedValue(s.hoverSound), quotedValue(s.pressedSound), actions});
     return line;
 }
 
