@@ -62,8 +62,8 @@ void appendDesktopSettings(std::string& text, std::string_view mode, const Deskt
     if (!s.hueColor.empty()) line.quoted("HueColor ", s.hueColor);
     if (s.fontColor != "000000") line.quoted("FontColor ", s.fontColor);
     if (s.background != "FF00FF" || s.backgroundBorderLight != "FF00FF" || s.backgroundBorderDark != "FF00FF")
-        line.bareValues("Background ",
-                        {quotedValue(s.background), quotedValue(s.backgroundBorderLight), quotedValue(s.backgroundBorderDark)});
+        line.bareValues("Background ", {quotedValue(s.background), quotedValue(s.backgroundBorderLight),
+                                        quotedValue(s.backgroundBorderDark)});
     // The Desktop page keeps the pointer box usable in every mode that writes this section, so the
     // pointer is written in all of them rather than dropped in the two Mural modes.
     if (!s.cursor.empty()) line.quoted("Cursor ", s.cursor);

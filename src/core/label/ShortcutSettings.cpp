@@ -20,8 +20,9 @@ std::string buildShortcutLine(const ShortcutSettings& settings, std::string_view
     const std::string prefix = hooked ? "*" + std::string(labelName) : std::string();
     const std::string_view key = hooked ? "ModuleHook !labellsboxhook " : "*shortcut ";
     SettingsLine(line, prefix)
-        .bareValues(key, {quotedValue(s.caption), x, y, quotedValue(s.normalImage), quotedValue(s.hoverImage), quotedValue(s.pressedImage),
-                          groupAndFlags, quotedValue(s.hoverSound), quotedValue(s.pressedSound), actions});
+        .bareValues(key, {quotedValue(s.caption), x, y, quotedValue(s.normalImage), quotedValue(s.hoverImage),
+                          quotedValue(s.pressedImage), groupAndFlags, quotedValue(s.hoverSound),
+                          quotedValue(s.pressedSound), actions});
     return line;
 }
 
