@@ -7,14 +7,18 @@ void SettingsLine::start(std::string_view key) {
     text_ += key;
 }
 
-void SettingsLine::end() { text_ += kLineEnd; }
+void SettingsLine::end() {
+    text_ += kLineEnd;
+}
 
 void SettingsLine::heading(std::string_view literal) {
     text_ += literal;
     end();
 }
 
-void SettingsLine::empty() { end(); }
+void SettingsLine::empty() {
+    end();
+}
 
 void SettingsLine::key(std::string_view key) {
     start(key);

@@ -26,17 +26,17 @@ enum class ControlKind {
 namespace style {
 enum : unsigned {
     None = 0,
-    Disabled = 1u << 0,   // initially disabled
-    Hidden = 1u << 1,     // initially hidden
-    Digits = 1u << 2,     // edit accepts digits only
-    Uppercase = 1u << 3,  // edit turns every letter into a capital, typed or put in by the program
-    Multiline = 1u << 4,  // edit holds several lines
-    ReadOnly = 1u << 5,   // edit cannot be changed by the user
-    Centered = 1u << 6,   // edit centres its text
-    RightAlign = 1u << 7, // edit aligns its text right
-    Sorted = 1u << 8,     // combo or list keeps its entries sorted alphabetically
-    HScroll = 1u << 9,    // horizontal scroll bar (multi-line edit)
-    VScroll = 1u << 10,   // vertical scroll bar (multi-line edit, list)
+    Disabled = 1u << 0,    // initially disabled
+    Hidden = 1u << 1,      // initially hidden
+    Digits = 1u << 2,      // edit accepts digits only
+    Uppercase = 1u << 3,   // edit turns every letter into a capital, typed or put in by the program
+    Multiline = 1u << 4,   // edit holds several lines
+    ReadOnly = 1u << 5,    // edit cannot be changed by the user
+    Centered = 1u << 6,    // edit centres its text
+    RightAlign = 1u << 7,  // edit aligns its text right
+    Sorted = 1u << 8,      // combo or list keeps its entries sorted alphabetically
+    HScroll = 1u << 9,     // horizontal scroll bar (multi-line edit)
+    VScroll = 1u << 10,    // vertical scroll bar (multi-line edit, list)
     WantReturn = 1u << 11, // multi-line edit keeps Enter as a line break
     GroupStart = 1u << 12, // first radio button of a group
 };
@@ -44,14 +44,14 @@ enum : unsigned {
 
 // One row of a dialog template: a control in dialog units.
 struct ControlSpec {
-    int id;              // control number; -1 for static texts and frames that have none
+    int id; // control number; -1 for static texts and frames that have none
     ControlKind kind;
-    const char* text;    // caption, or "" for none
-    int x, y;            // top-left corner, dialog units
-    int width = 0;       // size, dialog units; 0 for a static text sizes it to its caption
+    const char* text; // caption, or "" for none
+    int x, y;         // top-left corner, dialog units
+    int width = 0;    // size, dialog units; 0 for a static text sizes it to its caption
     int height = 0;
     unsigned styles = style::None;
-    int limit = 0;       // edit boxes: most characters accepted; 0 = no limit
+    int limit = 0;                       // edit boxes: most characters accepted; 0 = no limit
     std::vector<const char*> items = {}; // entries of a combo or list, in template order
 };
 

@@ -35,9 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Bare", [](SettingsLine& l) { l.bare("Cursor ", "hand.cur"); }, "LabelCursor hand.cur\r\n"},
         LineCase{"BareEmpty", [](SettingsLine& l) { l.bare("Cursor ", ""); }, "LabelCursor \r\n"},
         LineCase{"BareValuesKeepEmptyOnes",
-                 [](SettingsLine& l) { l.bareValues("SolidPaintingColors ", {"", "", ""}); },
+                 [](SettingsLine& l) {
+                     l.bareValues("SolidPaintingColors ", {"", "", ""});
+                 },
                  "LabelSolidPaintingColors   \r\n"},
-        LineCase{"BareValues", [](SettingsLine& l) { l.bareValues("SnapTo ", {"10", "Desktop"}); },
+        LineCase{"BareValues",
+                 [](SettingsLine& l) {
+                     l.bareValues("SnapTo ", {"10", "Desktop"});
+                 },
                  "LabelSnapTo 10 Desktop\r\n"},
         LineCase{"Bracketed", [](SettingsLine& l) { l.bracketed("Scroll ", "on"); }, "LabelScroll [on]\r\n"},
         LineCase{"VerbatimWithoutFinalLineEnd", [](SettingsLine& l) { l.verbatim("*a\r\n*b"); }, "*a\r\n*b\r\n"},
