@@ -2,17 +2,6 @@
 
 namespace corvid {
 
-namespace {
-
-template <typename PerStateSettings> StatePrefixes statePrefixesOf(const PerStateSettings& settings) {
-    StatePrefixes prefixes;
-    for (TaskbarState state : kTaskbarStates)
-        prefixes[stateIndex(state)] = statePrefix(settings, state);
-    return prefixes;
-}
-
-} // namespace
-
 std::string buildTaskbarText(const TaskbarRecords& records) {
     const std::string prefix = taskbarPrefix(records.main);
     // The state prefixes of the three per-state pages are fixed before the first line is written.

@@ -12,11 +12,8 @@ using test::linesOf;
 const std::string kComment = "; --------------Taskbar Image Settings--------------";
 
 std::vector<std::string> sectionLines(const TaskbarButtonImageSettings& settings, std::string_view prefix = "Strand") {
-    StatePrefixes prefixes;
-    for (TaskbarState state : kTaskbarStates)
-        prefixes[stateIndex(state)] = statePrefix(settings, state);
     std::string text;
-    appendTaskbarImageSettings(text, prefix, prefixes, settings);
+    appendTaskbarImageSettings(text, prefix, statePrefixesOf(settings), settings);
     return linesOf(text);
 }
 

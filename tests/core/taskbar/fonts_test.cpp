@@ -12,11 +12,8 @@ using test::linesOf;
 const std::string kComment = "; --------------Taskbar Font Settings--------------";
 
 std::vector<std::string> sectionLines(const TaskbarFontSettings& settings, std::string_view prefix = "Strand") {
-    StatePrefixes prefixes;
-    for (TaskbarState state : kTaskbarStates)
-        prefixes[stateIndex(state)] = statePrefix(settings, state);
     std::string text;
-    appendTaskbarFontSettings(text, prefix, prefixes, settings);
+    appendTaskbarFontSettings(text, prefix, statePrefixesOf(settings), settings);
     return linesOf(text);
 }
 

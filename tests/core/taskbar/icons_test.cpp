@@ -12,11 +12,8 @@ using test::linesOf;
 const std::string kComment = "; --------------Taskbar Icon Settings--------------";
 
 std::vector<std::string> sectionLines(const TaskbarIconSettings& settings, std::string_view prefix = "Strand") {
-    StatePrefixes prefixes;
-    for (TaskbarState state : kTaskbarStates)
-        prefixes[stateIndex(state)] = statePrefix(settings, state);
     std::string text;
-    appendTaskbarIconSettings(text, prefix, prefixes, settings);
+    appendTaskbarIconSettings(text, prefix, statePrefixesOf(settings), settings);
     return linesOf(text);
 }
 
