@@ -15,50 +15,15 @@
 #include "label/LabelHookPage.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelTextPage.h"
+#include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
 using corvid::test::ScriptedDialogService;
+using namespace corvid::test;
 
-namespace {
-
-template <typename W = QWidget> W* find(QWidget& dialog, int id) {
-    W* widget = dialog.findChild<W*>(QString::number(id));
-    if (!widget) qFatal("control %d of %s is missing", id, qPrintable(dialog.objectName()));
-    return widget;
-}
-
-void click(QWidget& dialog, int id) {
-    auto* button = find<QAbstractButton>(dialog, id);
-    const bool box = button->isCheckable();
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
-                      box ? QPoint(4, button->height() / 2) : button->rect().center());
-}
-
-void typeInto(QWidget& dialog, int id, const QString& typed) {
-    auto* edit = find<QLineEdit>(dialog, id);
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, typed);
-}
-
-void choose(QWidget& dialog, int id, const QString& entry) {
-    auto* combo = find<QComboBox>(dialog, id);
-    const int target = combo->findText(entry);
-    QVERIFY2(target >= 0, qPrintable(entry));
-    while (combo->currentIndex() != target)
-        QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-}
-
-std::string fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    return file.readAll().toStdString();
-}
-
-} // namespace
+namespace {} // namespace
 
 class LabelPagesSaveTest : public QObject {
     Q_OBJECT

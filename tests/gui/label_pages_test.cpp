@@ -17,11 +17,13 @@
 #include "label/LabelMainPage.h"
 #include "label/LabelTextPage.h"
 #include "support/BindingCheck.h"
+#include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
 using corvid::test::ScriptedDialogService;
+using namespace corvid::test;
 
 namespace {
 
@@ -37,10 +39,10 @@ const char* const kSmoothingWarning = "IMPORTANT:\nIf you disable this, some fon
 // the main window links them.
 struct LabelPages {
     PageTabControl tabs;
-    LabelMainPage* main = new LabelMainPage;
-    LabelTextPage* text = new LabelTextPage;
-    LabelHookPage* hook = new LabelHookPage;
-    LabelAnimationPage* animation = new LabelAnimationPage;
+    LabelMainPage* main = makePage<LabelMainPage>();
+    LabelTextPage* text = makePage<LabelTextPage>();
+    LabelHookPage* hook = makePage<LabelHookPage>();
+    LabelAnimationPage* animation = makePage<LabelAnimationPage>();
 
     LabelPages() {
         tabs.addPage(main, "Main Settings");
@@ -58,70 +60,6 @@ struct LabelPages {
     }
 };
 
-template <typename W = QWidget> W* find(SettingsPage& page, int id) {
-    W* widget = page.control<W>(id);
-    if (!widget) qFatal("control %d of %s is missing or of another kind", id, qPrintable(page.objectName()));
-    return widget;
-}
-
-// A click on a push button's middle, or on the box of a check box or radio button.
-void click(SettingsPage& page, int id) {
-    auto* button = find<QAbstractButton>(page, id);
-    const bool box = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
-    const QPoint where = box ? QPoint(4, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
-}
-
-// Replaces an edit's text by typing, as a user who selects it all, deletes it and types.
-void typeInto(SettingsPage& page, int id, const QString& typed) {
-    auto* edit = find<QLineEdit>(page, id);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, typed);
-}
-
-// Chooses an entry of a combo box with the arrow keys, as a user on the closed box.
-void choose(SettingsPage& page, int id, const QString& entry) {
-    auto* combo = find<QComboBox>(page, id);
-    const int target = combo->findText(entry);
-    QVERIFY2(target >= 0, qPrintable(entry));
-    while (combo->currentIndex() != target)
-        QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-}
-
-QString textOf(SettingsPage& page, int id) {
-    return find<QLineEdit>(page, id)->text();
-}
-
-bool enabled(SettingsPage& page, int id) {
-    return find(page, id)->isEnabled();
-}
-
-bool checked(SettingsPage& page, int id) {
-    return find<QAbstractButton>(page, id)->isChecked();
-}
-
-// Every numbered control of a page with what it shows and whether it is enabled and visible.
-QStringList pageState(SettingsPage& page) {
-    QStringList state;
-    for (QWidget* widget : page.findChildren<QWidget*>()) {
-        bool numbered = false;
-        widget->objectName().toInt(&numbered);
-        if (!numbered) continue;
-        QString shown;
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) shown = edit->text();
-        if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) shown = box->toPlainText();
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) shown = combo->currentText();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) shown = button->isChecked() ? "[x]" : "[ ]";
-        state << QStringLiteral("%1 %2 %3 %4")
-                     .arg(widget->objectName(), shown, widget->isEnabled() ? "enabled" : "disabled",
-                          widget->isHidden() ? "hidden" : "shown");
-    }
-    return state;
-}
-
 QStringList allState(LabelPages& pages) {
     QStringList state;
     for (SettingsPage* page : std::initializer_list<SettingsPage*>{pages.main, pages.text, pages.hook, pages.animation})
@@ -136,18 +74,6 @@ SettingsPage& pageNamed(LabelPages& pages, const QString& name) {
     if (name == "text") return *pages.text;
     if (name == "hook") return *pages.hook;
     return *pages.animation;
-}
-
-using IdList = QList<int>;
-
-void expectEnabled(SettingsPage& page, const IdList& ids, bool expected, const char* when) {
-    for (int id : ids) {
-        if (enabled(page, id) != expected)
-            QFAIL(qPrintable(QStringLiteral("%1: control %2 of %3 should be %4")
-                                 .arg(when)
-                                 .arg(id)
-                                 .arg(page.objectName(), expected ? "enabled" : "disabled")));
-    }
 }
 
 const IdList kNormalTriple{1135, 1138, 1137, 1139, 1140, 1141};
@@ -267,7 +193,8 @@ void LabelPagesTest::choiceFieldsShowTheFirstMatchingEntry() {
     QFETCH(int, id);
     QFETCH(QString, value);
     QFETCH(QString, shown);
-    LabelMainPage page;
+    const auto pagePtr = openPage<LabelMainPage>();
+    LabelMainPage& page = *pagePtr;
     LabelMainSettings& s = page.settings();
     std::string* field = id == 1181   ? &s.overblendStyle
                          : id == 1050 ? &s.moveModifierKey

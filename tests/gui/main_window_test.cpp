@@ -24,6 +24,7 @@
 #include "label/LabelSettingsWriter.h"
 #include "label/ShortcutsPage.h"
 #include "support/BindingCheck.h"
+#include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "taskbar/TaskbarMainPage.h"
 #include "taskbar/TaskbarSettingsWriter.h"
@@ -32,7 +33,9 @@
 #include "widgets/SettingsPage.h"
 
 using namespace corvid;
+using corvid::test::fileBytes;
 using corvid::test::ScriptedDialogService;
+using corvid::test::writeFile;
 
 namespace {
 
@@ -71,20 +74,6 @@ std::string defaultTaskbarText() {
 
 QString shownAsLines(const std::string& text) {
     return QString::fromStdString(text).replace("\r\n", "\n");
-}
-
-std::string fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "<missing>";
-    }
-    return file.readAll().toStdString();
-}
-
-void writeFile(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), qint64(bytes.size()));
 }
 
 constexpr const char* kQuitQuestion = "You have changed Settings, do you really want to quit?";

@@ -6,6 +6,7 @@
 
 #include "reference/LabelReferencePage.h"
 #include "reference/TaskbarReferencePage.h"
+#include "support/PageDriver.h"
 #include "reference_texts.h"
 
 using namespace corvid;
@@ -75,8 +76,10 @@ private slots:
         QFETCH(int, lines);
         QFETCH(QList<int>, empty);
 
-        LabelReferencePage labelPage;
-        TaskbarReferencePage taskbarPage;
+        const auto labelPagePtr = test::openPage<LabelReferencePage>();
+        const auto taskbarPagePtr = test::openPage<TaskbarReferencePage>();
+        LabelReferencePage& labelPage = *labelPagePtr;
+        TaskbarReferencePage& taskbarPage = *taskbarPagePtr;
         const std::string member = box == "1142"   ? labelPage.bangCommandsText()
                                    : box == "1143" ? labelPage.parseEvarsText()
                                    : box == "1144" ? labelPage.shortcutFlagsText()
@@ -115,8 +118,10 @@ private slots:
         QFETCH(int, box);
         QFETCH(bool, breaksLine);
 
-        LabelReferencePage labelPage;
-        TaskbarReferencePage taskbarPage;
+        const auto labelPagePtr = test::openPage<LabelReferencePage>();
+        const auto taskbarPagePtr = test::openPage<TaskbarReferencePage>();
+        LabelReferencePage& labelPage = *labelPagePtr;
+        TaskbarReferencePage& taskbarPage = *taskbarPagePtr;
         SettingsPage& page = taskbar ? static_cast<SettingsPage&>(taskbarPage) : labelPage;
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

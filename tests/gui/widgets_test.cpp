@@ -73,10 +73,7 @@ class SamplePage : public SettingsPage {
 public:
     SampleRecord record;
 
-    SamplePage() : SettingsPage(kSamplePage) {
-        setObjectName(QStringLiteral("SamplePage"));
-        updateControls();
-    }
+    SamplePage() : SettingsPage(kSamplePage) { open("SamplePage"); }
 
     void exchange(DataExchange& dx) override {
         dx.text(1006, record.name);

@@ -70,8 +70,6 @@ constexpr LabelModeRow kLabelModes[] = {
     {kModeMural, {0, 0, 0, 0, 0, 0, 1, 0}, DesktopTab, true, 1, 0},
 };
 
-constexpr int kUseTextedit = 1052;
-
 QString fromLocal(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
 }
@@ -116,15 +114,15 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
 MainConfigDialog::~MainConfigDialog() = default;
 
 void MainConfigDialog::createPages() {
-    mainPage_ = new LabelMainPage(labelTabs_);
-    textPage_ = new LabelTextPage(labelTabs_);
-    eventsPage_ = new LabelEventsPage(labelTabs_);
-    regionsPage_ = new LabelRegionsPage(labelTabs_);
-    hookPage_ = new LabelHookPage(labelTabs_);
-    animationPage_ = new LabelAnimationPage(labelTabs_);
-    desktopPage_ = new DesktopPage(labelTabs_);
-    shortcutsPage_ = new ShortcutsPage(labelTabs_);
-    labelReferencePage_ = new LabelReferencePage(labelTabs_);
+    mainPage_ = makePage<LabelMainPage>(labelTabs_);
+    textPage_ = makePage<LabelTextPage>(labelTabs_);
+    eventsPage_ = makePage<LabelEventsPage>(labelTabs_);
+    regionsPage_ = makePage<LabelRegionsPage>(labelTabs_);
+    hookPage_ = makePage<LabelHookPage>(labelTabs_);
+    animationPage_ = makePage<LabelAnimationPage>(labelTabs_);
+    desktopPage_ = makePage<DesktopPage>(labelTabs_);
+    shortcutsPage_ = makePage<ShortcutsPage>(labelTabs_);
+    labelReferencePage_ = makePage<LabelReferencePage>(labelTabs_);
     labelTabs_->addPage(mainPage_, QStringLiteral("Main Settings"));
     labelTabs_->addPage(textPage_, QStringLiteral("Text"));
     labelTabs_->addPage(eventsPage_, QStringLiteral("Events"));
@@ -142,12 +140,12 @@ void MainConfigDialog::createPages() {
     mainPage_->setAnimationPage(animationPage_);
     mainPage_->setTextPage(textPage_);
 
-    taskbarMainPage_ = new TaskbarMainPage(taskbarTabs_);
-    taskbarButtonPage_ = new TaskbarButtonPage(taskbarTabs_);
-    taskbarFontPage_ = new TaskbarFontPage(taskbarTabs_);
-    taskbarIconPage_ = new TaskbarIconPage(taskbarTabs_);
-    taskbarEventsPage_ = new TaskbarEventsPage(taskbarTabs_);
-    taskbarReferencePage_ = new TaskbarReferencePage(taskbarTabs_);
+    taskbarMainPage_ = makePage<TaskbarMainPage>(taskbarTabs_);
+    taskbarButtonPage_ = makePage<TaskbarButtonPage>(taskbarTabs_);
+    taskbarFontPage_ = makePage<TaskbarFontPage>(taskbarTabs_);
+    taskbarIconPage_ = makePage<TaskbarIconPage>(taskbarTabs_);
+    taskbarEventsPage_ = makePage<TaskbarEventsPage>(taskbarTabs_);
+    taskbarReferencePage_ = makePage<TaskbarReferencePage>(taskbarTabs_);
     taskbarTabs_->addPage(taskbarMainPage_, QStringLiteral("Task Main Settings"));
     taskbarTabs_->addPage(taskbarButtonPage_, QStringLiteral("Button"));
     taskbarTabs_->addPage(taskbarFontPage_, QStringLiteral("Font Settings"));
@@ -294,7 +292,7 @@ void MainConfigDialog::onModeChanged() {
                 labelTabs_->enableTab(tab, row.usable[tab]);
             }
             labelTabs_->selectTab(row.selectedTab);
-            mainPage_->enableControl(kUseTextedit, row.useTextedit);
+            mainPage_->enableControl(LabelMainPage::UseTextEdit, row.useTextedit);
             desktopPage_->settings().setDesktop = row.setDesktop;
             desktopPage_->setLabelEmulation(row.labelEmulation);
             desktopPage_->updateControls();

@@ -11,10 +11,7 @@ const DialogTemplate& pageTemplate() {
 
 } // namespace
 
-DesktopPage::DesktopPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName(QStringLiteral("DesktopPage"));
-    updateControls();
-}
+DesktopPage::DesktopPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {}
 
 void DesktopPage::exchange(DataExchange& /*dx*/) {}
 

@@ -7,12 +7,11 @@ namespace corvid {
 
 // The "Desktop" page of the label tab set (dialog 140). It owns the record of the desktop emulation. The page has no
 // controls yet: it binds nothing, so its record keeps what is put into it through settings().
-class DesktopPage : public SettingsPage {
+class DesktopPage : public RecordPage<DesktopSettings> {
     Q_OBJECT
 public:
     explicit DesktopPage(QWidget* parent = nullptr);
 
-    DesktopSettings& settings() { return settings_; }
     void exchange(DataExchange& dx) override;
 
     // 1 while the page edits the label module's own desktop emulation (modes "Quill" and
@@ -21,7 +20,6 @@ public:
     void setLabelEmulation(int labelEmulation) { labelEmulation_ = labelEmulation; }
 
 private:
-    DesktopSettings settings_;
     int labelEmulation_ = 1;
 };
 

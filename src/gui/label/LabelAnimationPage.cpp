@@ -1,12 +1,10 @@
 #include "label/LabelAnimationPage.h"
 
-#include <QAbstractButton>
-
-#include "widgets/Pickers.h"
-
 namespace corvid {
 
 namespace {
+
+using enum LabelAnimationPage::Control;
 
 using K = ControlKind;
 using namespace style;
@@ -41,19 +39,19 @@ const DialogTemplate& pageTemplate() {
              "frames with a size of 32x32 must have the size 160x32.",
              32, 266, 350, 23},
 
-            {1015, K::Edit, "", 23, 87, 106, 13},
-            {1016, K::PushButton, "Frame Image", 131, 87, 70, 14},
-            {1017, K::Edit, "", 23, 104, 106, 13, Centered, 3},
-            {1018, K::Edit, "", 23, 120, 106, 13, Centered, 3},
-            {1019, K::Edit, "", 23, 136, 106, 13, Centered | Digits, 3},
-            {1021, K::Edit, "", 213, 87, 106, 13},
-            {1022, K::PushButton, "Hover Frames Image", 321, 87, 70, 14},
-            {1027, K::Edit, "", 213, 104, 106, 13, Centered, 3},
-            {1028, K::Edit, "", 213, 120, 106, 13, Centered, 3},
-            {1029, K::Edit, "", 213, 136, 106, 13, Centered | Digits, 3},
-            {1014, K::Edit, "", 23, 189, 60, 13, Centered | Digits, 2},
-            {1020, K::Edit, "", 23, 206, 106, 13, None, 2},
-            {1026, K::Edit, "", 213, 189, 60, 13, Centered | Digits, 2},
+            {ImageFrame, K::Edit, "", 23, 87, 106, 13},
+            {FrameImageButton, K::PushButton, "Frame Image", 131, 87, 70, 14},
+            {FrameWidth, K::Edit, "", 23, 104, 106, 13, Centered, 3},
+            {FrameHeight, K::Edit, "", 23, 120, 106, 13, Centered, 3},
+            {FrameCount, K::Edit, "", 23, 136, 106, 13, Centered | Digits, 3},
+            {HoverImageFrame, K::Edit, "", 213, 87, 106, 13},
+            {HoverFramesImageButton, K::PushButton, "Hover Frames Image", 321, 87, 70, 14},
+            {HoverFrameWidth, K::Edit, "", 213, 104, 106, 13, Centered, 3},
+            {HoverFrameHeight, K::Edit, "", 213, 120, 106, 13, Centered, 3},
+            {HoverFrameCount, K::Edit, "", 213, 136, 106, 13, Centered | Digits, 3},
+            {FrameLoops, K::Edit, "", 23, 189, 60, 13, Centered | Digits, 2},
+            {FrameDelay, K::Edit, "", 23, 206, 106, 13, None, 2},
+            {HoverFrameLoops, K::Edit, "", 213, 189, 60, 13, Centered | Digits, 2},
         },
     };
     return dialogTemplate;
@@ -61,30 +59,24 @@ const DialogTemplate& pageTemplate() {
 
 } // namespace
 
-LabelAnimationPage::LabelAnimationPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName("LabelAnimationPage");
-
-    connect(control<QAbstractButton>(1016), &QAbstractButton::clicked, this,
-            [this] { pickFile(*this, settings_.imageFrame, kImageFilter, FileStore::FileName); });
-    connect(control<QAbstractButton>(1022), &QAbstractButton::clicked, this,
-            [this] { pickFile(*this, settings_.hoverImageFrame, kImageFilter, FileStore::FileName); });
-
-    updateControls();
+LabelAnimationPage::LabelAnimationPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {
+    fileButton(FrameImageButton, settings_.imageFrame, kImageFilter, FileStore::FileName);
+    fileButton(HoverFramesImageButton, settings_.hoverImageFrame, kImageFilter, FileStore::FileName);
 }
 
 void LabelAnimationPage::exchange(DataExchange& dx) {
     LabelAnimationSettings& s = settings_;
-    dx.text(1019, s.frameCount);
-    dx.text(1020, s.frameDelay);
-    dx.text(1018, s.frameHeight);
-    dx.text(1014, s.frameLoops);
-    dx.text(1017, s.frameWidth);
-    dx.text(1029, s.hoverFrameCount);
-    dx.text(1028, s.hoverFrameHeight);
-    dx.text(1026, s.hoverFrameLoops);
-    dx.text(1027, s.hoverFrameWidth);
-    dx.text(1015, s.imageFrame);
-    dx.text(1021, s.hoverImageFrame);
+    dx.text(FrameCount, s.frameCount);
+    dx.text(FrameDelay, s.frameDelay);
+    dx.text(FrameHeight, s.frameHeight);
+    dx.text(FrameLoops, s.frameLoops);
+    dx.text(FrameWidth, s.frameWidth);
+    dx.text(HoverFrameCount, s.hoverFrameCount);
+    dx.text(HoverFrameHeight, s.hoverFrameHeight);
+    dx.text(HoverFrameLoops, s.hoverFrameLoops);
+    dx.text(HoverFrameWidth, s.hoverFrameWidth);
+    dx.text(ImageFrame, s.imageFrame);
+    dx.text(HoverImageFrame, s.hoverImageFrame);
 }
 
 } // namespace corvid

@@ -11,10 +11,7 @@ const DialogTemplate& pageTemplate() {
 
 } // namespace
 
-LabelEventsPage::LabelEventsPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName(QStringLiteral("LabelEventsPage"));
-    updateControls();
-}
+LabelEventsPage::LabelEventsPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {}
 
 void LabelEventsPage::exchange(DataExchange& /*dx*/) {}
 

@@ -7,16 +7,12 @@ namespace corvid {
 
 // The "Events" page of the label tab set (dialog 137). It owns the record of the label's event actions. The page has no
 // controls yet: it binds nothing, so its record keeps what is put into it through settings().
-class LabelEventsPage : public SettingsPage {
+class LabelEventsPage : public RecordPage<LabelEventSettings> {
     Q_OBJECT
 public:
     explicit LabelEventsPage(QWidget* parent = nullptr);
 
-    LabelEventSettings& settings() { return settings_; }
     void exchange(DataExchange& dx) override;
-
-private:
-    LabelEventSettings settings_;
 };
 
 } // namespace corvid

@@ -8,11 +8,12 @@
 #include "label/LabelAnimationPage.h"
 #include "label/LabelTextPage.h"
 #include "widgets/PageTabControl.h"
-#include "widgets/Pickers.h"
 
 namespace corvid {
 
 namespace {
+
+using enum LabelMainPage::Control;
 
 using K = ControlKind;
 using namespace style;
@@ -69,13 +70,13 @@ const DialogTemplate& pageTemplate() {
             {-1, K::Static, "Move Modifier Key", 88, 251},
             {-1, K::Static, "Move Button", 88, 267},
 
-            {1006, K::Edit, "", 9, 7, 178, 13, RightAlign},
-            {1007, K::Edit, "", 9, 24, 106, 13},
-            {1003, K::Edit, "", 9, 40, 106, 13},
-            {1004, K::Edit, "", 178, 24, 106, 13},
-            {1005, K::Edit, "", 178, 40, 106, 13},
-            {1030, K::Edit, "", 9, 57, 106, 13},
-            {1041,
+            {LabelName, K::Edit, "", 9, 7, 178, 13, RightAlign},
+            {X, K::Edit, "", 9, 24, 106, 13},
+            {Y, K::Edit, "", 9, 40, 106, 13},
+            {Width, K::Edit, "", 178, 24, 106, 13},
+            {Height, K::Edit, "", 178, 40, 106, 13},
+            {AddToGroup, K::Edit, "", 9, 57, 106, 13},
+            {ImageMode,
              K::ComboList,
              "",
              169,
@@ -85,72 +86,81 @@ const DialogTemplate& pageTemplate() {
              Sorted,
              0,
              {"stretch", "tile", "tile-horizontal", "tile-vertical"}},
-            {1043, K::ComboList, "", 293, 57, 46, 102, Sorted, 0, {"true", "fake", "false"}},
-            {1031, K::CheckBox, "Always On Top", 330, 8, 64, 10},
-            {1023, K::CheckBox, "Start Hidden", 330, 19, 55, 10},
-            {1036, K::CheckBox, "Ghosted Image", 330, 31, 64, 10},
-            {1037, K::CheckBox, "Focus On Enter", 330, 42, 65, 10},
-            {1008, K::Edit, "", 9, 84, 106, 14},
-            {1009, K::PushButton, "Image", 115, 84, 70, 14},
-            {1010, K::Edit, "", 9, 100, 106, 13},
-            {1011, K::PushButton, "Hover Image", 115, 100, 70, 13},
-            {1012, K::Edit, "", 9, 115, 106, 13},
-            {1013, K::PushButton, "Pressed Image", 115, 115, 70, 13},
-            {1032, K::Edit, "", 197, 84, 55, 13, Digits | Centered},
-            {1033, K::Edit, "", 197, 100, 55, 13, Digits | Centered},
-            {1034, K::Edit, "", 303, 84, 55, 13, Digits | Centered},
-            {1035, K::Edit, "", 303, 100, 55, 13, Digits | Centered},
-            {1181, K::ComboList, "", 197, 115, 163, 189, Sorted | Disabled, 0, kOverblendStyles},
-            {1134, K::CheckBox, "Use Colors Instead Of Images", 72, 137, 109, 10},
-            {1135, K::Edit, "", 11, 156, 40, 14, Disabled | Uppercase | Centered, 6},
-            {1138, K::PushButton, "BG Color", 53, 156, 71, 14, Disabled},
-            {1137, K::Edit, "", 11, 173, 40, 14, Disabled | Uppercase | Centered, 6},
-            {1139, K::PushButton, "Light Border Color", 53, 173, 71, 14, Disabled},
-            {1140, K::Edit, "", 11, 190, 40, 14, Disabled | Uppercase | Centered, 6},
-            {1141, K::PushButton, "Dark Border Color", 53, 190, 71, 14, Disabled},
-            {1142, K::Edit, "", 11, 156, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {1143, K::PushButton, "BG Color", 53, 156, 71, 14, Hidden | Disabled},
-            {1144, K::Edit, "", 11, 173, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {1145, K::PushButton, "Light Border Color", 53, 173, 71, 14, Hidden | Disabled},
-            {1146, K::Edit, "", 11, 190, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {1147, K::PushButton, "Dark Border Color", 53, 190, 71, 14, Hidden | Disabled},
-            {1148, K::Edit, "", 11, 156, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {1149, K::PushButton, "BG Color", 53, 156, 71, 14, Hidden | Disabled},
-            {1156, K::Edit, "", 11, 173, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {1157, K::PushButton, "Light Border Color", 53, 173, 71, 14, Hidden | Disabled},
-            {1158, K::Edit, "", 11, 190, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {1159, K::PushButton, "Dark Border Color", 53, 190, 71, 14, Hidden | Disabled},
-            {1150, K::CheckBox, "Normal", 127, 157, 38, 10, Disabled},
-            {1151, K::CheckBox, "Hover", 127, 174, 35, 10, Disabled},
-            {1152, K::CheckBox, "Pressed", 127, 191, 41, 10, Disabled},
-            {1153, K::RadioButton, "Conf.", 170, 157, 33, 10, Disabled | GroupStart},
-            {1154, K::RadioButton, "Conf.", 170, 174, 33, 10, Disabled},
-            {1155, K::RadioButton, "Conf.", 170, 191, 33, 10, Disabled},
-            {1136, K::Edit, "", 11, 205, 40, 14, Disabled | Centered},
-            {1039, K::ComboEdit, "", 219, 148, 77, 102, Sorted, 0, {"left", "right", "center"}},
-            {1040, K::ComboEdit, "", 219, 162, 77, 102, Sorted, 0, {"top", "bottom", "center"}},
-            {1044, K::Edit, "", 220, 176, 55, 13, Centered},
-            {1045, K::Edit, "", 279, 176, 55, 13, Centered},
-            {1131, K::ComboEdit, "", 219, 217, 48, 104, Sorted, 0, kBorderMethods},
-            {1132, K::ComboEdit, "", 219, 230, 48, 86, Sorted, 0, kBorderMethods},
-            {1133, K::ComboEdit, "", 219, 243, 48, 82, Sorted, 0, kBorderMethods},
-            {1160, K::CheckBox, "Snap Label", 302, 207, 52, 10, Disabled},
-            {1161, K::Edit, "", 302, 217, 60, 12, Disabled},
-            {1162, K::Edit, "", 302, 230, 60, 12, Disabled},
-            {1042, K::Edit, "", 218, 265, 36, 13, Digits | Centered, 3},
-            {1046, K::Edit, "", 218, 281, 36, 13, Digits | Centered, 3},
-            {1048, K::Edit, "", 218, 297, 40, 13, Uppercase | Centered, 6},
-            {1016, K::PushButton, "Choose Hue Color", 260, 297, 70, 14},
-            {1047, K::Edit, "", 332, 298, 36, 13, Digits | Centered, 3},
-            {1066, K::CheckBox, "Use Alpha Map", 332, 267, 65, 10},
-            {1038, K::CheckBox, "Alpha Fade", 332, 283, 52, 10},
-            {1049, K::CheckBox, "Moveable", 11, 237, 47, 10},
-            {1052, K::CheckBox, "Use Textedit", 89, 237, 56, 10},
-            {1050, K::ComboList, "", 11, 249, 74, 102, Disabled | Sorted, 0, {".none", "ctrl", "shift", "ctrl+shift"}},
-            {1051, K::ComboList, "", 11, 265, 74, 102, Disabled | Sorted, 0, {"left", "right", "middle"}},
-            {1180, K::CheckBox, "XP Drop Shadow", 11, 282, 71, 10},
-            {1014, K::Edit, "", 8, 296, 97, 13},
-            {1015, K::PushButton, "Cursor", 106, 296, 70, 13},
+            {TransparencyMode, K::ComboList, "", 293, 57, 46, 102, Sorted, 0, {"true", "fake", "false"}},
+            {AlwaysOnTop, K::CheckBox, "Always On Top", 330, 8, 64, 10},
+            {StartHidden, K::CheckBox, "Start Hidden", 330, 19, 55, 10},
+            {Ghosted, K::CheckBox, "Ghosted Image", 330, 31, 64, 10},
+            {FocusOnEnter, K::CheckBox, "Focus On Enter", 330, 42, 65, 10},
+            {Image, K::Edit, "", 9, 84, 106, 14},
+            {ImageButton, K::PushButton, "Image", 115, 84, 70, 14},
+            {HoverImage, K::Edit, "", 9, 100, 106, 13},
+            {HoverImageButton, K::PushButton, "Hover Image", 115, 100, 70, 13},
+            {PressedImage, K::Edit, "", 9, 115, 106, 13},
+            {PressedImageButton, K::PushButton, "Pressed Image", 115, 115, 70, 13},
+            {ImageLeftEdge, K::Edit, "", 197, 84, 55, 13, Digits | Centered},
+            {ImageRightEdge, K::Edit, "", 197, 100, 55, 13, Digits | Centered},
+            {ImageTopEdge, K::Edit, "", 303, 84, 55, 13, Digits | Centered},
+            {ImageBottomEdge, K::Edit, "", 303, 100, 55, 13, Digits | Centered},
+            {OverblendStyle, K::ComboList, "", 197, 115, 163, 189, Sorted | Disabled, 0, kOverblendStyles},
+            {SolidPainting, K::CheckBox, "Use Colors Instead Of Images", 72, 137, 109, 10},
+            {NormalBgColor, K::Edit, "", 11, 156, 40, 14, Disabled | Uppercase | Centered, 6},
+            {NormalBgColorButton, K::PushButton, "BG Color", 53, 156, 71, 14, Disabled},
+            {NormalLightBorderColor, K::Edit, "", 11, 173, 40, 14, Disabled | Uppercase | Centered, 6},
+            {NormalLightBorderColorButton, K::PushButton, "Light Border Color", 53, 173, 71, 14, Disabled},
+            {NormalDarkBorderColor, K::Edit, "", 11, 190, 40, 14, Disabled | Uppercase | Centered, 6},
+            {NormalDarkBorderColorButton, K::PushButton, "Dark Border Color", 53, 190, 71, 14, Disabled},
+            {HoverBgColor, K::Edit, "", 11, 156, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
+            {HoverBgColorButton, K::PushButton, "BG Color", 53, 156, 71, 14, Hidden | Disabled},
+            {HoverLightBorderColor, K::Edit, "", 11, 173, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
+            {HoverLightBorderColorButton, K::PushButton, "Light Border Color", 53, 173, 71, 14, Hidden | Disabled},
+            {HoverDarkBorderColor, K::Edit, "", 11, 190, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
+            {HoverDarkBorderColorButton, K::PushButton, "Dark Border Color", 53, 190, 71, 14, Hidden | Disabled},
+            {PressedBgColor, K::Edit, "", 11, 156, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
+            {PressedBgColorButton, K::PushButton, "BG Color", 53, 156, 71, 14, Hidden | Disabled},
+            {PressedLightBorderColor, K::Edit, "", 11, 173, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
+            {PressedLightBorderColorButton, K::PushButton, "Light Border Color", 53, 173, 71, 14, Hidden | Disabled},
+            {PressedDarkBorderColor, K::Edit, "", 11, 190, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
+            {PressedDarkBorderColorButton, K::PushButton, "Dark Border Color", 53, 190, 71, 14, Hidden | Disabled},
+            {PaintNormal, K::CheckBox, "Normal", 127, 157, 38, 10, Disabled},
+            {PaintHover, K::CheckBox, "Hover", 127, 174, 35, 10, Disabled},
+            {PaintPressed, K::CheckBox, "Pressed", 127, 191, 41, 10, Disabled},
+            {NormalConf, K::RadioButton, "Conf.", 170, 157, 33, 10, Disabled | GroupStart},
+            {HoverConf, K::RadioButton, "Conf.", 170, 174, 33, 10, Disabled},
+            {PressedConf, K::RadioButton, "Conf.", 170, 191, 33, 10, Disabled},
+            {BevelSize, K::Edit, "", 11, 205, 40, 14, Disabled | Centered},
+            {AutoWidthMode, K::ComboEdit, "", 219, 148, 77, 102, Sorted, 0, {"left", "right", "center"}},
+            {AutoHeightMode, K::ComboEdit, "", 219, 162, 77, 102, Sorted, 0, {"top", "bottom", "center"}},
+            {AutoMaxWidth, K::Edit, "", 220, 176, 55, 13, Centered},
+            {AutoMaxHeight, K::Edit, "", 279, 176, 55, 13, Centered},
+            {NormalBorderMethod, K::ComboEdit, "", 219, 217, 48, 104, Sorted, 0, kBorderMethods},
+            {HoverBorderMethod, K::ComboEdit, "", 219, 230, 48, 86, Sorted, 0, kBorderMethods},
+            {PressedBorderMethod, K::ComboEdit, "", 219, 243, 48, 82, Sorted, 0, kBorderMethods},
+            {SnapLabel, K::CheckBox, "Snap Label", 302, 207, 52, 10, Disabled},
+            {SnapDistance, K::Edit, "", 302, 217, 60, 12, Disabled},
+            {SnapTo, K::Edit, "", 302, 230, 60, 12, Disabled},
+            {AlphaTransparency, K::Edit, "", 218, 265, 36, 13, Digits | Centered, 3},
+            {SaturationIntensity, K::Edit, "", 218, 281, 36, 13, Digits | Centered, 3},
+            {HueColor, K::Edit, "", 218, 297, 40, 13, Uppercase | Centered, 6},
+            {HueColorButton, K::PushButton, "Choose Hue Color", 260, 297, 70, 14},
+            {HueIntensity, K::Edit, "", 332, 298, 36, 13, Digits | Centered, 3},
+            {AlphaMap, K::CheckBox, "Use Alpha Map", 332, 267, 65, 10},
+            {AlphaFade, K::CheckBox, "Alpha Fade", 332, 283, 52, 10},
+            {Moveable, K::CheckBox, "Moveable", 11, 237, 47, 10},
+            {UseTextEdit, K::CheckBox, "Use Textedit", 89, 237, 56, 10},
+            {MoveModifierKey,
+             K::ComboList,
+             "",
+             11,
+             249,
+             74,
+             102,
+             Disabled | Sorted,
+             0,
+             {".none", "ctrl", "shift", "ctrl+shift"}},
+            {MoveButton, K::ComboList, "", 11, 265, 74, 102, Disabled | Sorted, 0, {"left", "right", "middle"}},
+            {DropShadow, K::CheckBox, "XP Drop Shadow", 11, 282, 71, 10},
+            {Cursor, K::Edit, "", 8, 296, 97, 13},
+            {CursorButton, K::PushButton, "Cursor", 106, 296, 70, 13},
         },
     };
     return dialogTemplate;
@@ -169,59 +179,66 @@ constexpr int kNormal = 0;
 constexpr int kHover = 1;
 constexpr int kPressed = 2;
 constexpr std::array<PaintState, 3> kPaintStates{{
-    {1150, 1153, {1135, 1138, 1137, 1139, 1140, 1141}, &LabelMainSettings::paintNormal},
-    {1151, 1154, {1142, 1143, 1144, 1145, 1146, 1147}, &LabelMainSettings::paintHover},
-    {1152, 1155, {1148, 1149, 1156, 1157, 1158, 1159}, &LabelMainSettings::paintPressed},
+    {PaintNormal,
+     NormalConf,
+     {NormalBgColor, NormalBgColorButton, NormalLightBorderColor, NormalLightBorderColorButton, NormalDarkBorderColor,
+      NormalDarkBorderColorButton},
+     &LabelMainSettings::paintNormal},
+    {PaintHover,
+     HoverConf,
+     {HoverBgColor, HoverBgColorButton, HoverLightBorderColor, HoverLightBorderColorButton, HoverDarkBorderColor,
+      HoverDarkBorderColorButton},
+     &LabelMainSettings::paintHover},
+    {PaintPressed,
+     PressedConf,
+     {PressedBgColor, PressedBgColorButton, PressedLightBorderColor, PressedLightBorderColorButton,
+      PressedDarkBorderColor, PressedDarkBorderColorButton},
+     &LabelMainSettings::paintPressed},
 }};
 
 // Hover frame controls of the Animation page and tooltip controls of the Text page, which a
 // ghosted label does not use.
-constexpr std::array kAnimationHoverControls{1021, 1022, 1027, 1028, 1029, 1026};
-constexpr std::array kTextTooltipControls{1052, 1163, 1053};
+constexpr std::array kAnimationHoverControls{
+    LabelAnimationPage::HoverImageFrame, LabelAnimationPage::HoverFramesImageButton,
+    LabelAnimationPage::HoverFrameWidth, LabelAnimationPage::HoverFrameHeight,
+    LabelAnimationPage::HoverFrameCount, LabelAnimationPage::HoverFrameLoops};
+constexpr std::array kTextTooltipControls{LabelTextPage::Tooltip, LabelTextPage::BalloonToolTip,
+                                          LabelTextPage::TooltipMaxWidth};
 
 } // namespace
 
-LabelMainPage::LabelMainPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName("LabelMainPage");
+LabelMainPage::LabelMainPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {
+    LabelMainSettings& s = settings_;
+    fileButton(ImageButton, s.image, kImageFilter, FileStore::FileName);
+    fileButton(HoverImageButton, s.hoverImage, kImageFilter, FileStore::FileName);
+    fileButton(PressedImageButton, s.pressedImage, kImageFilter, FileStore::FileName);
+    fileButton(CursorButton, s.cursor, kCursorFilter, FileStore::FileName);
+    colorButton(NormalBgColorButton, s.normalBgColor);
+    colorButton(NormalLightBorderColorButton, s.normalLightBorderColor);
+    colorButton(NormalDarkBorderColorButton, s.normalDarkBorderColor);
+    colorButton(HoverBgColorButton, s.hoverBgColor);
+    colorButton(HoverLightBorderColorButton, s.hoverLightBorderColor);
+    colorButton(HoverDarkBorderColorButton, s.hoverDarkBorderColor);
+    colorButton(PressedBgColorButton, s.pressedBgColor);
+    colorButton(PressedLightBorderColorButton, s.pressedLightBorderColor);
+    colorButton(PressedDarkBorderColorButton, s.pressedDarkBorderColor);
+    colorButton(HueColorButton, s.hueColor);
 
-    const auto onClick = [this](int id, auto handler) {
-        connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
-    };
-    const auto pickColorFor = [this](std::string LabelMainSettings::*field) {
-        return [this, field] { pickColor(*this, settings_.*field); };
-    };
-    const auto pickFileFor = [this](std::string LabelMainSettings::*field, const char* filter) {
-        return [this, field, filter] { pickFile(*this, settings_.*field, filter, FileStore::FileName); };
-    };
-
-    onClick(1009, pickFileFor(&LabelMainSettings::image, kImageFilter));
-    onClick(1011, pickFileFor(&LabelMainSettings::hoverImage, kImageFilter));
-    onClick(1013, pickFileFor(&LabelMainSettings::pressedImage, kImageFilter));
-    onClick(1015, pickFileFor(&LabelMainSettings::cursor, kCursorFilter));
-    onClick(1138, pickColorFor(&LabelMainSettings::normalBgColor));
-    onClick(1139, pickColorFor(&LabelMainSettings::normalLightBorderColor));
-    onClick(1141, pickColorFor(&LabelMainSettings::normalDarkBorderColor));
-    onClick(1143, pickColorFor(&LabelMainSettings::hoverBgColor));
-    onClick(1145, pickColorFor(&LabelMainSettings::hoverLightBorderColor));
-    onClick(1147, pickColorFor(&LabelMainSettings::hoverDarkBorderColor));
-    onClick(1149, pickColorFor(&LabelMainSettings::pressedBgColor));
-    onClick(1157, pickColorFor(&LabelMainSettings::pressedLightBorderColor));
-    onClick(1159, pickColorFor(&LabelMainSettings::pressedDarkBorderColor));
-    onClick(1016, pickColorFor(&LabelMainSettings::hueColor));
-
-    onClick(1049, [this] { onMoveable(); });
-    onClick(1160, [this] { onSnapLabel(); });
-    onClick(1134, [this] { onUseColors(); });
-    onClick(1066, [this] { onUseAlphaMap(); });
-    onClick(1036, [this] { onGhosted(); });
+    onClick(Moveable, &LabelMainPage::onMoveable);
+    onClick(SnapLabel, &LabelMainPage::onSnapLabel);
+    onClick(SolidPainting, &LabelMainPage::onUseColors);
+    onClick(AlphaMap, &LabelMainPage::onUseAlphaMap);
+    onClick(Ghosted, &LabelMainPage::onGhosted);
     for (int state : {kNormal, kHover, kPressed}) {
         onClick(kPaintStates[state].box, [this, state] { onPaintStateBox(state); });
         onClick(kPaintStates[state].radio, [this, state] { onConf(state); });
     }
-    connect(control<QComboBox>(1043), &QComboBox::activated, this, [this] { onTransparencyMode(); });
+    connect(control<QComboBox>(TransparencyMode), &QComboBox::activated, this, &LabelMainPage::onTransparencyMode);
+}
 
-    // Opening: show the record, settle the normal triple, show the record again and mark the
-    // normal triple's "Conf." as the one being configured.
+void LabelMainPage::onOpen() {
+    // Show the record, settle the normal triple, show the record again and mark the normal
+    // triple's "Conf." as the one being configured.
     updateControls();
     onPaintStateBox(kNormal);
     updateControls();
@@ -230,77 +247,77 @@ LabelMainPage::LabelMainPage(QWidget* parent) : SettingsPage(pageTemplate(), par
 
 void LabelMainPage::exchange(DataExchange& dx) {
     LabelMainSettings& s = settings_;
-    dx.flag(1031, s.alwaysOnTop);
-    dx.text(1042, s.alphaTransparency);
-    dx.flag(1066, s.alphaMap);
-    dx.flag(1038, s.alphaFade);
-    dx.text(1030, s.addToGroup);
-    dx.choice(1040, s.autoHeightMode);
-    dx.text(1045, s.autoMaxHeight);
-    dx.text(1044, s.autoMaxWidth);
-    dx.choice(1039, s.autoWidthMode);
-    dx.text(1014, s.cursor);
-    dx.flag(1037, s.focusOnEnter);
-    dx.flag(1036, s.ghosted);
-    dx.text(1005, s.height);
-    dx.text(1010, s.hoverImage);
-    dx.text(1048, s.hueColor);
-    dx.text(1047, s.hueIntensity);
-    dx.text(1008, s.image);
-    dx.text(1035, s.imageBottomEdge);
-    dx.text(1032, s.imageLeftEdge);
-    dx.choice(1041, s.imageMode);
-    dx.text(1033, s.imageRightEdge);
-    dx.text(1034, s.imageTopEdge);
-    dx.text(1006, s.labelName);
-    dx.flag(1049, s.moveable);
-    dx.choice(1051, s.moveButton);
-    dx.choice(1050, s.moveModifierKey);
-    dx.text(1012, s.pressedImage);
-    dx.text(1046, s.saturationIntensity);
-    dx.flag(1023, s.startHidden);
-    dx.choice(1043, s.transparencyMode);
-    dx.flag(1052, s.useTextEdit);
-    dx.text(1004, s.width);
-    dx.text(1007, s.x);
-    dx.text(1003, s.y);
-    dx.choice(1132, s.hoverBorderMethod);
-    dx.choice(1131, s.normalBorderMethod);
-    dx.choice(1133, s.pressedBorderMethod);
-    dx.text(1140, s.normalDarkBorderColor);
-    dx.text(1137, s.normalLightBorderColor);
-    dx.text(1135, s.normalBgColor);
-    dx.text(1136, s.bevelSize);
-    dx.flag(1134, s.solidPainting);
-    dx.flag(1151, s.paintHover);
-    dx.flag(1150, s.paintNormal);
-    dx.flag(1152, s.paintPressed);
-    dx.text(1142, s.hoverBgColor);
-    dx.text(1148, s.pressedBgColor);
-    dx.text(1144, s.hoverLightBorderColor);
-    dx.text(1156, s.pressedLightBorderColor);
-    dx.text(1146, s.hoverDarkBorderColor);
-    dx.text(1158, s.pressedDarkBorderColor);
-    dx.flag(1160, s.snapLabel);
-    dx.text(1161, s.snapDistance);
-    dx.text(1162, s.snapTo);
-    dx.flag(1180, s.dropShadow);
-    dx.choice(1181, s.overblendStyle);
+    dx.flag(AlwaysOnTop, s.alwaysOnTop);
+    dx.text(AlphaTransparency, s.alphaTransparency);
+    dx.flag(AlphaMap, s.alphaMap);
+    dx.flag(AlphaFade, s.alphaFade);
+    dx.text(AddToGroup, s.addToGroup);
+    dx.choice(AutoHeightMode, s.autoHeightMode);
+    dx.text(AutoMaxHeight, s.autoMaxHeight);
+    dx.text(AutoMaxWidth, s.autoMaxWidth);
+    dx.choice(AutoWidthMode, s.autoWidthMode);
+    dx.text(Cursor, s.cursor);
+    dx.flag(FocusOnEnter, s.focusOnEnter);
+    dx.flag(Ghosted, s.ghosted);
+    dx.text(Height, s.height);
+    dx.text(HoverImage, s.hoverImage);
+    dx.text(HueColor, s.hueColor);
+    dx.text(HueIntensity, s.hueIntensity);
+    dx.text(Image, s.image);
+    dx.text(ImageBottomEdge, s.imageBottomEdge);
+    dx.text(ImageLeftEdge, s.imageLeftEdge);
+    dx.choice(ImageMode, s.imageMode);
+    dx.text(ImageRightEdge, s.imageRightEdge);
+    dx.text(ImageTopEdge, s.imageTopEdge);
+    dx.text(LabelName, s.labelName);
+    dx.flag(Moveable, s.moveable);
+    dx.choice(MoveButton, s.moveButton);
+    dx.choice(MoveModifierKey, s.moveModifierKey);
+    dx.text(PressedImage, s.pressedImage);
+    dx.text(SaturationIntensity, s.saturationIntensity);
+    dx.flag(StartHidden, s.startHidden);
+    dx.choice(TransparencyMode, s.transparencyMode);
+    dx.flag(UseTextEdit, s.useTextEdit);
+    dx.text(Width, s.width);
+    dx.text(X, s.x);
+    dx.text(Y, s.y);
+    dx.choice(HoverBorderMethod, s.hoverBorderMethod);
+    dx.choice(NormalBorderMethod, s.normalBorderMethod);
+    dx.choice(PressedBorderMethod, s.pressedBorderMethod);
+    dx.text(NormalDarkBorderColor, s.normalDarkBorderColor);
+    dx.text(NormalLightBorderColor, s.normalLightBorderColor);
+    dx.text(NormalBgColor, s.normalBgColor);
+    dx.text(BevelSize, s.bevelSize);
+    dx.flag(SolidPainting, s.solidPainting);
+    dx.flag(PaintHover, s.paintHover);
+    dx.flag(PaintNormal, s.paintNormal);
+    dx.flag(PaintPressed, s.paintPressed);
+    dx.text(HoverBgColor, s.hoverBgColor);
+    dx.text(PressedBgColor, s.pressedBgColor);
+    dx.text(HoverLightBorderColor, s.hoverLightBorderColor);
+    dx.text(PressedLightBorderColor, s.pressedLightBorderColor);
+    dx.text(HoverDarkBorderColor, s.hoverDarkBorderColor);
+    dx.text(PressedDarkBorderColor, s.pressedDarkBorderColor);
+    dx.flag(SnapLabel, s.snapLabel);
+    dx.text(SnapDistance, s.snapDistance);
+    dx.text(SnapTo, s.snapTo);
+    dx.flag(DropShadow, s.dropShadow);
+    dx.choice(OverblendStyle, s.overblendStyle);
 }
 
 void LabelMainPage::onMoveable() {
     updateRecord();
-    enableControls({1050, 1051, 1160}, settings_.moveable == 1);
+    enableControls({MoveModifierKey, MoveButton, SnapLabel}, settings_.moveable == 1);
 }
 
 void LabelMainPage::onSnapLabel() {
     updateRecord();
-    enableControls({1161, 1162}, settings_.moveable == 1 && settings_.snapLabel == 1);
+    enableControls({SnapDistance, SnapTo}, settings_.moveable == 1 && settings_.snapLabel == 1);
 }
 
 void LabelMainPage::onTransparencyMode() {
     updateRecord();
-    enableControl(1181, settings_.transparencyMode != "true");
+    enableControl(OverblendStyle, settings_.transparencyMode != "true");
 }
 
 void LabelMainPage::onUseColors() {
@@ -310,26 +327,29 @@ void LabelMainPage::onUseColors() {
         if (s.alphaMap == 1) {
             enableTab(kTextTab, true);
             enableTab(kHookTab, true);
-            enableControls({1131, 1132, 1133}, true);
+            enableControls({NormalBorderMethod, HoverBorderMethod, PressedBorderMethod}, true);
         }
         enableTriple(kNormal, true);
-        enableControls({1136, 1153, 1150}, true);
-        if (s.ghosted == 0) enableControls({1152, 1151}, true);
-        enableControls({1066, 1043, 1041, 1008, 1010, 1012, 1009}, false);
-        enableControls({1011, 1013, 1032, 1033, 1034, 1035}, false);
+        enableControls({BevelSize, NormalConf, PaintNormal}, true);
+        if (s.ghosted == 0) enableControls({PaintPressed, PaintHover}, true);
+        enableControls({AlphaMap, TransparencyMode, ImageMode, Image, HoverImage, PressedImage, ImageButton}, false);
+        enableControls(
+            {HoverImageButton, PressedImageButton, ImageLeftEdge, ImageRightEdge, ImageTopEdge, ImageBottomEdge},
+            false);
     } else if (s.solidPainting == 0) {
         if (s.alphaMap == 1) {
             enableTab(kTextTab, false);
             enableTab(kHookTab, false);
-            enableControls({1131, 1132, 1133}, false);
+            enableControls({NormalBorderMethod, HoverBorderMethod, PressedBorderMethod}, false);
         }
         enableTriple(kNormal, false);
-        enableControls({1136, 1150, 1152, 1151}, false);
+        enableControls({BevelSize, PaintNormal, PaintPressed, PaintHover}, false);
         enableTriple(kHover, false);
         enableTriple(kPressed, false);
-        enableControls({1153, 1154, 1155}, false);
-        enableControls({1066, 1043, 1041, 1008, 1010, 1012, 1009}, true);
-        enableControls({1011, 1013, 1032, 1033, 1034, 1035}, true);
+        enableControls({NormalConf, HoverConf, PressedConf}, false);
+        enableControls({AlphaMap, TransparencyMode, ImageMode, Image, HoverImage, PressedImage, ImageButton}, true);
+        enableControls(
+            {HoverImageButton, PressedImageButton, ImageLeftEdge, ImageRightEdge, ImageTopEdge, ImageBottomEdge}, true);
     }
     updateControls();
 }
@@ -339,15 +359,18 @@ void LabelMainPage::onUseAlphaMap() {
     const LabelMainSettings& s = settings_;
     if (s.alphaMap == 1) {
         enableTab(kHookTab, s.solidPainting == 1);
-        enableControls({1131, 1132, 1133}, s.solidPainting == 1);
-        enableControls({1181, 1047, 1048, 1016, 1043, 1046}, false);
+        enableControls({NormalBorderMethod, HoverBorderMethod, PressedBorderMethod}, s.solidPainting == 1);
+        enableControls({OverblendStyle, HueIntensity, HueColor, HueColorButton, TransparencyMode, SaturationIntensity},
+                       false);
     } else if (s.alphaMap == 0) {
         enableTab(kHookTab, true);
         // The Text tab, made unusable when colours are switched off on an alpha-map label,
         // comes back with the alpha map gone; nothing else would ever bring it back.
         enableTab(kTextTab, true);
-        enableControl(1181, s.transparencyMode != "true");
-        enableControls({1047, 1048, 1016, 1043, 1046, 1131, 1132, 1133}, true);
+        enableControl(OverblendStyle, s.transparencyMode != "true");
+        enableControls({HueIntensity, HueColor, HueColorButton, TransparencyMode, SaturationIntensity,
+                        NormalBorderMethod, HoverBorderMethod, PressedBorderMethod},
+                       true);
     }
 }
 
@@ -357,32 +380,32 @@ void LabelMainPage::onGhosted() {
     if (s.ghosted == 1) {
         enableTab(kEventsTab, false);
         enableTab(kRegionsTab, false);
-        enableControls({1014, 1015, 1181}, false);
+        enableControls({Cursor, CursorButton, OverblendStyle}, false);
         if (s.solidPainting == 0) {
-            enableControls({1010, 1011, 1012, 1013}, false);
+            enableControls({HoverImage, HoverImageButton, PressedImage, PressedImageButton}, false);
         } else {
             enableTriple(kHover, false);
-            enableControl(1154, false);
+            enableControl(HoverConf, false);
             enableTriple(kPressed, false);
-            enableControls({1155, 1152, 1151}, false);
+            enableControls({PressedConf, PaintPressed, PaintHover}, false);
         }
         enableHoverAndTooltipControls(false);
     } else if (s.ghosted == 0) {
         enableTab(kEventsTab, true);
         enableTab(kRegionsTab, true);
-        enableControls({1014, 1015}, true);
-        enableControl(1181, s.transparencyMode != "true" && s.alphaMap == 0);
+        enableControls({Cursor, CursorButton}, true);
+        enableControl(OverblendStyle, s.transparencyMode != "true" && s.alphaMap == 0);
         enableHoverAndTooltipControls(true);
         if (s.solidPainting == 0) {
-            enableControls({1010, 1011, 1012, 1013}, true);
+            enableControls({HoverImage, HoverImageButton, PressedImage, PressedImageButton}, true);
         } else {
             // The hover and pressed radio and triple come back only for a state whose box is
             // ticked, as the state boxes themselves decide.
             enableTriple(kHover, s.paintHover == 1);
-            enableControl(1154, s.paintHover == 1);
+            enableControl(HoverConf, s.paintHover == 1);
             enableTriple(kPressed, s.paintPressed == 1);
-            enableControl(1155, s.paintPressed == 1);
-            enableControls({1152, 1151}, true);
+            enableControl(PressedConf, s.paintPressed == 1);
+            enableControls({PaintPressed, PaintHover}, true);
         }
     }
 }
@@ -432,11 +455,6 @@ void LabelMainPage::enableHoverAndTooltipControls(bool enabled) {
         for (int id : kTextTooltipControls)
             textPage_->enableControl(id, enabled);
     }
-}
-
-void LabelMainPage::enableControls(std::initializer_list<int> ids, bool enabled) {
-    for (int id : ids)
-        enableControl(id, enabled);
 }
 
 void LabelMainPage::enableTab(int index, bool usable) {

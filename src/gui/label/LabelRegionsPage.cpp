@@ -11,10 +11,7 @@ const DialogTemplate& pageTemplate() {
 
 } // namespace
 
-LabelRegionsPage::LabelRegionsPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName(QStringLiteral("LabelRegionsPage"));
-    updateControls();
-}
+LabelRegionsPage::LabelRegionsPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {}
 
 void LabelRegionsPage::exchange(DataExchange& /*dx*/) {}
 

@@ -9,19 +9,17 @@ class LabelMainPage;
 
 // The "Regions" page of the label tab set (dialog 134). It owns the record of the label's click regions. The page has
 // no controls yet: it binds nothing, so its record keeps what is put into it through settings().
-class LabelRegionsPage : public SettingsPage {
+class LabelRegionsPage : public RecordPage<LabelRegionSettings> {
     Q_OBJECT
 public:
     explicit LabelRegionsPage(QWidget* parent = nullptr);
 
-    LabelRegionSettings& settings() { return settings_; }
     void exchange(DataExchange& dx) override;
 
     // The Main Settings page, which this page consults for the label name and its flags.
     void setMainPage(LabelMainPage* mainPage) { mainPage_ = mainPage; }
 
 private:
-    LabelRegionSettings settings_;
     LabelMainPage* mainPage_ = nullptr;
 };
 

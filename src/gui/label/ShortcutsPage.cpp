@@ -11,10 +11,7 @@ const DialogTemplate& pageTemplate() {
 
 } // namespace
 
-ShortcutsPage::ShortcutsPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName(QStringLiteral("ShortcutsPage"));
-    updateControls();
-}
+ShortcutsPage::ShortcutsPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {}
 
 void ShortcutsPage::exchange(DataExchange& /*dx*/) {}
 

@@ -10,19 +10,17 @@ class LabelMainPage;
 // The "Shortcuts" page of the label tab set (dialog 139). It owns the record of the Shortcut2 emulation and its list of
 // shortcuts. The page has no controls yet: it binds nothing, so its record keeps what is put into it through
 // settings().
-class ShortcutsPage : public SettingsPage {
+class ShortcutsPage : public RecordPage<ShortcutSettings> {
     Q_OBJECT
 public:
     explicit ShortcutsPage(QWidget* parent = nullptr);
 
-    ShortcutSettings& settings() { return settings_; }
     void exchange(DataExchange& dx) override;
 
     // The Main Settings page, which this page consults for the label name and its flags.
     void setMainPage(LabelMainPage* mainPage) { mainPage_ = mainPage; }
 
 private:
-    ShortcutSettings settings_;
     LabelMainPage* mainPage_ = nullptr;
 };
 

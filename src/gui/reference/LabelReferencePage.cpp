@@ -243,8 +243,9 @@ constexpr std::string_view kTextEscapeLines[] = {
 
 } // namespace
 
-LabelReferencePage::LabelReferencePage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName(QStringLiteral("LabelReferencePage"));
+LabelReferencePage::LabelReferencePage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {}
+
+void LabelReferencePage::onOpen() {
     updateControls();
 
     // Each box is filled on its own: the boxes are read, one text is put in, all are written back.

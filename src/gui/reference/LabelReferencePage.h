@@ -22,6 +22,9 @@ public:
     const std::string& shortcutFlagsText() const { return shortcutFlagsText_; }
     const std::string& textEscapesText() const { return textEscapesText_; }
 
+protected:
+    void onOpen() override;
+
 private:
     std::string bangCommandsText_;
     std::string parseEvarsText_;

@@ -47,8 +47,9 @@ std::string commandsList() {
 
 } // namespace
 
-TaskbarReferencePage::TaskbarReferencePage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName(QStringLiteral("TaskbarReferencePage"));
+TaskbarReferencePage::TaskbarReferencePage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {}
+
+void TaskbarReferencePage::onOpen() {
     updateControls();
 
     updateRecord();

@@ -18,6 +18,9 @@ public:
 
     const std::string& commandsText() const { return commandsText_; }
 
+protected:
+    void onOpen() override;
+
 private:
     std::string commandsText_;
 };

@@ -11,10 +11,7 @@ const DialogTemplate& pageTemplate() {
 
 } // namespace
 
-TaskbarButtonPage::TaskbarButtonPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName(QStringLiteral("TaskbarButtonPage"));
-    updateControls();
-}
+TaskbarButtonPage::TaskbarButtonPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {}
 
 void TaskbarButtonPage::exchange(DataExchange& /*dx*/) {}
 

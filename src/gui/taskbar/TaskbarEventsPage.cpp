@@ -11,10 +11,7 @@ const DialogTemplate& pageTemplate() {
 
 } // namespace
 
-TaskbarEventsPage::TaskbarEventsPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName(QStringLiteral("TaskbarEventsPage"));
-    updateControls();
-}
+TaskbarEventsPage::TaskbarEventsPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {}
 
 void TaskbarEventsPage::exchange(DataExchange& /*dx*/) {}
 

@@ -7,16 +7,12 @@ namespace corvid {
 
 // The "Events" page of the taskbar tab set (dialog 151). It owns the record of the taskbar's mouse actions. The page
 // has no controls yet: it binds nothing, so its record keeps what is put into it through settings().
-class TaskbarEventsPage : public SettingsPage {
+class TaskbarEventsPage : public RecordPage<TaskbarEventSettings> {
     Q_OBJECT
 public:
     explicit TaskbarEventsPage(QWidget* parent = nullptr);
 
-    TaskbarEventSettings& settings() { return settings_; }
     void exchange(DataExchange& dx) override;
-
-private:
-    TaskbarEventSettings settings_;
 };
 
 } // namespace corvid

@@ -11,10 +11,7 @@ const DialogTemplate& pageTemplate() {
 
 } // namespace
 
-TaskbarFontPage::TaskbarFontPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName(QStringLiteral("TaskbarFontPage"));
-    updateControls();
-}
+TaskbarFontPage::TaskbarFontPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {}
 
 void TaskbarFontPage::exchange(DataExchange& /*dx*/) {}
 

@@ -11,10 +11,7 @@ const DialogTemplate& pageTemplate() {
 
 } // namespace
 
-TaskbarIconPage::TaskbarIconPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName(QStringLiteral("TaskbarIconPage"));
-    updateControls();
-}
+TaskbarIconPage::TaskbarIconPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {}
 
 void TaskbarIconPage::exchange(DataExchange& /*dx*/) {}
 

@@ -8,16 +8,12 @@ namespace corvid {
 // The "Icon Settings" page of the taskbar tab set (dialog 150). It owns the record of the taskbar buttons' icons, for
 // all buttons or per state. The page has no controls yet: it binds nothing, so its record keeps what is put into it
 // through settings().
-class TaskbarIconPage : public SettingsPage {
+class TaskbarIconPage : public RecordPage<TaskbarIconSettings> {
     Q_OBJECT
 public:
     explicit TaskbarIconPage(QWidget* parent = nullptr);
 
-    TaskbarIconSettings& settings() { return settings_; }
     void exchange(DataExchange& dx) override;
-
-private:
-    TaskbarIconSettings settings_;
 };
 
 } // namespace corvid

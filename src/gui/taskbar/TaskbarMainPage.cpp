@@ -11,10 +11,7 @@ const DialogTemplate& pageTemplate() {
 
 } // namespace
 
-TaskbarMainPage::TaskbarMainPage(QWidget* parent) : SettingsPage(pageTemplate(), parent) {
-    setObjectName(QStringLiteral("TaskbarMainPage"));
-    updateControls();
-}
+TaskbarMainPage::TaskbarMainPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {}
 
 void TaskbarMainPage::exchange(DataExchange& /*dx*/) {}
 

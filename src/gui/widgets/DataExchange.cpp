@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include "widgets/DialogTemplate.h"
+
 namespace corvid {
 
 namespace {
@@ -35,18 +37,13 @@ void setEditText(QLineEdit* edit, const QString& value) {
 DataExchange::DataExchange(QWidget* dialog, Direction direction) : dialog_(dialog), direction_(direction) {}
 
 template <typename W> W* DataExchange::control(int id) const {
-    // The dialog's own controls first: a window's pages have control numbers of their own.
-    const QString name = QString::number(id);
-    QWidget* widget = dialog_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-    if (!widget) widget = dialog_->findChild<QWidget*>(name);
-    W* typed = qobject_cast<W*>(widget);
-#ifndef NDEBUG
+    W* typed = qobject_cast<W*>(findDialogControl(dialog_, id));
+    // A binding that names a missing control or one of another kind is a fault of the page; it
+    // stops the program in every build, so that no test can pass over it.
     if (!typed) {
-        // A binding that names a missing control or one of another kind is a fault of the page.
-        qFatal("Control %d of %s is %s", id, qPrintable(dialog_->objectName()),
-               widget ? "of another kind than its field" : "missing");
+        qFatal("Control %d of %s is %s", id, dialog_->metaObject()->className(),
+               findDialogControl(dialog_, id) ? "of another kind than its field" : "missing");
     }
-#endif
     return typed;
 }
 
@@ -54,7 +51,6 @@ void DataExchange::text(int id, std::string& field) {
     bindings_.push_back({id, FieldKind::Text});
     if (direction_ == Direction::Walk) return;
     auto* edit = control<QLineEdit>(id);
-    if (!edit) return;
     if (direction_ == Direction::ToRecord)
         field = toRecord(edit->text());
     else
@@ -65,7 +61,6 @@ void DataExchange::flag(int id, int& field) {
     bindings_.push_back({id, FieldKind::Flag});
     if (direction_ == Direction::Walk) return;
     auto* box = control<QCheckBox>(id);
-    if (!box) return;
     if (direction_ == Direction::ToRecord)
         field = box->isChecked() ? 1 : 0;
     else
@@ -76,7 +71,6 @@ void DataExchange::choice(int id, std::string& field) {
     bindings_.push_back({id, FieldKind::Choice});
     if (direction_ == Direction::Walk) return;
     auto* combo = control<QComboBox>(id);
-    if (!combo) return;
     if (direction_ == Direction::ToRecord) {
         field = toRecord(combo->currentText());
         return;
@@ -102,7 +96,6 @@ void DataExchange::multiLine(int id, std::string& field) {
     bindings_.push_back({id, FieldKind::MultiLine});
     if (direction_ == Direction::Walk) return;
     auto* edit = control<QPlainTextEdit>(id);
-    if (!edit) return;
     if (direction_ == Direction::ToRecord) {
         QString text = edit->toPlainText();
         text.replace(u'\n', QStringLiteral("\r\n"));
@@ -120,7 +113,6 @@ void DataExchange::radio(int firstId, int& field) {
     bindings_.push_back({firstId, FieldKind::Radio});
     if (direction_ == Direction::Walk) return;
     auto* first = control<QRadioButton>(firstId);
-    if (!first) return;
     QButtonGroup* group = first->group();
     const QList<QAbstractButton*> buttons = group ? group->buttons() : QList<QAbstractButton*>{first};
     const qsizetype start = buttons.indexOf(first);

@@ -323,4 +323,10 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
     dialog->setFixedSize(units.toPixelsX(dialogTemplate.width), units.toPixelsY(dialogTemplate.height));
 }
 
+QWidget* findDialogControl(const QWidget* dialog, int id) {
+    const QString name = QString::number(id);
+    if (QWidget* own = dialog->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) return own;
+    return dialog->findChild<QWidget*>(name);
+}
+
 } // namespace corvid

@@ -84,4 +84,8 @@ QFont dialogFont();
 // objectName ("1006"), placed and sized in dialog units. Rows with the id -1 get no objectName.
 void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate);
 
+// The control with this number among the dialog's own children first, then among those of the
+// windows it holds (a window's pages have control numbers of their own); nullptr when none has it.
+QWidget* findDialogControl(const QWidget* dialog, int id);
+
 } // namespace corvid

@@ -9,33 +9,73 @@ SettingsPage::SettingsPage(const DialogTemplate& dialogTemplate, QWidget* parent
     buildDialog(this, dialogTemplate);
 }
 
+void SettingsPage::open(const char* className) {
+    // The page is named after its class, without the namespace.
+    const QString name = QString::fromLatin1(className);
+    setObjectName(name.mid(name.lastIndexOf(u':') + 1));
+    open_ = true;
+    onOpen();
+}
+
 void SettingsPage::updateRecord() {
+    requireOpen();
     DataExchange dx(this, DataExchange::Direction::ToRecord);
     exchange(dx);
 }
 
 void SettingsPage::updateControls() {
+    requireOpen();
     DataExchange dx(this, DataExchange::Direction::ToControls);
     exchange(dx);
 }
 
+void SettingsPage::requireOpen() const {
+    // A page made without makePage() has never shown its record; its controls hold the template's
+    // texts, and reading them would overwrite the record's defaults.
+    if (!open_) qFatal("%s is used before it was opened; make it with makePage()", metaObject()->className());
+}
+
+QWidget* SettingsPage::findControl(int id) const {
+    return findDialogControl(this, id);
+}
+
+bool SettingsPage::hasControl(int id) const {
+    return findControl(id) != nullptr;
+}
+
 QWidget* SettingsPage::control(int id) const {
-    // The page's own controls first, then those of nested windows.
-    const QString name = QString::number(id);
-    if (QWidget* own = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) return own;
-    return findChild<QWidget*>(name);
+    QWidget* widget = findControl(id);
+    if (!widget) controlFault(id, "missing");
+    return widget;
+}
+
+void SettingsPage::controlFault(int id, const char* what) const {
+    qFatal("Control %d of %s is %s", id, metaObject()->className(), what);
 }
 
 void SettingsPage::enableControl(int id, bool enabled) {
-    QWidget* widget = control(id);
-    Q_ASSERT_X(widget, "SettingsPage::enableControl", "no control with this number");
-    if (widget) widget->setEnabled(enabled);
+    control(id)->setEnabled(enabled);
+}
+
+void SettingsPage::enableControls(std::initializer_list<int> ids, bool enabled) {
+    for (int id : ids)
+        enableControl(id, enabled);
 }
 
 void SettingsPage::showControl(int id, bool visible) {
-    QWidget* widget = control(id);
-    Q_ASSERT_X(widget, "SettingsPage::showControl", "no control with this number");
-    if (widget) widget->setVisible(visible);
+    control(id)->setVisible(visible);
+}
+
+void SettingsPage::colorButton(int id, std::string& field) {
+    onClick(id, [this, &field] { pickColor(*this, field); });
+}
+
+void SettingsPage::fileButton(int id, std::string& field, const char* filter, FileStore store) {
+    onClick(id, [this, &field, filter, store] { pickFile(*this, field, filter, store); });
+}
+
+void SettingsPage::fontButton(int id, const FontFields& fields) {
+    onClick(id, [this, fields] { pickFont(*this, fields); });
 }
 
 void SettingsPage::keyPressEvent(QKeyEvent* event) {

@@ -1,20 +1,31 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QWidget>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "widgets/DataExchange.h"
 #include "widgets/DialogTemplate.h"
+#include "widgets/Pickers.h"
 
 namespace corvid {
 
 // A page of a tab set: a child dialog built from its template, holding one record whose fields
 // are bound to its controls by exchange(). Enter and Escape inside a page do nothing and never
 // reach the main window; Enter on a focused push button presses it.
+//
+// A page is made with makePage<Page>(), which opens it once its constructor has connected the
+// handlers. A page file holds its template, its exchange() and its handlers; the wiring of
+// buttons to handlers and pickers goes through onClick(), colorButton(), fileButton() and
+// fontButton() here.
+//
+// Control numbers are checked in every build: asking for a control the page does not have, or
+// for one of another kind, stops the program with a message naming the page and the number.
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
-    // Builds the template; the subclass sets its objectName to its class name and calls
-    // updateControls() (the framework's initialisation) at the end of its constructor.
     SettingsPage(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
 
     // Binds every control number to its record field; one statement per field.
@@ -27,14 +38,75 @@ public:
     void updateRecord();   // controls -> record
     void updateControls(); // record -> controls
 
-    // The child control with this control number (nullptr when there is none).
+    // The child control with this control number; a missing control is a fault of the page.
     QWidget* control(int id) const;
-    template <typename W> W* control(int id) const { return qobject_cast<W*>(control(id)); }
+    // The same, of a given kind; a control of another kind is a fault of the page too.
+    template <typename W> W* control(int id) const;
+    // Whether the page has a control with this number (for code that looks, not for code that acts).
+    bool hasControl(int id) const;
+
     void enableControl(int id, bool enabled);
+    void enableControls(std::initializer_list<int> ids, bool enabled);
     void showControl(int id, bool visible);
 
+    // Opens the page: names it after its class and runs onOpen(). makePage() calls it once.
+    void open(const char* className);
+    bool isOpen() const { return open_; }
+
 protected:
+    // What the page does when it opens, after its handlers are connected: it shows its record.
+    virtual void onOpen() { updateControls(); }
+
+    // Runs a handler of the page, or any callable, when the button is clicked.
+    template <typename Page> void onClick(int id, void (Page::*handler)());
+    template <typename Handler> void onClick(int id, Handler handler);
+    // Buttons that run a chooser for a field of the page's record.
+    void colorButton(int id, std::string& field);
+    void fileButton(int id, std::string& field, const char* filter, FileStore store);
+    void fontButton(int id, const FontFields& fields);
+
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* findControl(int id) const;
+    void requireOpen() const;
+    [[noreturn]] void controlFault(int id, const char* what) const;
+
+    bool open_ = false;
 };
+
+// A page that owns one settings record.
+template <typename Settings> class RecordPage : public SettingsPage {
+public:
+    using SettingsPage::SettingsPage;
+
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+
+protected:
+    Settings settings_;
+};
+
+// Makes a page and opens it: the one way pages are made, by the main window and by tests.
+template <typename Page, typename... Args> Page* makePage(Args&&... args) {
+    auto* page = new Page(std::forward<Args>(args)...);
+    page->open(Page::staticMetaObject.className());
+    return page;
+}
+
+template <typename W> W* SettingsPage::control(int id) const {
+    QWidget* widget = control(id);
+    W* typed = qobject_cast<W*>(widget);
+    if (!typed) controlFault(id, "of another kind than asked for");
+    return typed;
+}
+
+template <typename Page> void SettingsPage::onClick(int id, void (Page::*handler)()) {
+    connect(control<QAbstractButton>(id), &QAbstractButton::clicked, static_cast<Page*>(this), handler);
+}
+
+template <typename Handler> void SettingsPage::onClick(int id, Handler handler) {
+    connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
+}
 
 } // namespace corvid
