@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -214,6 +215,19 @@ QSize captionSize(QWidget* widget, const ControlSpec& row, int width, int height
     return {std::max(width, widget->sizeHint().width()), height};
 }
 
+// A thin border: a plain one-pixel line around the dialog, drawn inside its size so that the
+// page keeps its size in dialog units. It lies behind every control and lets clicks through.
+void addThinBorder(QWidget* dialog, QSize size) {
+    auto* border = new QFrame(dialog);
+    border->setObjectName(QStringLiteral("thinBorder"));
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    border->setLineWidth(1);
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    border->setFocusPolicy(Qt::NoFocus);
+    border->setGeometry(QRect(QPoint(0, 0), size));
+    border->lower();
+}
+
 } // namespace
 
 DialogUnits::DialogUnits(const QFont& font) {
@@ -320,7 +334,9 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
     // Frames lie behind the controls they surround, so they never take their clicks.
     for (QWidget* frame : frames)
         frame->lower();
-    dialog->setFixedSize(units.toPixelsX(dialogTemplate.width), units.toPixelsY(dialogTemplate.height));
+    const QSize size(units.toPixelsX(dialogTemplate.width), units.toPixelsY(dialogTemplate.height));
+    dialog->setFixedSize(size);
+    if (dialogTemplate.thinBorder) addThinBorder(dialog, size);
 }
 
 QWidget* findDialogControl(const QWidget* dialog, int id) {

@@ -60,6 +60,9 @@ struct DialogTemplate {
     int width;
     int height;
     std::vector<ControlSpec> controls;
+    // A thin one-pixel frame around the whole dialog, inside its size (the taskbar pages have
+    // one, the label pages none).
+    bool thinBorder = false;
 };
 
 // Converts dialog units to pixels for a font: the base width is the average width of the 52
@@ -82,6 +85,8 @@ QFont dialogFont();
 // Makes every control of the template as a child of `dialog` (whose font becomes the dialog
 // font and whose fixed size becomes the template's size), each with its control number as its
 // objectName ("1006"), placed and sized in dialog units. Rows with the id -1 get no objectName.
+// A template with a thin border also gets a plain one-pixel frame, named "thinBorder", that
+// covers the dialog's whole size, lies behind every control and takes no clicks.
 void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate);
 
 // The control with this number among the dialog's own children first, then among those of the
