@@ -295,7 +295,7 @@ void MainConfigDialog::onModeChanged() {
             mainPage_->enableControl(LabelMainPage::UseTextEdit, row.useTextedit);
             desktopPage_->settings().setDesktop = row.setDesktop;
             desktopPage_->setLabelEmulation(row.labelEmulation);
-            desktopPage_->updateControls();
+            desktopPage_->followModuleMode(moduleMode_);
         }
     }
     updateControls();
