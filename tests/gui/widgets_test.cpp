@@ -12,6 +12,13 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "support/BindingCheck.h"
 #include "support/ScriptedDialogService.h"
@@ -108,7 +115,9 @@ public:
                                           {1006, ControlKind::RadioButton, "y", 50, 12, 20, 10},
                                           {1007, ControlKind::Edit, "", 50, 26, 40, 12},
                                           {1008, ControlKind::PushButton, "Go", 50, 50, 40, 10},
-                                      }}) {}
+                                      }}) {
+        setObjectName(QStringLiteral("FaultyPage"));
+    }
 
     QList<int> unboundControls() const override { return {1007}; }
 
@@ -120,6 +129,38 @@ public:
         dx.radio(1006, flag); // not the first radio of its group
     }
 };
+
+// Runs `fault` in a child process and returns what it wrote (the test framework logs a fatal
+// message on standard output), or an empty text when the child did not stop with an abort.
+QString stderrOfAbort(const std::function<void()>& fault) {
+#ifdef Q_OS_UNIX
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        // The test framework's own crash report would run in the child too; the abort is expected.
+        std::signal(SIGABRT, SIG_DFL);
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        fault();
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    QByteArray written;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        written.append(buffer, got);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGABRT) return {};
+    return QString::fromLocal8Bit(written);
+#else
+    Q_UNUSED(fault);
+    return {};
+#endif
+}
 
 QLineEdit* edit(QWidget& page, int id) {
     return page.findChild<QLineEdit*>(QString::number(id));
@@ -156,6 +197,8 @@ private slots:
     void fileFilterInQtForm();
     void scriptedServiceRecordsMessagesAndQuestions();
     void bindingCheckFindsEveryFault();
+    void controlFaultsStopTheProgram_data();
+    void controlFaultsStopTheProgram();
 };
 
 void WidgetsTest::templateMakesControlsByNumberInDialogUnits() {
@@ -206,10 +249,12 @@ void WidgetsTest::dialogUnitsScaleWithTheFont() {
         QFont font = dialogFont();
         font.setPointSize(points);
         const QFontMetrics metrics(font);
-        const double baseWidth =
-            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        // The average is rounded to the nearest pixel, not cut off.
+        const int baseWidth = qRound(
+            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0);
         const DialogUnits units(font);
-        QVERIFY(qAbs(units.toPixelsX(400) - 100 * baseWidth) <= 100 * 0.5 + 1);
+        QCOMPARE(units.toPixelsX(400), 100 * baseWidth);
+        QCOMPARE(units.toPixelsX(3), 3 * baseWidth / 4);
         QCOMPARE(units.toPixelsY(800), 100 * metrics.height());
         QCOMPARE(units.toPixelsY(0), 0);
     }
@@ -484,7 +529,10 @@ void WidgetsTest::unusableTabRefusesClickKeyAndProgram() {
     QVERIFY(QTest::qWaitForWindowExposed(&tabs));
     tabs.enableTab(1, false);
     QVERIFY(!tabs.isTabUsable(1));
-    QVERIFY(tabs.tabBar()->tabTextColor(1).isValid()); // drawn grey
+    // Drawn in the grey of disabled text, unlike the usable tabs.
+    const QColor grey = tabs.palette().color(QPalette::Disabled, QPalette::ButtonText);
+    QCOMPARE(tabs.tabBar()->tabTextColor(1), grey);
+    QVERIFY(grey != tabs.palette().color(QPalette::Active, QPalette::ButtonText));
 
     QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(1).center());
     QCOMPARE(tabs.currentIndex(), 0);
@@ -731,6 +779,51 @@ void WidgetsTest::bindingCheckFindsEveryFault() {
         "control 1005 (radio group) has no field",
     };
     QCOMPARE(problems, expected);
+}
+
+void WidgetsTest::controlFaultsStopTheProgram_data() {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown number in an enable list") << 0 << "Control 9999 of SamplePage is missing";
+    QTest::newRow("control of another kind") << 1 << "Control 1031 of SamplePage is of another kind";
+    QTest::newRow("binding without a control") << 2 << "Control 1099 of FaultyPage is missing";
+    QTest::newRow("binding of another kind") << 3 << "Control 1001 of FaultyPage is of another kind than its field";
+    QTest::newRow("page used before it was opened") << 4 << "FaultyPage is used before it was opened";
+}
+
+void WidgetsTest::controlFaultsStopTheProgram() {
+#ifndef Q_OS_UNIX
+    QSKIP("needs a child process made by fork");
+#endif
+    // In every build type a wrong control number stops the program at once, naming page and number.
+    QFETCH(int, fault);
+    QFETCH(QString, message);
+    SamplePage sample;
+    FaultyPage faulty;
+    const QString written = stderrOfAbort([&] {
+        switch (fault) {
+        case 0:
+            sample.enableControls({1031, 9999}, false);
+            break;
+        case 1:
+            sample.control<QLineEdit>(1031);
+            break;
+        case 2: {
+            DataExchange dx(&faulty, DataExchange::Direction::ToControls);
+            dx.text(1099, faulty.text);
+            break;
+        }
+        case 3: {
+            DataExchange dx(&faulty, DataExchange::Direction::ToRecord);
+            dx.flag(1001, faulty.flag);
+            break;
+        }
+        case 4:
+            faulty.updateRecord();
+            break;
+        }
+    });
+    QVERIFY2(written.contains(message), qPrintable(written));
 }
 
 QTEST_MAIN(WidgetsTest)

@@ -41,7 +41,7 @@ template <typename W> W* DataExchange::control(int id) const {
     // A binding that names a missing control or one of another kind is a fault of the page; it
     // stops the program in every build, so that no test can pass over it.
     if (!typed) {
-        qFatal("Control %d of %s is %s", id, dialog_->metaObject()->className(),
+        qFatal("Control %d of %s is %s", id, qPrintable(dialogName(dialog_)),
                findDialogControl(dialog_, id) ? "of another kind than its field" : "missing");
     }
     return typed;

@@ -339,6 +339,11 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
     if (dialogTemplate.thinBorder) addThinBorder(dialog, size);
 }
 
+QString dialogName(const QWidget* dialog) {
+    if (!dialog->objectName().isEmpty()) return dialog->objectName();
+    return QString::fromLatin1(dialog->metaObject()->className());
+}
+
 QWidget* findDialogControl(const QWidget* dialog, int id) {
     const QString name = QString::number(id);
     if (QWidget* own = dialog->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) return own;

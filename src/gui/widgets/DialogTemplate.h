@@ -4,6 +4,7 @@
 #include <vector>
 
 class QWidget;
+class QString;
 class QFont;
 
 namespace corvid {
@@ -92,5 +93,8 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate);
 // The control with this number among the dialog's own children first, then among those of the
 // windows it holds (a window's pages have control numbers of their own); nullptr when none has it.
 QWidget* findDialogControl(const QWidget* dialog, int id);
+
+// The dialog's name for messages about its controls: its objectName, or else its class name.
+QString dialogName(const QWidget* dialog);
 
 } // namespace corvid

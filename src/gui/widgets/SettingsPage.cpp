@@ -32,7 +32,7 @@ void SettingsPage::updateControls() {
 void SettingsPage::requireOpen() const {
     // A page made without makePage() has never shown its record; its controls hold the template's
     // texts, and reading them would overwrite the record's defaults.
-    if (!open_) qFatal("%s is used before it was opened; make it with makePage()", metaObject()->className());
+    if (!open_) qFatal("%s is used before it was opened; make it with makePage()", qPrintable(dialogName(this)));
 }
 
 QWidget* SettingsPage::findControl(int id) const {
@@ -50,7 +50,7 @@ QWidget* SettingsPage::control(int id) const {
 }
 
 void SettingsPage::controlFault(int id, const char* what) const {
-    qFatal("Control %d of %s is %s", id, metaObject()->className(), what);
+    qFatal("Control %d of %s is %s", id, qPrintable(dialogName(this)), what);
 }
 
 void SettingsPage::enableControl(int id, bool enabled) {
