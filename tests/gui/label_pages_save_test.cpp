@@ -55,45 +55,45 @@ void LabelPagesSaveTest::filledPagesReachTheFile() {
 
     // Main Settings.
     QVERIFY(tabs.selectTab(0));
-    typeInto(main, 1006, "Clock");
-    typeInto(main, 1007, "10");
-    typeInto(main, 1003, "20");
-    typeInto(main, 1004, "100");
-    typeInto(main, 1005, "30");
+    typeInto(main, LabelMainPage::LabelName, "Clock");
+    typeInto(main, LabelMainPage::X, "10");
+    typeInto(main, LabelMainPage::Y, "20");
+    typeInto(main, LabelMainPage::Width, "100");
+    typeInto(main, LabelMainPage::Height, "30");
     service.queueFile(dir.filePath("images/bg.png"));
-    click(main, 1009);
-    typeInto(main, 1010, "hover.png");
-    choose(main, 1043, "fake");
-    choose(main, 1181, "Wave(lr)");
-    click(main, 1049); // Moveable
-    choose(main, 1051, "right");
-    click(main, 1031); // Always On Top
+    click(main, LabelMainPage::ImageButton);
+    typeInto(main, LabelMainPage::HoverImage, "hover.png");
+    choose(main, LabelMainPage::TransparencyMode, "fake");
+    choose(main, LabelMainPage::OverblendStyle, "Wave(lr)");
+    click(main, LabelMainPage::Moveable); // Moveable
+    choose(main, LabelMainPage::MoveButton, "right");
+    click(main, LabelMainPage::AlwaysOnTop); // Always On Top
 
     // Label Hook: a label hooked in while this label is called "Clock", then a slider after the
     // label has been renamed.
     QVERIFY(tabs.selectTab(4));
-    click(hook, 1095); // Hook Taskbar Into This Label
-    typeInto(hook, 1115, "Inner");
-    click(hook, 1114);
+    click(hook, LabelHookPage::HookTaskbar); // Hook Taskbar Into This Label
+    typeInto(hook, LabelHookPage::LabelToHook, "Inner");
+    click(hook, LabelHookPage::AddLabelToUseButton);
     QVERIFY(tabs.selectTab(0));
-    typeInto(main, 1006, "Big Clock");
+    typeInto(main, LabelMainPage::LabelName, "Big Clock");
     QVERIFY(tabs.selectTab(4));
-    click(hook, 1102);
+    click(hook, LabelHookPage::AddLSSliderToUseButton);
 
     // Text.
     QVERIFY(tabs.selectTab(1));
-    typeInto(text, 1026, "Hello");
-    click(text, 1034); // Font Shadow
+    typeInto(text, LabelTextPage::Text, "Hello");
+    click(text, LabelTextPage::FontShadow); // Font Shadow
     service.queueMessage();
-    click(text, 1064); // Font Smoothing cleared, with its warning
+    click(text, LabelTextPage::FontSmoothing); // Font Smoothing cleared, with its warning
 
     // Animation.
     QVERIFY(tabs.selectTab(5));
     service.queueFile(dir.filePath("frames/strip.png"));
-    click(animation, 1016);
-    typeInto(animation, 1019, "5");
-    typeInto(animation, 1014, "3");
-    typeInto(animation, 1020, "50");
+    click(animation, LabelAnimationPage::FrameImageButton);
+    typeInto(animation, LabelAnimationPage::FrameCount, "5");
+    typeInto(animation, LabelAnimationPage::FrameLoops, "3");
+    typeInto(animation, LabelAnimationPage::FrameDelay, "50");
 
     // The path typed into the path box, the taskbar text left out, then "Save And Add More".
     typeInto(window, 1002, path);

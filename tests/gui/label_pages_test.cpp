@@ -25,6 +25,11 @@ using namespace corvid;
 using corvid::test::ScriptedDialogService;
 using namespace corvid::test;
 
+using MainPage = LabelMainPage;
+using TextPage = LabelTextPage;
+using HookPage = LabelHookPage;
+using AnimationPage = LabelAnimationPage;
+
 namespace {
 
 // Tabs of the label tab set, numbered as the main window adds them.
@@ -76,9 +81,15 @@ SettingsPage& pageNamed(LabelPages& pages, const QString& name) {
     return *pages.animation;
 }
 
-const IdList kNormalTriple{1135, 1138, 1137, 1139, 1140, 1141};
-const IdList kHoverTriple{1142, 1143, 1144, 1145, 1146, 1147};
-const IdList kPressedTriple{1148, 1149, 1156, 1157, 1158, 1159};
+const IdList kNormalTriple{MainPage::NormalBgColor,          MainPage::NormalBgColorButton,
+                           MainPage::NormalLightBorderColor, MainPage::NormalLightBorderColorButton,
+                           MainPage::NormalDarkBorderColor,  MainPage::NormalDarkBorderColorButton};
+const IdList kHoverTriple{MainPage::HoverBgColor,          MainPage::HoverBgColorButton,
+                          MainPage::HoverLightBorderColor, MainPage::HoverLightBorderColorButton,
+                          MainPage::HoverDarkBorderColor,  MainPage::HoverDarkBorderColorButton};
+const IdList kPressedTriple{MainPage::PressedBgColor,          MainPage::PressedBgColorButton,
+                            MainPage::PressedLightBorderColor, MainPage::PressedLightBorderColorButton,
+                            MainPage::PressedDarkBorderColor,  MainPage::PressedDarkBorderColorButton};
 
 } // namespace
 
@@ -140,24 +151,35 @@ void LabelPagesTest::mainPageOpensWithTheTemplateStates() {
     LabelMainPage& main = *pages.main;
     // The painted-colour group starts off: the normal triple shown but disabled, the other two hidden.
     expectEnabled(main, kNormalTriple + kHoverTriple + kPressedTriple, false, "at start");
-    expectEnabled(main, {1150, 1151, 1152, 1153, 1154, 1155, 1136, 1181, 1050, 1051, 1160, 1161, 1162}, false,
-                  "at start");
-    expectEnabled(main, {1008, 1009, 1010, 1011, 1012, 1013, 1066, 1043, 1041, 1049, 1014, 1015}, true, "at start");
+    expectEnabled(main,
+                  {MainPage::PaintNormal, MainPage::PaintHover, MainPage::PaintPressed, MainPage::NormalConf,
+                   MainPage::HoverConf, MainPage::PressedConf, MainPage::BevelSize, MainPage::OverblendStyle,
+                   MainPage::MoveModifierKey, MainPage::MoveButton, MainPage::SnapLabel, MainPage::SnapDistance,
+                   MainPage::SnapTo},
+                  false, "at start");
+    expectEnabled(main,
+                  {MainPage::Image, MainPage::ImageButton, MainPage::HoverImage, MainPage::HoverImageButton,
+                   MainPage::PressedImage, MainPage::PressedImageButton, MainPage::AlphaMap, MainPage::TransparencyMode,
+                   MainPage::ImageMode, MainPage::Moveable, MainPage::Cursor, MainPage::CursorButton},
+                  true, "at start");
     for (int id : kNormalTriple)
         QVERIFY(!find(main, id)->isHidden());
     for (int id : kHoverTriple + kPressedTriple)
         QVERIFY(find(main, id)->isHidden());
-    QVERIFY(checked(main, 1153) && !checked(main, 1154) && !checked(main, 1155));
-    QVERIFY(checked(main, 1150));
-    QCOMPARE(textOf(main, 1006), QString("Label"));
+    QVERIFY(checked(main, MainPage::NormalConf) && !checked(main, MainPage::HoverConf) &&
+            !checked(main, MainPage::PressedConf));
+    QVERIFY(checked(main, MainPage::PaintNormal));
+    QCOMPARE(textOf(main, MainPage::LabelName), QString("Label"));
 
     // The Text page shows its defaults, its four shadow controls inactive.
     LabelTextPage& text = *pages.text;
-    expectEnabled(text, {1035, 1054, 1036, 1037}, false, "at start");
-    QVERIFY(checked(text, 1064));
-    QCOMPARE(find<QComboBox>(text, 1038)->currentText(), QString("center"));
-    QCOMPARE(find<QComboBox>(text, 1039)->currentText(), QString("center"));
-    QCOMPARE(find<QComboBox>(text, 1047)->currentIndex(), -1);
+    expectEnabled(
+        text, {TextPage::FontShadowColor, TextPage::ShadowColorButton, TextPage::FontShadowX, TextPage::FontShadowY},
+        false, "at start");
+    QVERIFY(checked(text, TextPage::FontSmoothing));
+    QCOMPARE(find<QComboBox>(text, TextPage::Align)->currentText(), QString("center"));
+    QCOMPARE(find<QComboBox>(text, TextPage::VertAlign)->currentText(), QString("center"));
+    QCOMPARE(find<QComboBox>(text, TextPage::Scroll)->currentIndex(), -1);
 
     // Every tab usable, nothing on the Animation page inactive.
     for (int tab = 0; tab < pages.tabs.count(); ++tab)
@@ -171,21 +193,21 @@ void LabelPagesTest::choiceFieldsShowTheFirstMatchingEntry_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("overblend none") << 1181 << "none"
+    QTest::newRow("overblend none") << int(MainPage::OverblendStyle) << "none"
                                     << "None";
-    QTest::newRow("overblend by its start") << 1181 << "wave(r"
+    QTest::newRow("overblend by its start") << int(MainPage::OverblendStyle) << "wave(r"
                                             << "Wave(rl)";
-    QTest::newRow("modifier ctrl, not ctrl+shift") << 1050 << "ctrl"
+    QTest::newRow("modifier ctrl, not ctrl+shift") << int(MainPage::MoveModifierKey) << "ctrl"
                                                    << "ctrl";
-    QTest::newRow("image mode tile") << 1041 << "tile"
+    QTest::newRow("image mode tile") << int(MainPage::ImageMode) << "tile"
                                      << "tile";
-    QTest::newRow("list with no match shows nothing") << 1043 << "maybe"
+    QTest::newRow("list with no match shows nothing") << int(MainPage::TransparencyMode) << "maybe"
                                                       << "";
-    QTest::newRow("list with empty value shows nothing") << 1041 << ""
+    QTest::newRow("list with empty value shows nothing") << int(MainPage::ImageMode) << ""
                                                          << "";
-    QTest::newRow("editable combo keeps its own text") << 1039 << "50%"
+    QTest::newRow("editable combo keeps its own text") << int(MainPage::AutoWidthMode) << "50%"
                                                        << "50%";
-    QTest::newRow("editable combo matches ignoring case") << 1131 << "RAI"
+    QTest::newRow("editable combo matches ignoring case") << int(MainPage::NormalBorderMethod) << "RAI"
                                                           << "raised";
 }
 
@@ -196,12 +218,12 @@ void LabelPagesTest::choiceFieldsShowTheFirstMatchingEntry() {
     const auto pagePtr = openPage<LabelMainPage>();
     LabelMainPage& page = *pagePtr;
     LabelMainSettings& s = page.settings();
-    std::string* field = id == 1181   ? &s.overblendStyle
-                         : id == 1050 ? &s.moveModifierKey
-                         : id == 1041 ? &s.imageMode
-                         : id == 1043 ? &s.transparencyMode
-                         : id == 1039 ? &s.autoWidthMode
-                                      : &s.normalBorderMethod;
+    std::string* field = id == MainPage::OverblendStyle     ? &s.overblendStyle
+                         : id == MainPage::MoveModifierKey  ? &s.moveModifierKey
+                         : id == MainPage::ImageMode        ? &s.imageMode
+                         : id == MainPage::TransparencyMode ? &s.transparencyMode
+                         : id == MainPage::AutoWidthMode    ? &s.autoWidthMode
+                                                            : &s.normalBorderMethod;
     *field = value.toStdString();
     page.updateControls();
     QCOMPARE(find<QComboBox>(page, id)->currentText(), shown);
@@ -215,40 +237,41 @@ void LabelPagesTest::editsLimitWhatIsTyped_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("main hue colour: capitals, 6") << "main" << 1048 << "ab12cdEF9"
+    QTest::newRow("main hue colour: capitals, 6") << "main" << int(MainPage::HueColor) << "ab12cdEF9"
                                                   << "AB12CD";
-    QTest::newRow("main alpha transparency: digits, 3") << "main" << 1042 << "1a2b34"
+    QTest::newRow("main alpha transparency: digits, 3") << "main" << int(MainPage::AlphaTransparency) << "1a2b34"
                                                         << "123";
-    QTest::newRow("main saturation: digits, 3") << "main" << 1046 << "2x555"
+    QTest::newRow("main saturation: digits, 3") << "main" << int(MainPage::SaturationIntensity) << "2x555"
                                                 << "255";
-    QTest::newRow("main hue intensity: digits, 3") << "main" << 1047 << "-100"
+    QTest::newRow("main hue intensity: digits, 3") << "main" << int(MainPage::HueIntensity) << "-100"
                                                    << "100";
-    QTest::newRow("main image border: digits, no limit") << "main" << 1032 << "12a345"
+    QTest::newRow("main image border: digits, no limit") << "main" << int(MainPage::ImageLeftEdge) << "12a345"
                                                          << "12345";
-    QTest::newRow("main label name: as typed") << "main" << 1006 << "My clock 2"
+    QTest::newRow("main label name: as typed") << "main" << int(MainPage::LabelName) << "My clock 2"
                                                << "My clock 2";
-    QTest::newRow("text font colour: capitals, 6") << "text" << 1033 << "ff00aa7"
+    QTest::newRow("text font colour: capitals, 6") << "text" << int(TextPage::FontColor) << "ff00aa7"
                                                    << "FF00AA";
-    QTest::newRow("text border: digits") << "text" << 1042 << "1o0"
+    QTest::newRow("text border: digits") << "text" << int(TextPage::LeftBorder) << "1o0"
                                          << "10";
-    QTest::newRow("text tooltip width: digits") << "text" << 1053 << "30a0"
+    QTest::newRow("text tooltip width: digits") << "text" << int(TextPage::TooltipMaxWidth) << "30a0"
                                                 << "300";
-    QTest::newRow("text font height: as typed") << "text" << 1029 << "10.5"
+    QTest::newRow("text font height: as typed") << "text" << int(TextPage::FontHeight) << "10.5"
                                                 << "10.5";
-    QTest::newRow("hook caption: no limit") << "hook" << 1103 << "Volume of the main mixer"
+    QTest::newRow("hook caption: no limit") << "hook" << int(HookPage::SliderCaption) << "Volume of the main mixer"
                                             << "Volume of the main mixer";
-    QTest::newRow("hook flags: as typed") << "hook" << 1107 << "0Iv"
+    QTest::newRow("hook flags: as typed") << "hook" << int(HookPage::SliderFlags) << "0Iv"
                                           << "0Iv";
-    QTest::newRow("animation frame width: 3") << "animation" << 1017 << "a1b2"
+    QTest::newRow("animation frame width: 3") << "animation" << int(AnimationPage::FrameWidth) << "a1b2"
                                               << "a1b";
-    QTest::newRow("animation frame count: digits, 3") << "animation" << 1019 << "12x34"
+    QTest::newRow("animation frame count: digits, 3") << "animation" << int(AnimationPage::FrameCount) << "12x34"
                                                       << "123";
-    QTest::newRow("animation loops: digits, 2") << "animation" << 1014 << "1a23"
+    QTest::newRow("animation loops: digits, 2") << "animation" << int(AnimationPage::FrameLoops) << "1a23"
                                                 << "12";
-    QTest::newRow("animation delay: 2") << "animation" << 1020 << "abc"
+    QTest::newRow("animation delay: 2") << "animation" << int(AnimationPage::FrameDelay) << "abc"
                                         << "ab";
-    QTest::newRow("animation frame strip: no limit") << "animation" << 1015 << "frames/strip.png"
-                                                     << "frames/strip.png";
+    QTest::newRow("animation frame strip: no limit")
+        << "animation" << int(AnimationPage::ImageFrame) << "frames/strip.png"
+        << "frames/strip.png";
 }
 
 void LabelPagesTest::editsLimitWhatIsTyped() {
@@ -269,19 +292,21 @@ void LabelPagesTest::editsLimitWhatIsTyped() {
 void LabelPagesTest::moveableAndSnapLabel() {
     LabelPages pages;
     LabelMainPage& main = *pages.main;
-    click(main, 1049); // Moveable on
-    expectEnabled(main, {1050, 1051, 1160}, true, "Moveable ticked");
-    expectEnabled(main, {1161, 1162}, false, "Moveable ticked");
-    click(main, 1160); // Snap Label on
-    expectEnabled(main, {1161, 1162}, true, "Snap Label ticked");
-    click(main, 1049); // Moveable off: the snap edits stay as they are
-    expectEnabled(main, {1050, 1051, 1160}, false, "Moveable cleared");
-    expectEnabled(main, {1161, 1162}, true, "Moveable cleared");
-    QVERIFY(checked(main, 1160));
+    click(main, MainPage::Moveable); // Moveable on
+    expectEnabled(main, {MainPage::MoveModifierKey, MainPage::MoveButton, MainPage::SnapLabel}, true,
+                  "Moveable ticked");
+    expectEnabled(main, {MainPage::SnapDistance, MainPage::SnapTo}, false, "Moveable ticked");
+    click(main, MainPage::SnapLabel); // Snap Label on
+    expectEnabled(main, {MainPage::SnapDistance, MainPage::SnapTo}, true, "Snap Label ticked");
+    click(main, MainPage::Moveable); // Moveable off: the snap edits stay as they are
+    expectEnabled(main, {MainPage::MoveModifierKey, MainPage::MoveButton, MainPage::SnapLabel}, false,
+                  "Moveable cleared");
+    expectEnabled(main, {MainPage::SnapDistance, MainPage::SnapTo}, true, "Moveable cleared");
+    QVERIFY(checked(main, MainPage::SnapLabel));
 
-    click(main, 1049); // Moveable on again, then Snap Label off
-    click(main, 1160);
-    expectEnabled(main, {1161, 1162}, false, "Snap Label cleared");
+    click(main, MainPage::Moveable); // Moveable on again, then Snap Label off
+    click(main, MainPage::SnapLabel);
+    expectEnabled(main, {MainPage::SnapDistance, MainPage::SnapTo}, false, "Snap Label cleared");
     QCOMPARE(main.settings().snapLabel, 0);
     QCOMPARE(main.settings().moveable, 1);
 }
@@ -303,28 +328,37 @@ void LabelPagesTest::transparencyModeSwitchesOverblendStyle() {
     QFETCH(QString, then);
     QFETCH(bool, overblendEnabled);
     LabelPages pages;
-    choose(*pages.main, 1043, first);
-    choose(*pages.main, 1043, then);
-    QCOMPARE(enabled(*pages.main, 1181), overblendEnabled);
+    choose(*pages.main, MainPage::TransparencyMode, first);
+    choose(*pages.main, MainPage::TransparencyMode, then);
+    QCOMPARE(enabled(*pages.main, MainPage::OverblendStyle), overblendEnabled);
     QCOMPARE(QString::fromStdString(pages.main->settings().transparencyMode), then);
 }
 
 void LabelPagesTest::useColorsSwapsImageAndColourControls() {
     LabelPages pages;
     LabelMainPage& main = *pages.main;
-    const IdList imageControls{1066, 1043, 1041, 1008, 1010, 1012, 1009, 1011, 1013, 1032, 1033, 1034, 1035};
-    const IdList colourControls = kNormalTriple + IdList{1136, 1153, 1150, 1151, 1152};
+    const IdList imageControls{MainPage::AlphaMap,       MainPage::TransparencyMode, MainPage::ImageMode,
+                               MainPage::Image,          MainPage::HoverImage,       MainPage::PressedImage,
+                               MainPage::ImageButton,    MainPage::HoverImageButton, MainPage::PressedImageButton,
+                               MainPage::ImageLeftEdge,  MainPage::ImageRightEdge,   MainPage::ImageTopEdge,
+                               MainPage::ImageBottomEdge};
+    const IdList colourControls =
+        kNormalTriple + IdList{MainPage::BevelSize, MainPage::NormalConf, MainPage::PaintNormal, MainPage::PaintHover,
+                               MainPage::PaintPressed};
 
-    click(main, 1134);
+    click(main, MainPage::SolidPainting);
     expectEnabled(main, colourControls, true, "colours ticked");
     expectEnabled(main, imageControls, false, "colours ticked");
     // The hover and pressed parts wait for their state boxes.
-    expectEnabled(main, kHoverTriple + kPressedTriple + IdList{1154, 1155}, false, "colours ticked");
+    expectEnabled(main, kHoverTriple + kPressedTriple + IdList{MainPage::HoverConf, MainPage::PressedConf}, false,
+                  "colours ticked");
 
-    click(main, 1151); // Hover
-    click(main, 1152); // Pressed
-    click(main, 1134); // colours off: every colour control off, every image control on
-    expectEnabled(main, colourControls + kHoverTriple + kPressedTriple + IdList{1154, 1155}, false, "colours cleared");
+    click(main, MainPage::PaintHover);    // Hover
+    click(main, MainPage::PaintPressed);  // Pressed
+    click(main, MainPage::SolidPainting); // colours off: every colour control off, every image control on
+    expectEnabled(main,
+                  colourControls + kHoverTriple + kPressedTriple + IdList{MainPage::HoverConf, MainPage::PressedConf},
+                  false, "colours cleared");
     expectEnabled(main, imageControls, true, "colours cleared");
     QCOMPARE(main.settings().solidPainting, 0);
     QCOMPARE(main.settings().paintHover, 1); // the record keeps what the disabled boxes show
@@ -333,29 +367,29 @@ void LabelPagesTest::useColorsSwapsImageAndColourControls() {
 void LabelPagesTest::stateBoxesAndConfRadios() {
     LabelPages pages;
     LabelMainPage& main = *pages.main;
-    click(main, 1134);
-    click(main, 1151); // Hover
-    expectEnabled(main, kHoverTriple + IdList{1154}, true, "Hover ticked");
+    click(main, MainPage::SolidPainting);
+    click(main, MainPage::PaintHover); // Hover
+    expectEnabled(main, kHoverTriple + IdList{MainPage::HoverConf}, true, "Hover ticked");
     for (int id : kHoverTriple)
         QVERIFY(find(main, id)->isHidden());
 
-    click(main, 1154); // hover "Conf.": the hover triple takes the normal triple's place
+    click(main, MainPage::HoverConf); // hover "Conf.": the hover triple takes the normal triple's place
     for (int id : kHoverTriple)
         QVERIFY(!find(main, id)->isHidden());
     for (int id : kNormalTriple + kPressedTriple)
         QVERIFY(find(main, id)->isHidden());
-    QVERIFY(checked(main, 1154));
+    QVERIFY(checked(main, MainPage::HoverConf));
 
-    click(main, 1153); // back to the normal triple
+    click(main, MainPage::NormalConf); // back to the normal triple
     for (int id : kNormalTriple)
         QVERIFY(!find(main, id)->isHidden());
     for (int id : kHoverTriple + kPressedTriple)
         QVERIFY(find(main, id)->isHidden());
 
     // Colours typed into a hidden triple stay in the record.
-    click(main, 1154);
-    typeInto(main, 1142, "00ff00");
-    click(main, 1153);
+    click(main, MainPage::HoverConf);
+    typeInto(main, MainPage::HoverBgColor, "00ff00");
+    click(main, MainPage::NormalConf);
     main.updateRecord();
     QCOMPARE(main.settings().hoverBgColor, std::string("00FF00"));
 }
@@ -363,8 +397,8 @@ void LabelPagesTest::stateBoxesAndConfRadios() {
 void LabelPagesTest::clearingAStateBoxMovesTheMark_data() {
     QTest::addColumn<bool>("normalTicked");
     QTest::addColumn<int>("markedAfter");
-    QTest::newRow("Normal ticked: mark to Normal") << true << 1153;
-    QTest::newRow("Normal clear: mark to Pressed") << false << 1155;
+    QTest::newRow("Normal ticked: mark to Normal") << true << int(MainPage::NormalConf);
+    QTest::newRow("Normal clear: mark to Pressed") << false << int(MainPage::PressedConf);
 }
 
 void LabelPagesTest::clearingAStateBoxMovesTheMark() {
@@ -372,21 +406,21 @@ void LabelPagesTest::clearingAStateBoxMovesTheMark() {
     QFETCH(int, markedAfter);
     LabelPages pages;
     LabelMainPage& main = *pages.main;
-    click(main, 1134);
-    click(main, 1151); // Hover
-    click(main, 1152); // Pressed
-    if (!normalTicked) click(main, 1150);
-    click(main, 1154); // configure the hover triple
+    click(main, MainPage::SolidPainting);
+    click(main, MainPage::PaintHover);   // Hover
+    click(main, MainPage::PaintPressed); // Pressed
+    if (!normalTicked) click(main, MainPage::PaintNormal);
+    click(main, MainPage::HoverConf); // configure the hover triple
 
-    click(main, 1151); // Hover cleared
+    click(main, MainPage::PaintHover); // Hover cleared
     QVERIFY(checked(main, markedAfter));
-    for (int radio : {1153, 1154, 1155})
+    for (int radio : {MainPage::NormalConf, MainPage::HoverConf, MainPage::PressedConf})
         QCOMPARE(checked(main, radio), radio == markedAfter);
     // Only the mark moves: the hover triple stays in view, disabled, with its radio.
     for (int id : kHoverTriple)
         QVERIFY(!find(main, id)->isHidden());
-    expectEnabled(main, kHoverTriple + IdList{1154}, false, "Hover cleared");
-    expectEnabled(main, kPressedTriple + IdList{1155}, true, "Hover cleared");
+    expectEnabled(main, kHoverTriple + IdList{MainPage::HoverConf}, false, "Hover cleared");
+    expectEnabled(main, kPressedTriple + IdList{MainPage::PressedConf}, true, "Hover cleared");
 
     click(main, markedAfter); // the marked triple comes into view once its radio is clicked
     for (int id : kHoverTriple)
@@ -396,32 +430,39 @@ void LabelPagesTest::clearingAStateBoxMovesTheMark() {
 void LabelPagesTest::alphaMapThenColors() {
     LabelPages pages;
     LabelMainPage& main = *pages.main;
-    const IdList colouring{1181, 1047, 1048, 1016, 1043, 1046};
-    choose(main, 1043, "fake"); // Overblend Style usable before the alpha map
+    const IdList colouring{MainPage::OverblendStyle, MainPage::HueIntensity,     MainPage::HueColor,
+                           MainPage::HueColorButton, MainPage::TransparencyMode, MainPage::SaturationIntensity};
+    choose(main, MainPage::TransparencyMode, "fake"); // Overblend Style usable before the alpha map
 
-    click(main, 1066); // alpha map on, colours off
+    click(main, MainPage::AlphaMap); // alpha map on, colours off
     QVERIFY(!pages.tabs.isTabUsable(kHookTab));
     QVERIFY(pages.tabs.isTabUsable(kTextTab));
     QVERIFY(!pages.tabs.selectTab(kHookTab));
-    expectEnabled(main, {1131, 1132, 1133}, false, "alpha map ticked");
+    expectEnabled(main, {MainPage::NormalBorderMethod, MainPage::HoverBorderMethod, MainPage::PressedBorderMethod},
+                  false, "alpha map ticked");
     expectEnabled(main, colouring, false, "alpha map ticked");
 
-    click(main, 1134); // colours on: Text and Label Hook usable again
+    click(main, MainPage::SolidPainting); // colours on: Text and Label Hook usable again
     QVERIFY(pages.tabs.isTabUsable(kTextTab));
     QVERIFY(pages.tabs.isTabUsable(kHookTab));
-    expectEnabled(main, {1131, 1132, 1133}, true, "alpha map, then colours ticked");
-    QVERIFY(!enabled(main, 1066)); // the alpha map box is locked while colours are on
+    expectEnabled(main, {MainPage::NormalBorderMethod, MainPage::HoverBorderMethod, MainPage::PressedBorderMethod},
+                  true, "alpha map, then colours ticked");
+    QVERIFY(!enabled(main, MainPage::AlphaMap)); // the alpha map box is locked while colours are on
 
-    click(main, 1134); // colours off again on the alpha-map label
+    click(main, MainPage::SolidPainting); // colours off again on the alpha-map label
     QVERIFY(!pages.tabs.isTabUsable(kTextTab));
     QVERIFY(!pages.tabs.isTabUsable(kHookTab));
-    expectEnabled(main, {1131, 1132, 1133}, false, "colours cleared on an alpha-map label");
+    expectEnabled(main, {MainPage::NormalBorderMethod, MainPage::HoverBorderMethod, MainPage::PressedBorderMethod},
+                  false, "colours cleared on an alpha-map label");
 
-    click(main, 1066); // alpha map off: both tabs and every colouring control come back
+    click(main, MainPage::AlphaMap); // alpha map off: both tabs and every colouring control come back
     QVERIFY(pages.tabs.isTabUsable(kHookTab));
     QVERIFY(pages.tabs.isTabUsable(kTextTab));
     QVERIFY(pages.tabs.selectTab(kTextTab));
-    expectEnabled(main, colouring + IdList{1131, 1132, 1133}, true, "alpha map cleared");
+    expectEnabled(main,
+                  colouring +
+                      IdList{MainPage::NormalBorderMethod, MainPage::HoverBorderMethod, MainPage::PressedBorderMethod},
+                  true, "alpha map cleared");
 }
 
 void LabelPagesTest::ghostedDisablesAndRestoresExactly_data() {
@@ -430,16 +471,23 @@ void LabelPagesTest::ghostedDisablesAndRestoresExactly_data() {
     QTest::addColumn<IdList>("stateBoxes"); // clicked after colours are on
     QTest::addColumn<IdList>("disabledByGhost");
 
-    const IdList always{1014, 1015};
-    QTest::newRow("images, transparency true")
-        << false << "true" << IdList{} << always + IdList{1010, 1011, 1012, 1013};
+    const IdList always{MainPage::Cursor, MainPage::CursorButton};
+    QTest::newRow("images, transparency true") << false << "true" << IdList{}
+                                               << always + IdList{MainPage::HoverImage, MainPage::HoverImageButton,
+                                                                  MainPage::PressedImage, MainPage::PressedImageButton};
     QTest::newRow("images, transparency fake")
-        << false << "fake" << IdList{} << always + IdList{1181, 1010, 1011, 1012, 1013};
+        << false << "fake" << IdList{}
+        << always + IdList{MainPage::OverblendStyle, MainPage::HoverImage, MainPage::HoverImageButton,
+                           MainPage::PressedImage, MainPage::PressedImageButton};
     QTest::newRow("colours, hover ticked")
-        << true << "true" << IdList{1151} << always + kHoverTriple + IdList{1154, 1151, 1152};
+        << true << "true" << IdList{MainPage::PaintHover}
+        << always + kHoverTriple + IdList{MainPage::HoverConf, MainPage::PaintHover, MainPage::PaintPressed};
     QTest::newRow("colours, pressed ticked")
-        << true << "fake" << IdList{1152} << always + kPressedTriple + IdList{1155, 1151, 1152, 1181};
-    QTest::newRow("colours, no other state") << true << "true" << IdList{} << always + IdList{1151, 1152};
+        << true << "fake" << IdList{MainPage::PaintPressed}
+        << always + kPressedTriple +
+               IdList{MainPage::PressedConf, MainPage::PaintHover, MainPage::PaintPressed, MainPage::OverblendStyle};
+    QTest::newRow("colours, no other state")
+        << true << "true" << IdList{} << always + IdList{MainPage::PaintHover, MainPage::PaintPressed};
 }
 
 void LabelPagesTest::ghostedDisablesAndRestoresExactly() {
@@ -449,27 +497,36 @@ void LabelPagesTest::ghostedDisablesAndRestoresExactly() {
     QFETCH(IdList, disabledByGhost);
     LabelPages pages;
     LabelMainPage& main = *pages.main;
-    choose(main, 1043, transparency);
-    if (colours) click(main, 1134);
+    choose(main, MainPage::TransparencyMode, transparency);
+    if (colours) click(main, MainPage::SolidPainting);
     for (int box : stateBoxes)
         click(main, box);
-    typeInto(*pages.text, 1052, "tip");
-    typeInto(*pages.animation, 1021, "hover.png");
+    typeInto(*pages.text, TextPage::Tooltip, "tip");
+    typeInto(*pages.animation, AnimationPage::HoverImageFrame, "hover.png");
     const QStringList before = allState(pages);
 
-    click(main, 1036); // Ghosted Image on
+    click(main, MainPage::Ghosted); // Ghosted Image on
     QVERIFY(!pages.tabs.isTabUsable(kEventsTab));
     QVERIFY(!pages.tabs.isTabUsable(kRegionsTab));
     QVERIFY(!pages.tabs.selectTab(kEventsTab));
     QVERIFY(!pages.tabs.selectTab(kRegionsTab));
     expectEnabled(main, disabledByGhost, false, "ghosted");
-    expectEnabled(*pages.animation, {1021, 1022, 1027, 1028, 1029, 1026}, false, "ghosted");
-    expectEnabled(*pages.animation, {1015, 1016, 1017, 1018, 1019, 1014, 1020}, true, "ghosted");
-    expectEnabled(*pages.text, {1052, 1163, 1053}, false, "ghosted");
-    QCOMPARE(textOf(*pages.text, 1052), QString("tip"));
-    QCOMPARE(textOf(*pages.animation, 1021), QString("hover.png"));
+    expectEnabled(*pages.animation,
+                  {AnimationPage::HoverImageFrame, AnimationPage::HoverFramesImageButton,
+                   AnimationPage::HoverFrameWidth, AnimationPage::HoverFrameHeight, AnimationPage::HoverFrameCount,
+                   AnimationPage::HoverFrameLoops},
+                  false, "ghosted");
+    expectEnabled(*pages.animation,
+                  {AnimationPage::ImageFrame, AnimationPage::FrameImageButton, AnimationPage::FrameWidth,
+                   AnimationPage::FrameHeight, AnimationPage::FrameCount, AnimationPage::FrameLoops,
+                   AnimationPage::FrameDelay},
+                  true, "ghosted");
+    expectEnabled(*pages.text, {TextPage::Tooltip, TextPage::BalloonToolTip, TextPage::TooltipMaxWidth}, false,
+                  "ghosted");
+    QCOMPARE(textOf(*pages.text, TextPage::Tooltip), QString("tip"));
+    QCOMPARE(textOf(*pages.animation, AnimationPage::HoverImageFrame), QString("hover.png"));
 
-    click(main, 1036); // Ghosted Image off: every control and tab exactly as before
+    click(main, MainPage::Ghosted); // Ghosted Image off: every control and tab exactly as before
     QCOMPARE(allState(pages), before);
 }
 
@@ -483,16 +540,19 @@ void LabelPagesTest::hookIntoBoxSwitchesMovingControls() {
     QFETCH(bool, moveable);
     LabelPages pages;
     LabelMainPage& main = *pages.main;
-    if (moveable) click(main, 1049);
+    if (moveable) click(main, MainPage::Moveable);
     const QStringList before = pageState(main);
 
-    click(*pages.hook, 1093); // hooked into a box
-    expectEnabled(main, {1038, 1042, 1049, 1050, 1051}, false, "hooked");
-    QCOMPARE(enabled(main, 1160), moveable); // Snap Label is not one of the switched controls
+    click(*pages.hook, HookPage::HookIntoBox); // hooked into a box
+    expectEnabled(main,
+                  {MainPage::AlphaFade, MainPage::AlphaTransparency, MainPage::Moveable, MainPage::MoveModifierKey,
+                   MainPage::MoveButton},
+                  false, "hooked");
+    QCOMPARE(enabled(main, MainPage::SnapLabel), moveable); // Snap Label is not one of the switched controls
 
-    click(*pages.hook, 1093); // standing alone again
-    expectEnabled(main, {1038, 1042, 1049}, true, "unhooked");
-    expectEnabled(main, {1050, 1051, 1160}, moveable, "unhooked");
+    click(*pages.hook, HookPage::HookIntoBox); // standing alone again
+    expectEnabled(main, {MainPage::AlphaFade, MainPage::AlphaTransparency, MainPage::Moveable}, true, "unhooked");
+    expectEnabled(main, {MainPage::MoveModifierKey, MainPage::MoveButton, MainPage::SnapLabel}, moveable, "unhooked");
     QCOMPARE(pageState(main), before);
     QCOMPARE(pages.hook->settings().hookIntoBox, 0);
 }
@@ -500,50 +560,50 @@ void LabelPagesTest::hookIntoBoxSwitchesMovingControls() {
 void LabelPagesTest::addButtonsAppendHookLines() {
     LabelPages pages;
     LabelHookPage& hook = *pages.hook;
-    auto* box = find<QPlainTextEdit>(hook, 1122);
+    auto* box = find<QPlainTextEdit>(hook, HookPage::HookedLabels);
 
-    click(hook, 1102); // defaults, label name "Label"
+    click(hook, HookPage::AddLSSliderToUseButton); // defaults, label name "Label"
     const std::string slider = "*LabelModuleHook !SliderHook \"\" \"\" \"\" \"1\" \"\" \"\" #0I [WINAMP] 0\r\n";
     QCOMPARE(hook.settings().hookedLabels, slider);
     QCOMPARE(box->toPlainText(), QString::fromStdString(slider).replace("\r\n", "\n"));
 
-    click(hook, 1114); // empty label to hook
+    click(hook, HookPage::AddLabelToUseButton); // empty label to hook
     const std::string emptyLabel = "*LabelModuleHook !LabelLsBoxHook \r\n";
     QCOMPARE(hook.settings().hookedLabels, slider + emptyLabel);
 
     // Every slider input reaches its place in the line; the inputs stay for the next press.
-    typeInto(hook, 1103, "Vol");
-    typeInto(hook, 1104, "10");
-    typeInto(hook, 1105, "20");
-    typeInto(hook, 1106, "2");
-    typeInto(hook, 1110, "bg.png");
-    typeInto(hook, 1111, "h.png");
-    typeInto(hook, 1107, "1I");
-    typeInto(hook, 1108, "MIXER");
-    typeInto(hook, 1109, "3");
-    typeInto(hook, 1115, "Clock");
-    click(hook, 1102);
-    click(hook, 1114);
-    click(hook, 1114);
+    typeInto(hook, HookPage::SliderCaption, "Vol");
+    typeInto(hook, HookPage::SliderX, "10");
+    typeInto(hook, HookPage::SliderY, "20");
+    typeInto(hook, HookPage::SliderOffset, "2");
+    typeInto(hook, HookPage::SliderBackground, "bg.png");
+    typeInto(hook, HookPage::SliderHandle, "h.png");
+    typeInto(hook, HookPage::SliderFlags, "1I");
+    typeInto(hook, HookPage::SliderMode, "MIXER");
+    typeInto(hook, HookPage::SliderOptions, "3");
+    typeInto(hook, HookPage::LabelToHook, "Clock");
+    click(hook, HookPage::AddLSSliderToUseButton);
+    click(hook, HookPage::AddLabelToUseButton);
+    click(hook, HookPage::AddLabelToUseButton);
     const std::string filled =
         "*LabelModuleHook !SliderHook \"Vol\" \"10\" \"20\" \"2\" \"bg.png\" \"h.png\" #1I [MIXER] 3\r\n";
     const std::string clock = "*LabelModuleHook !LabelLsBoxHook Clock\r\n";
     QCOMPARE(hook.settings().hookedLabels, slider + emptyLabel + filled + clock + clock);
-    QCOMPARE(textOf(hook, 1103), QString("Vol"));
-    QCOMPARE(textOf(hook, 1115), QString("Clock"));
+    QCOMPARE(textOf(hook, HookPage::SliderCaption), QString("Vol"));
+    QCOMPARE(textOf(hook, HookPage::LabelToHook), QString("Clock"));
 }
 
 void LabelPagesTest::hookLinesKeepTheNameOfTheirClick() {
     LabelPages pages;
-    typeInto(*pages.hook, 1115, "Inner");
-    typeInto(*pages.main, 1006, "Outer Box"); // typed only: the click itself reads the name
-    click(*pages.hook, 1114);
-    typeInto(*pages.main, 1006, "Renamed");
-    click(*pages.hook, 1114);
+    typeInto(*pages.hook, HookPage::LabelToHook, "Inner");
+    typeInto(*pages.main, MainPage::LabelName, "Outer Box"); // typed only: the click itself reads the name
+    click(*pages.hook, HookPage::AddLabelToUseButton);
+    typeInto(*pages.main, MainPage::LabelName, "Renamed");
+    click(*pages.hook, HookPage::AddLabelToUseButton);
     QCOMPARE(pages.hook->settings().hookedLabels,
              std::string("*Outer BoxModuleHook !LabelLsBoxHook Inner\r\n*RenamedModuleHook !LabelLsBoxHook Inner\r\n"));
     // Lines the user types into the box are kept as typed; Enter there starts a new line.
-    auto* box = find<QPlainTextEdit>(*pages.hook, 1122);
+    auto* box = find<QPlainTextEdit>(*pages.hook, HookPage::HookedLabels);
     box->setFocus();
     box->moveCursor(QTextCursor::End);
     QTest::keyClicks(box, "*Extra");
@@ -591,10 +651,10 @@ void LabelPagesTest::textPageFontChooser() {
     LabelTextPage& text = *pages.text;
     // A colour chosen before with the colour button is replaced by the font's colour.
     service.queueColor(QColor(0x12, 0x34, 0x56));
-    click(text, 1051);
-    QCOMPARE(textOf(text, 1033), QString("123456"));
-    click(text, 1030);             // Font Bold ticked by hand first: the chooser decides it again
-    typeInto(text, 1026, "Hello"); // typed, not yet in the record
+    click(text, TextPage::FontColorButton);
+    QCOMPARE(textOf(text, TextPage::FontColor), QString("123456"));
+    click(text, TextPage::FontBold);         // Font Bold ticked by hand first: the chooser decides it again
+    typeInto(text, TextPage::Text, "Hello"); // typed, not yet in the record
 
     FontChoice font;
     font.family = family;
@@ -605,15 +665,15 @@ void LabelPagesTest::textPageFontChooser() {
     font.underline = underline;
     font.strikeOut = true; // ignored
     service.queueFont(font);
-    click(text, 1028);
+    click(text, TextPage::FontButton);
 
-    QCOMPARE(textOf(text, 1119), family);
-    QCOMPARE(textOf(text, 1033), shownColor);
-    QCOMPARE(textOf(text, 1029), height);
-    QCOMPARE(checked(text, 1030), bold);
-    QCOMPARE(checked(text, 1031), italic);
-    QCOMPARE(checked(text, 1032), underline);
-    QCOMPARE(textOf(text, 1026), QString("Hello"));
+    QCOMPARE(textOf(text, TextPage::Font), family);
+    QCOMPARE(textOf(text, TextPage::FontColor), shownColor);
+    QCOMPARE(textOf(text, TextPage::FontHeight), height);
+    QCOMPARE(checked(text, TextPage::FontBold), bold);
+    QCOMPARE(checked(text, TextPage::FontItalic), italic);
+    QCOMPARE(checked(text, TextPage::FontUnderline), underline);
+    QCOMPARE(textOf(text, TextPage::Text), QString("Hello"));
     text.updateRecord();
     QCOMPARE(QString::fromStdString(text.settings().fontColor), shownColor);
     QCOMPARE(QString::fromStdString(text.settings().text), QString("Hello"));
@@ -625,25 +685,26 @@ void LabelPagesTest::fontShadowSwitchesItsControls() {
     corvid::test::DialogServiceInstaller installed(service);
     LabelPages pages;
     LabelTextPage& text = *pages.text;
-    const IdList shadow{1035, 1054, 1036, 1037};
+    const IdList shadow{TextPage::FontShadowColor, TextPage::ShadowColorButton, TextPage::FontShadowX,
+                        TextPage::FontShadowY};
 
-    click(text, 1034);
+    click(text, TextPage::FontShadow);
     expectEnabled(text, shadow, true, "shadow ticked");
-    QCOMPARE(textOf(text, 1035), QString("808080"));
-    QCOMPARE(textOf(text, 1036), QString("1"));
-    QCOMPARE(textOf(text, 1037), QString("1"));
-    typeInto(text, 1036, "23"); // one character at most
-    QCOMPARE(textOf(text, 1036), QString("2"));
-    typeInto(text, 1035, "a0b0c0"); // the shadow colour box takes digits only
-    QCOMPARE(textOf(text, 1035), QString("000"));
+    QCOMPARE(textOf(text, TextPage::FontShadowColor), QString("808080"));
+    QCOMPARE(textOf(text, TextPage::FontShadowX), QString("1"));
+    QCOMPARE(textOf(text, TextPage::FontShadowY), QString("1"));
+    typeInto(text, TextPage::FontShadowX, "23"); // one character at most
+    QCOMPARE(textOf(text, TextPage::FontShadowX), QString("2"));
+    typeInto(text, TextPage::FontShadowColor, "a0b0c0"); // the shadow colour box takes digits only
+    QCOMPARE(textOf(text, TextPage::FontShadowColor), QString("000"));
     service.queueColor(QColor(0xa0, 0xb0, 0xc0)); // letters reach it through its button
-    click(text, 1054);
-    QCOMPARE(textOf(text, 1035), QString("A0B0C0"));
+    click(text, TextPage::ShadowColorButton);
+    QCOMPARE(textOf(text, TextPage::FontShadowColor), QString("A0B0C0"));
 
-    click(text, 1034);
+    click(text, TextPage::FontShadow);
     expectEnabled(text, shadow, false, "shadow cleared");
-    QCOMPARE(textOf(text, 1035), QString("A0B0C0"));
-    QCOMPARE(textOf(text, 1036), QString("2"));
+    QCOMPARE(textOf(text, TextPage::FontShadowColor), QString("A0B0C0"));
+    QCOMPARE(textOf(text, TextPage::FontShadowX), QString("2"));
     QVERIFY(service.verify());
 }
 
@@ -653,9 +714,9 @@ void LabelPagesTest::fontSmoothingWarnsWhenCleared() {
     LabelPages pages;
     service.queueMessage();
     service.queueMessage();
-    click(*pages.text, 1064); // cleared: warning
-    click(*pages.text, 1064); // ticked: nothing
-    click(*pages.text, 1064); // cleared again: warning again
+    click(*pages.text, TextPage::FontSmoothing); // cleared: warning
+    click(*pages.text, TextPage::FontSmoothing); // ticked: nothing
+    click(*pages.text, TextPage::FontSmoothing); // cleared again: warning again
     QCOMPARE(service.shown().size(), 2);
     for (const ScriptedDialogService::Shown& shown : service.shown()) {
         QCOMPARE(shown.kind, ScriptedDialogService::Kind::Message);
@@ -672,18 +733,34 @@ void LabelPagesTest::colourButtonsFillTheirBoxes_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("edit");
 
-    QTest::newRow("normal BG") << "main" << IdList{1134} << 1138 << 1135;
-    QTest::newRow("normal light") << "main" << IdList{1134} << 1139 << 1137;
-    QTest::newRow("normal dark") << "main" << IdList{1134} << 1141 << 1140;
-    QTest::newRow("hover BG") << "main" << IdList{1134, 1151, 1154} << 1143 << 1142;
-    QTest::newRow("hover light") << "main" << IdList{1134, 1151, 1154} << 1145 << 1144;
-    QTest::newRow("hover dark") << "main" << IdList{1134, 1151, 1154} << 1147 << 1146;
-    QTest::newRow("pressed BG") << "main" << IdList{1134, 1152, 1155} << 1149 << 1148;
-    QTest::newRow("pressed light") << "main" << IdList{1134, 1152, 1155} << 1157 << 1156;
-    QTest::newRow("pressed dark") << "main" << IdList{1134, 1152, 1155} << 1159 << 1158;
-    QTest::newRow("hue") << "main" << IdList{} << 1016 << 1048;
-    QTest::newRow("font colour") << "text" << IdList{} << 1051 << 1033;
-    QTest::newRow("shadow colour") << "text" << IdList{1034} << 1054 << 1035;
+    QTest::newRow("normal BG") << "main" << IdList{MainPage::SolidPainting} << int(MainPage::NormalBgColorButton)
+                               << int(MainPage::NormalBgColor);
+    QTest::newRow("normal light") << "main" << IdList{MainPage::SolidPainting}
+                                  << int(MainPage::NormalLightBorderColorButton)
+                                  << int(MainPage::NormalLightBorderColor);
+    QTest::newRow("normal dark") << "main" << IdList{MainPage::SolidPainting}
+                                 << int(MainPage::NormalDarkBorderColorButton) << int(MainPage::NormalDarkBorderColor);
+    QTest::newRow("hover BG") << "main" << IdList{MainPage::SolidPainting, MainPage::PaintHover, MainPage::HoverConf}
+                              << int(MainPage::HoverBgColorButton) << int(MainPage::HoverBgColor);
+    QTest::newRow("hover light") << "main" << IdList{MainPage::SolidPainting, MainPage::PaintHover, MainPage::HoverConf}
+                                 << int(MainPage::HoverLightBorderColorButton) << int(MainPage::HoverLightBorderColor);
+    QTest::newRow("hover dark") << "main" << IdList{MainPage::SolidPainting, MainPage::PaintHover, MainPage::HoverConf}
+                                << int(MainPage::HoverDarkBorderColorButton) << int(MainPage::HoverDarkBorderColor);
+    QTest::newRow("pressed BG") << "main"
+                                << IdList{MainPage::SolidPainting, MainPage::PaintPressed, MainPage::PressedConf}
+                                << int(MainPage::PressedBgColorButton) << int(MainPage::PressedBgColor);
+    QTest::newRow("pressed light") << "main"
+                                   << IdList{MainPage::SolidPainting, MainPage::PaintPressed, MainPage::PressedConf}
+                                   << int(MainPage::PressedLightBorderColorButton)
+                                   << int(MainPage::PressedLightBorderColor);
+    QTest::newRow("pressed dark") << "main"
+                                  << IdList{MainPage::SolidPainting, MainPage::PaintPressed, MainPage::PressedConf}
+                                  << int(MainPage::PressedDarkBorderColorButton)
+                                  << int(MainPage::PressedDarkBorderColor);
+    QTest::newRow("hue") << "main" << IdList{} << int(MainPage::HueColorButton) << int(MainPage::HueColor);
+    QTest::newRow("font colour") << "text" << IdList{} << int(TextPage::FontColorButton) << int(TextPage::FontColor);
+    QTest::newRow("shadow colour") << "text" << IdList{TextPage::FontShadow} << int(TextPage::ShadowColorButton)
+                                   << int(TextPage::FontShadowColor);
 }
 
 void LabelPagesTest::colourButtonsFillTheirBoxes() {
@@ -725,14 +802,20 @@ void LabelPagesTest::fileButtonsStoreTheFileName_data() {
     QTest::addColumn<QString>("filter");
 
     const QString images = "BMP Windows Bitmap (*.bmp)|*.bmp|PNG Portable Network Graphics (*.png)|*.png||";
-    QTest::newRow("image") << "main" << 1009 << 1008 << images;
-    QTest::newRow("hover image") << "main" << 1011 << 1010 << images;
-    QTest::newRow("pressed image") << "main" << 1013 << 1012 << images;
-    QTest::newRow("cursor") << "main" << 1015 << 1014 << "Cursor (*.cur)|*.cur|Animated Cursor (*.ani)|*.ani||";
-    QTest::newRow("slider background") << "hook" << 1112 << 1110 << images;
-    QTest::newRow("slider handle") << "hook" << 1113 << 1111 << images;
-    QTest::newRow("frame strip") << "animation" << 1016 << 1015 << images;
-    QTest::newRow("hover frame strip") << "animation" << 1022 << 1021 << images;
+    QTest::newRow("image") << "main" << int(MainPage::ImageButton) << int(MainPage::Image) << images;
+    QTest::newRow("hover image") << "main" << int(MainPage::HoverImageButton) << int(MainPage::HoverImage) << images;
+    QTest::newRow("pressed image") << "main" << int(MainPage::PressedImageButton) << int(MainPage::PressedImage)
+                                   << images;
+    QTest::newRow("cursor") << "main" << int(MainPage::CursorButton) << int(MainPage::Cursor)
+                            << "Cursor (*.cur)|*.cur|Animated Cursor (*.ani)|*.ani||";
+    QTest::newRow("slider background") << "hook" << int(HookPage::ChooseBackgroundButton)
+                                       << int(HookPage::SliderBackground) << images;
+    QTest::newRow("slider handle") << "hook" << int(HookPage::ChooseHandleButton) << int(HookPage::SliderHandle)
+                                   << images;
+    QTest::newRow("frame strip") << "animation" << int(AnimationPage::FrameImageButton)
+                                 << int(AnimationPage::ImageFrame) << images;
+    QTest::newRow("hover frame strip") << "animation" << int(AnimationPage::HoverFramesImageButton)
+                                       << int(AnimationPage::HoverImageFrame) << images;
 }
 
 void LabelPagesTest::fileButtonsStoreTheFileName() {
@@ -769,24 +852,30 @@ void LabelPagesTest::cancelledChoosersChangeNothing_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("main image") << "main" << 1009 << 1008 << "mine.png"
+    QTest::newRow("main image") << "main" << int(MainPage::ImageButton) << int(MainPage::Image) << "mine.png"
                                 << "mine.png";
-    QTest::newRow("main cursor, name typed") << "main" << 1015 << 1006 << "Clock"
-                                             << "Clock";
-    QTest::newRow("main hue colour") << "main" << 1016 << 1048 << "abc"
+    QTest::newRow("main cursor, name typed")
+        << "main" << int(MainPage::CursorButton) << int(MainPage::LabelName) << "Clock"
+        << "Clock";
+    QTest::newRow("main hue colour") << "main" << int(MainPage::HueColorButton) << int(MainPage::HueColor) << "abc"
                                      << "ABC";
-    QTest::newRow("text font") << "text" << 1028 << 1119 << "Tahoma"
+    QTest::newRow("text font") << "text" << int(TextPage::FontButton) << int(TextPage::Font) << "Tahoma"
                                << "Tahoma";
-    QTest::newRow("text font colour") << "text" << 1051 << 1033 << "12abcd"
+    QTest::newRow("text font colour") << "text" << int(TextPage::FontColorButton) << int(TextPage::FontColor)
+                                      << "12abcd"
                                       << "12ABCD";
-    QTest::newRow("hook background") << "hook" << 1112 << 1110 << "mine.bmp"
+    QTest::newRow("hook background") << "hook" << int(HookPage::ChooseBackgroundButton)
+                                     << int(HookPage::SliderBackground) << "mine.bmp"
                                      << "mine.bmp";
-    QTest::newRow("hook handle, caption typed") << "hook" << 1113 << 1103 << "Vol"
-                                                << "Vol";
-    QTest::newRow("animation frame strip") << "animation" << 1016 << 1015 << "strip.png"
-                                           << "strip.png";
-    QTest::newRow("animation hover strip, width typed") << "animation" << 1022 << 1027 << "32"
-                                                        << "32";
+    QTest::newRow("hook handle, caption typed")
+        << "hook" << int(HookPage::ChooseHandleButton) << int(HookPage::SliderCaption) << "Vol"
+        << "Vol";
+    QTest::newRow("animation frame strip")
+        << "animation" << int(AnimationPage::FrameImageButton) << int(AnimationPage::ImageFrame) << "strip.png"
+        << "strip.png";
+    QTest::newRow("animation hover strip, width typed")
+        << "animation" << int(AnimationPage::HoverFramesImageButton) << int(AnimationPage::HoverFrameWidth) << "32"
+        << "32";
 }
 
 void LabelPagesTest::cancelledChoosersChangeNothing() {

@@ -21,6 +21,7 @@
 #include "app/MainConfigDialog.h"
 #include "app/ShowSettingsDialog.h"
 #include "desktop/DesktopPage.h"
+#include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
 #include "label/ShortcutsPage.h"
 #include "support/BindingCheck.h"
@@ -110,7 +111,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(combo->currentText(), QLatin1String(mode));
     }
     void typeLabelName(const QString& text) {
-        auto* name = pageControl<QLineEdit>("LabelMainPage", 1006);
+        auto* name = pageControl<QLineEdit>("LabelMainPage", LabelMainPage::LabelName);
         name->setFocus();
         QTest::keyClicks(name, text);
     }
@@ -250,7 +251,7 @@ private slots:
                     QVERIFY(!labelTabs->page(tab)->isVisibleTo(labelTabs));
                 }
             }
-            QCOMPARE(pageControl("LabelMainPage", 1052)->isEnabled(), useTextedit);
+            QCOMPARE(pageControl("LabelMainPage", LabelMainPage::UseTextEdit)->isEnabled(), useTextedit);
             auto* desktop = static_cast<DesktopPage*>(page("DesktopPage"));
             QCOMPARE(desktop->settings().setDesktop, setDesktop);
             QCOMPARE(desktop->labelEmulation(), labelEmulation);
@@ -423,7 +424,7 @@ private slots:
                  typePath(path("saved.rc"));
                  script->queueMessage();
                  click(3);
-                 QTest::keyClick(pageControl("LabelMainPage", 1006), Qt::Key_Backspace);
+                 QTest::keyClick(pageControl("LabelMainPage", LabelMainPage::LabelName), Qt::Key_Backspace);
              },
              true},
         };
@@ -573,7 +574,8 @@ private slots:
             QCOMPARE(message.icon, MessageIcon::Critical);
             QVERIFY2(message.text.contains(folder), qPrintable(message.text));
             QCOMPARE(message.title, QString()); // the application's name
-            QCOMPARE(pageControl<QLineEdit>("LabelMainPage", 1006)->text(), QStringLiteral("LabelClock"));
+            QCOMPARE(pageControl<QLineEdit>("LabelMainPage", LabelMainPage::LabelName)->text(),
+                     QStringLiteral("LabelClock"));
             QCOMPARE(control<QLineEdit>(1002)->text(), folder);
             QCOMPARE(window->settingsSnapshot(), defaultLabelText());
 
@@ -588,7 +590,7 @@ private slots:
     void keys() {
         // Inside a page.
         typeLabelName("X");
-        QLineEdit* name = pageControl<QLineEdit>("LabelMainPage", 1006);
+        QLineEdit* name = pageControl<QLineEdit>("LabelMainPage", LabelMainPage::LabelName);
         QTest::keyClick(name, Qt::Key_Return);
         QTest::keyClick(name, Qt::Key_Enter);
         QTest::keyClick(name, Qt::Key_Escape);
@@ -663,7 +665,7 @@ private slots:
             QVERIFY(shown.text.contains("* To use these Settings right, please read the FAQ "));
         }
         QVERIFY(!closed());
-        QCOMPARE(pageControl<QLineEdit>("LabelMainPage", 1006)->text(), QStringLiteral("LabelX"));
+        QCOMPARE(pageControl<QLineEdit>("LabelMainPage", LabelMainPage::LabelName)->text(), QStringLiteral("LabelX"));
     }
 };
 
