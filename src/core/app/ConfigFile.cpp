@@ -1,34 +1,29 @@
 #include "app/ConfigFile.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
+#include "app/PlatformFile.h"
+#include "app/SafetyCopy.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace corvid {
 
 namespace {
 
+using platform::File;
+using platform::FileError;
+using platform::FileFacts;
+using platform::FileProblem;
+
 // The existing file is read and converted in pieces of this size, so a large file never needs a
 // buffer of its own size.
 constexpr std::size_t kChunkSize = std::size_t{1} << 20;
-// More symbolic links than this on the way to the file are taken as a loop.
-constexpr int kMaxLinkDepth = 40;
+// How often a save starts again because another program changed the file meanwhile.
+constexpr int kMaxAttempts = 5;
 
-std::string reasonOf(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
-
-SaveResult failure(const std::string& path, const std::string& reason) {
-    return SaveResult{false, "Could not save the configuration file \"" + path + "\": " + reason + "."};
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
 }
 
 // The folder that holds `path`: "." for a bare file name, "/" for a file in the root folder.
@@ -39,65 +34,55 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// Closes a POSIX file descriptor when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
+// Plain words for what went wrong, never the system's text alone.
+std::string wordsFor(const FileError& error) {
+    switch (error.problem) {
+    case FileProblem::None:
+        return "no problem";
+    case FileProblem::NotFound:
+        return "it or a folder on its path does not exist";
+    case FileProblem::NotAFolder:
+        return "a part of the path is a file, not a folder";
+    case FileProblem::IsAFolder:
+        return "this is a folder, not a file";
+    case FileProblem::NoPermission:
+        return "the system does not allow you to change it";
+    case FileProblem::ReadOnlyFileSystem:
+        return "it is on a disk, share or mount that can only be read, not written";
+    case FileProblem::DiskFull:
+        return "the disk is full";
+    case FileProblem::QuotaExceeded:
+        return "your disk quota is used up";
+    case FileProblem::TooLarge:
+        return "the file would become too large for the file-size limit in force";
+    case FileProblem::Busy:
+        return "the system is using the file and lets no one replace it";
+    case FileProblem::NameTooLong:
+        return "its name or its path is too long for the file system";
+    case FileProblem::LinkLoop:
+        return "the path has too many symbolic links, or they run in a loop";
+    case FileProblem::Locked:
+        return "another program is keeping it locked; close that program or try again later";
+    case FileProblem::Exists:
+        return "another file of that name appeared at the same moment";
+    case FileProblem::NotSupported:
+        return "the file system does not support what saving needs";
+    case FileProblem::InputOutput:
+        return "the disk reported a read or write error";
+    case FileProblem::TooManyOpenFiles:
+        return "too many files are open at the moment";
+    case FileProblem::OutOfMemory:
+        return "there is not enough memory";
+    case FileProblem::Other:
+        break;
     }
-    int get() const { return fd_; }
-    void reset(int fd) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
-
-// Follows symbolic links from `path` to the file they finally name, which may not exist yet.
-// Returns false with `error` set when the links run in a loop or a link cannot be read.
-bool resolveLinks(const std::string& path, std::string& target, int& error) {
-    target = path;
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-        struct stat info {};
-        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
-        std::vector<char> link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
-        if (length < 0) {
-            error = errno;
-            return false;
-        }
-        std::string next(link.data(), static_cast<std::size_t>(length));
-        if (next.empty() || next.front() != '/') {
-            const std::string folder = folderOf(target);
-            next = (folder == "/" ? std::string("/") : folder + "/") + next;
-        }
-        target = std::move(next);
-    }
-    error = ELOOP;
-    return false;
+    if (error.code == 0) return error.systemText;
+    return "an unexpected problem occurred (the system says \"" + error.systemText + "\", code " +
+           std::to_string(error.code) + ")";
 }
 
-// Checks the folder that is to receive the file: it must exist, be a folder, and let the user
-// create the temporary file that replaces the configuration file.
-std::string checkFolder(const std::string& folder) {
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0) {
-        if (errno == ENOENT) return "the folder \"" + folder + "\" does not exist";
-        if (errno == ENOTDIR) return "a part of the path is a file, not a folder";
-        return reasonOf(errno);
-    }
-    if (!S_ISDIR(info.st_mode)) return "a part of the path is a file, not a folder";
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-        if (errno == EACCES)
-            return "you have no permission to create files in the folder \"" + folder + "\", which saving needs";
-        return reasonOf(errno);
-    }
-    return {};
+SaveResult failure(const std::string& path, const std::string& reason) {
+    return SaveResult{false, "Could not save the configuration file " + quoted(path) + ": " + reason + "."};
 }
 
 // Adds `input` to `out` with every lone LF turned into CR LF; CR LF pairs and every other byte are
@@ -124,151 +109,363 @@ void appendWithCrLf(std::string& out, std::string_view input, bool& previousWasC
     if (!input.empty()) previousWasCr = input.back() == '\r';
 }
 
-// Writes `text` to the new file, converting lone LFs to CR LF on the way.
+// The position of the first LF in `input` that no CR precedes, or npos.
+std::size_t firstLoneLineFeed(std::string_view input, bool previousWasCr) {
+    for (std::size_t at = input.find('\n'); at != std::string_view::npos; at = input.find('\n', at + 1)) {
+        if (!(at == 0 ? previousWasCr : input[at - 1] == '\r')) return at;
+    }
+    return std::string_view::npos;
+}
+
+// Writes text to a file at its current position, converting lone LFs to CR LF on the way.
 class ConvertingWriter {
 public:
-    explicit ConvertingWriter(QSaveFile& file) : file_(file) { buffer_.reserve(2 * kChunkSize); }
+    // `endsInLineFeed` tells whether what the file holds before this position ends a line.
+    ConvertingWriter(File& file, bool endsInLineFeed) : file_(file), endsInLineFeed_(endsInLineFeed) {
+        buffer_.reserve(2 * kChunkSize);
+    }
 
-    bool add(std::string_view text) {
+    FileError add(std::string_view text) {
         buffer_.clear();
         appendWithCrLf(buffer_, text, previousWasCr_);
         if (!text.empty()) endsInLineFeed_ = text.back() == '\n';
-        return flush();
+        return file_.write(buffer_.data(), buffer_.size());
     }
 
-    // Why the last write failed, in the system's words.
-    const std::string& reason() const { return reason_; }
-
     // Ends the existing contents: its last line gets a line end if it has none.
-    bool endLines() {
-        if (endsInLineFeed_) return true;
-        buffer_.assign("\r\n");
+    FileError endLines() {
+        if (endsInLineFeed_) return {};
         previousWasCr_ = false;
         endsInLineFeed_ = true;
-        return flush();
+        return file_.write("\r\n", 2);
+    }
+
+    // Adds everything `source` holds from its current position on.
+    FileError addAllOf(File& source) {
+        std::vector<char> chunk(kChunkSize);
+        for (;;) {
+            std::size_t got = 0;
+            if (FileError error = source.read(chunk.data(), chunk.size(), got)) return error;
+            if (got == 0) return {};
+            if (FileError error = add(std::string_view(chunk.data(), got))) return error;
+        }
     }
 
 private:
-    // A short write is followed by another for the rest; only a write that fails outright tells
-    // why (a full disk, a size limit), so the file is never taken as complete after a short one.
-    bool flush() {
-        const char* data = buffer_.data();
-        auto left = static_cast<qint64>(buffer_.size());
-        while (left > 0) {
-            const qint64 count = file_.write(data, left);
-            if (count <= 0) {
-                reason_ = file_.errorString().toLocal8Bit().toStdString();
-                return false;
-            }
-            data += count;
-            left -= count;
-        }
-        return true;
-    }
-
-    QSaveFile& file_;
+    File& file_;
     std::string buffer_;
-    std::string reason_;
     bool previousWasCr_ = false;
     // Whether the text so far ends a line; nothing at all counts as ended, so an empty file gets no line.
-    bool endsInLineFeed_ = true;
+    bool endsInLineFeed_;
 };
+
+// Whether `file` still holds what was read: its name still leads to it, and its size and times are
+// those it had then.
+bool unchangedSince(const File& file, const std::string& target, const FileFacts& before) {
+    FileFacts now{};
+    FileFacts named{};
+    if (file.facts(now) || platform::factsOfPath(target, named)) return false;
+    return named.device == before.device && named.inode == before.inode && now.size == before.size &&
+           now.modifiedNs == before.modifiedNs && now.changedNs == before.changedNs;
+}
+
+// One try at saving; it may end in wanting another: Again when the file changed hands while the
+// save waited for its lock, Changed when another program wrote to it after it was read.
+enum class Step { Done, Again, Changed, InPlace };
+struct Outcome {
+    Step step;
+    SaveResult result;
+};
+
+using Clock = std::chrono::steady_clock;
+
+Outcome done(SaveResult result) {
+    return {Step::Done, std::move(result)};
+}
+
+class Save {
+public:
+    Save(const std::string& path, const std::string& target, std::string_view text, const SaveOptions& options,
+         Clock::time_point lockDeadline)
+        : path_(path), target_(target), folder_(folderOf(target)), text_(text), options_(options),
+          lockDeadline_(lockDeadline) {}
+
+    Outcome run();
+
+private:
+    Outcome createFile();
+    Outcome replaceByNewFile(File& file, const FileFacts& before);
+    Outcome writeInPlace(File& file, const FileFacts& before);
+    SaveResult fail(const std::string& reason) const { return failure(path_, reason); }
+    void beforeReplacing() const {
+        if (options_.beforeReplacing) options_.beforeReplacing();
+    }
+
+    const std::string& path_;
+    const std::string& target_;
+    const std::string folder_;
+    std::string_view text_;
+    const SaveOptions& options_;
+    const Clock::time_point lockDeadline_;
+};
+
+// Opens and locks the existing file at `target`, and puts back what an interrupted save left.
+// Step Again: the name no longer leads to the file that was opened.
+Outcome openLocked(const std::string& path, const std::string& target, Clock::time_point lockDeadline, File& file,
+                   FileFacts& facts) {
+    if (FileError error = file.openExisting(target, true)) {
+        if (error.problem == FileProblem::NotFound) return {Step::Again, {}};
+        if (error.problem == FileProblem::NoPermission) {
+            if (!platform::mayRead(target)) return done(failure(path, "you have no permission to read it"));
+            if (!platform::mayWrite(target)) return done(failure(path, "you have no permission to change it"));
+        }
+        return done(failure(path, wordsFor(error)));
+    }
+    if (FileError error = file.facts(facts)) return done(failure(path, wordsFor(error)));
+    if (!facts.regular) return done(failure(path, "this is not an ordinary file (it may be a device or a pipe)"));
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(lockDeadline - Clock::now());
+    if (FileError error = file.lockExclusive(std::max(wait, std::chrono::milliseconds(0))))
+        return done(failure(path, wordsFor(error)));
+    // A save that ended while this one waited for the lock may have put a new file in its place.
+    FileFacts named{};
+    if (platform::factsOfPath(target, named) || named.device != facts.device || named.inode != facts.inode)
+        return {Step::Again, {}};
+    std::string copyPath;
+    if (FileError error = restoreLeftCopy(file, facts, target, copyPath))
+        return done(failure(path, "an earlier save of it was interrupted, and the copy of its lines kept in " +
+                                      quoted(copyPath) + " could not be put back (" + wordsFor(error) +
+                                      "); the copy is left where it is"));
+    if (FileError error = file.facts(facts)) return done(failure(path, wordsFor(error)));
+    return {Step::Done, {}};
+}
+
+Outcome Save::run() {
+    FileFacts facts{};
+    if (FileError error = platform::factsOfPath(target_, facts)) {
+        switch (error.problem) {
+        case FileProblem::NotFound:
+            return createFile();
+        case FileProblem::NotAFolder:
+            return done(fail("a part of the path is a file, not a folder"));
+        case FileProblem::NoPermission:
+            return done(fail("you have no permission to open a folder on its path"));
+        default:
+            return done(fail(wordsFor(error)));
+        }
+    }
+    if (facts.folder) return done(fail("this is a folder, not a file"));
+    if (!target_.empty() && target_.back() == '/') return done(fail("the name ends in a slash, so it names a folder"));
+    if (!facts.regular) return done(fail("this is not an ordinary file (it may be a device or a pipe)"));
+
+    File file;
+    FileFacts before{};
+    if (Outcome opened = openLocked(path_, target_, lockDeadline_, file, before);
+        opened.step != Step::Done || !opened.result.ok)
+        return opened;
+
+    // A new file cannot take the place of a file with other names or of a mounted file.
+    if (before.linkCount <= 1 && !before.mountRoot) {
+        Outcome outcome = replaceByNewFile(file, before);
+        if (outcome.step != Step::InPlace) return outcome;
+    }
+    return writeInPlace(file, before);
+}
+
+Outcome Save::createFile() {
+    if (!target_.empty() && target_.back() == '/') return done(fail("the name ends in a slash, so it names a folder"));
+    FileFacts folder{};
+    if (FileError error = platform::factsOfPath(folder_, folder)) {
+        switch (error.problem) {
+        case FileProblem::NotFound:
+            return done(fail("the folder " + quoted(folder_) + " does not exist"));
+        case FileProblem::NotAFolder:
+            return done(fail("a part of the path is a file, not a folder"));
+        case FileProblem::NoPermission:
+            return done(fail("you have no permission to open a folder on its path"));
+        default:
+            return done(fail(wordsFor(error)));
+        }
+    }
+    if (!folder.folder) return done(fail("a part of the path is a file, not a folder"));
+
+    File temporary;
+    std::string temporaryName;
+    if (FileError error = platform::createTemporaryFile(folder_, 0666, temporary, temporaryName)) {
+        if (error.problem == FileProblem::NoPermission)
+            return done(fail("you have no permission to create files in the folder " + quoted(folder_)));
+        return done(fail(wordsFor(error)));
+    }
+    const auto giveUp = [&](const FileError& error) {
+        temporary.close();
+        (void)platform::removeFile(temporaryName);
+        return done(fail(wordsFor(error)));
+    };
+    ConvertingWriter writer(temporary, true);
+    if (FileError error = writer.add(text_)) return giveUp(error);
+    if (FileError error = temporary.sync()) return giveUp(error);
+    beforeReplacing();
+    // Only where no file of that name appeared meanwhile; else save into the one that did.
+    if (FileError error = platform::publishNewFile(temporaryName, target_)) {
+        if (error.problem != FileProblem::Exists) return giveUp(error);
+        temporary.close();
+        (void)platform::removeFile(temporaryName);
+        return {Step::Again, {}};
+    }
+    (void)platform::syncFolder(folder_);
+    return done({});
+}
+
+Outcome Save::replaceByNewFile(File& file, const FileFacts& before) {
+    File temporary;
+    std::string temporaryName;
+    if (FileError error = platform::createTemporaryFile(folder_, 0600, temporary, temporaryName)) {
+        // A folder the user may not write to: the file itself may still be written.
+        if (error.problem == FileProblem::NoPermission || error.problem == FileProblem::ReadOnlyFileSystem)
+            return {Step::InPlace, {}};
+        return done(fail(wordsFor(error)));
+    }
+    const auto drop = [&]() {
+        temporary.close();
+        (void)platform::removeFile(temporaryName);
+    };
+    const auto giveUp = [&](const FileError& error) {
+        drop();
+        return done(fail(wordsFor(error)));
+    };
+    // An owner, group or attribute the user may not give would be lost with the old file.
+    if (temporary.copyAttributesFrom(file)) {
+        drop();
+        return {Step::InPlace, {}};
+    }
+
+    ConvertingWriter writer(temporary, true);
+    if (FileError error = file.seek(0)) return giveUp(error);
+    if (FileError error = writer.addAllOf(file)) return giveUp(error);
+    if (FileError error = writer.endLines()) return giveUp(error);
+    if (FileError error = writer.add(text_)) return giveUp(error);
+    // Writing clears set-id bits and file capabilities: give them again.
+    if (temporary.copyAttributesFrom(file)) {
+        drop();
+        return {Step::InPlace, {}};
+    }
+    // The new contents must be on disk before they take the original's place.
+    if (FileError error = temporary.sync()) return giveUp(error);
+
+    beforeReplacing();
+    if (!unchangedSince(file, target_, before)) {
+        drop();
+        return {Step::Changed, {}};
+    }
+    if (FileError error = platform::replaceFile(temporaryName, target_)) {
+        // A mounted file or a protected folder refuses to let the name go to another file.
+        if (error.problem == FileProblem::Busy || error.problem == FileProblem::NoPermission) {
+            drop();
+            return {Step::InPlace, {}};
+        }
+        return giveUp(error);
+    }
+    // Make the rename itself durable; the new contents are already complete either way.
+    (void)platform::syncFolder(folder_);
+    return done({});
+}
+
+Outcome Save::writeInPlace(File& file, const FileFacts& before) {
+    // The bytes up to the first lone LF stay as they are; a file whose lines all end in CR LF only
+    // grows at its end and needs no copy of its lines.
+    std::uint64_t unchanged = before.size;
+    bool endsInLineFeed = true;
+    {
+        std::vector<char> chunk(kChunkSize);
+        std::uint64_t position = 0;
+        bool previousWasCr = false;
+        if (FileError error = file.seek(0)) return done(fail(wordsFor(error)));
+        for (;;) {
+            std::size_t got = 0;
+            if (FileError error = file.read(chunk.data(), chunk.size(), got)) return done(fail(wordsFor(error)));
+            if (got == 0) break;
+            const std::string_view piece(chunk.data(), got);
+            if (const std::size_t at = firstLoneLineFeed(piece, previousWasCr); at != std::string_view::npos) {
+                unchanged = position + at;
+                break;
+            }
+            previousWasCr = piece.back() == '\r';
+            endsInLineFeed = piece.back() == '\n';
+            position += got;
+        }
+    }
+
+    SafetyCopy copy;
+    if (FileError error = copy.make(file, before, target_, unchanged)) {
+        return done(fail("it has to be written in place, and no safety copy of its lines could be made in the "
+                         "cache folder first (" +
+                         wordsFor(error) + ")"));
+    }
+    beforeReplacing();
+    if (!unchangedSince(file, target_, before)) {
+        copy.discard();
+        return {Step::Changed, {}};
+    }
+
+    // From here on the file changes; any failure puts the copy back.
+    FileError error = file.seek(unchanged);
+    ConvertingWriter writer(file, endsInLineFeed);
+    if (!error && unchanged < before.size) {
+        error = copy.rewindData();
+        if (!error) error = writer.addAllOf(copy.data());
+    }
+    if (!error) error = writer.endLines();
+    if (!error) error = writer.add(text_);
+    if (!error) error = file.sync();
+    if (error) {
+        if (copy.putBack(file)) {
+            return done(fail(wordsFor(error) + "; its previous lines are kept in " + quoted(copy.path()) +
+                             " and are put back the next time it is saved"));
+        }
+        copy.discard();
+        return done(fail(wordsFor(error)));
+    }
+    copy.discard();
+    return done({});
+}
+
+SaveResult resolve(const std::string& path, std::string& target) {
+    if (path.empty()) return SaveResult{false, "Could not save the configuration file: no file name was given."};
+    if (FileError error = platform::resolveLinks(path, target)) return failure(path, wordsFor(error));
+    return {};
+}
 
 } // namespace
 
-SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText) {
-    if (path.empty()) return SaveResult{false, "Could not save the configuration file: no file name was given."};
-
+SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText, const SaveOptions& options) {
+    // A file-size limit reached while writing fails the write instead of ending the program.
+    platform::ignoreFileSizeLimitSignal();
     std::string target;
-    int linkError = 0;
-    if (!resolveLinks(path, target, linkError)) {
-        if (linkError == ELOOP) return failure(path, "the path has too many symbolic links, or they run in a loop");
-        return failure(path, reasonOf(linkError));
+    if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
+    const Clock::time_point lockDeadline = Clock::now() + options.lockWait;
+    for (int changes = 0;;) {
+        Outcome outcome = Save(path, target, generatedText, options, lockDeadline).run();
+        if (outcome.step == Step::Done) return outcome.result;
+        if (outcome.step == Step::Changed && ++changes == kMaxAttempts)
+            return failure(path, "another program kept changing it while it was being saved, so nothing was "
+                                 "added; try again");
+        // Other saves that keep taking the file first count as holding its lock.
+        if (outcome.step == Step::Again && Clock::now() >= lockDeadline)
+            return failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}}));
     }
+}
 
-    struct stat original {};
-    bool exists = true;
-    if (::stat(target.c_str(), &original) != 0) {
-        if (errno == ENOTDIR) return failure(path, "a part of the path is a file, not a folder");
-        if (errno == EACCES) return failure(path, "you have no permission to open a folder on its path");
-        if (errno != ENOENT) return failure(path, reasonOf(errno));
-        exists = false;
+SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& options) {
+    std::string target;
+    if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
+    const Clock::time_point lockDeadline = Clock::now() + options.lockWait;
+    for (;;) {
+        if (!platform::fileExists(target)) return {};
+        File file;
+        FileFacts facts{};
+        Outcome outcome = openLocked(path, target, lockDeadline, file, facts);
+        if (outcome.step == Step::Done) return outcome.result;
+        if (Clock::now() >= lockDeadline) return failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}}));
     }
-    if (exists && S_ISDIR(original.st_mode)) return failure(path, "this is a folder, not a file");
-    if (!target.empty() && target.back() == '/') return failure(path, "the name ends in a slash, so it names a folder");
-    if (exists && !S_ISREG(original.st_mode))
-        return failure(path, "this is not an ordinary file (it may be a device or a pipe)");
-
-    const std::string folder = folderOf(target);
-    if (const std::string problem = checkFolder(folder); !problem.empty()) return failure(path, problem);
-
-    // Open the existing file before anything is written: a file that cannot be read is never
-    // replaced, and a non-blocking open keeps a pipe swapped in meanwhile from stalling the save.
-    FileDescriptor input(-1);
-    if (exists) {
-        if (::faccessat(AT_FDCWD, target.c_str(), R_OK, AT_EACCESS) != 0)
-            return failure(path, errno == EACCES ? std::string("you have no permission to read it") : reasonOf(errno));
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            return failure(path,
-                           errno == EACCES ? std::string("you have no permission to change it") : reasonOf(errno));
-        input.reset(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-        if (input.get() < 0) return failure(path, reasonOf(errno));
-        if (::fstat(input.get(), &original) != 0) return failure(path, reasonOf(errno));
-        if (!S_ISREG(original.st_mode))
-            return failure(path, "this is not an ordinary file (it may be a device or a pipe)");
-    }
-
-    // A name that does not survive the trip through Qt's file names would be written under another name.
-    const QByteArray targetBytes(target.data(), static_cast<qsizetype>(target.size()));
-    const QString targetName = QFile::decodeName(targetBytes);
-    if (QFile::encodeName(targetName) != targetBytes)
-        return failure(path, "the name contains bytes that are not valid in the system's character encoding");
-
-    // Unbuffered, so that a failing write reports its own reason; the text goes out in large pieces anyway.
-    QSaveFile output(targetName);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(path, output.errorString().toLocal8Bit().toStdString());
-    // Drops the temporary file and leaves the original as it was.
-    const auto giveUp = [&](const std::string& reason) {
-        output.cancelWriting();
-        (void)output.commit();
-        return failure(path, reason);
-    };
-
-    if (exists) {
-        // The replacement keeps the original's owner where the user may set it, and its permissions.
-        struct stat fresh {};
-        if (::fstat(output.handle(), &fresh) == 0 &&
-            (fresh.st_uid != original.st_uid || fresh.st_gid != original.st_gid))
-            (void)::fchown(output.handle(), original.st_uid, original.st_gid);
-        if (::fchmod(output.handle(), original.st_mode & 07777) != 0) return giveUp(reasonOf(errno));
-    }
-
-    ConvertingWriter writer(output);
-    if (exists) {
-        std::vector<char> chunk(kChunkSize);
-        for (;;) {
-            const ssize_t count = ::read(input.get(), chunk.data(), chunk.size());
-            if (count < 0) {
-                if (errno == EINTR) continue;
-                return giveUp("it could not be read: " + reasonOf(errno));
-            }
-            if (count == 0) break;
-            if (!writer.add(std::string_view(chunk.data(), static_cast<std::size_t>(count))))
-                return giveUp(writer.reason());
-        }
-        if (!writer.endLines()) return giveUp(writer.reason());
-    }
-    if (!writer.add(generatedText)) return giveUp(writer.reason());
-
-    // The new contents must be on disk before they take the original's place.
-    if (::fsync(output.handle()) != 0) return giveUp(reasonOf(errno));
-    if (!output.commit()) return failure(path, output.errorString().toLocal8Bit().toStdString());
-
-    // Make the rename itself durable; the new contents are already complete either way.
-    const FileDescriptor folderHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folderHandle.get() >= 0) (void)::fsync(folderHandle.get());
-    return {};
 }
 
 } // namespace corvid

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace corvid::testing {
 namespace {
@@ -38,6 +39,8 @@ const ExistingCase kExistingCases[] = {
     {"very long line, CR LF across a megabyte", kLong + "\r\nend", kLong + "\r\nend\r\n"},
     {"very long line, lone CR at a megabyte", kLong + "\ry\n", kLong + "\ry\r\n"},
     {"very long line without line end", kLong + kLong, kLong + kLong + "\r\n"},
+    {"CR LF lines, then a lone LF past a megabyte", kLong + "\r\nb\nc\r\n", kLong + "\r\nb\r\nc\r\n"},
+    {"CR LF lines, then a lone LF right after a megabyte", kLong + "x\nc", kLong + "x\r\nc\r\n"},
 };
 
 // The caller hands over the label text followed by the taskbar text; either may be missing.
@@ -56,18 +59,27 @@ const GeneratedCase kGeneratedCases[] = {
 using ConfigFileContentsTest = SaveFixture;
 
 TEST_F(ConfigFileContentsTest, ExistingLinesThenGeneratedTextAllWithCrLf) {
-    for (const auto& existing : kExistingCases) {
-        for (const auto& generated : kGeneratedCases) {
-            SCOPED_TRACE(std::string(existing.name) + " / " + generated.name);
-            const std::string path = pathOf("step.rc");
-            std::filesystem::remove(path);
-            if (existing.before) writeFile(path, *existing.before);
+    // A file with a second name is written in place rather than replaced: the lines come out the same.
+    for (const bool inPlace : {false, true}) {
+        for (const auto& existing : kExistingCases) {
+            if (inPlace && !existing.before) continue;
+            for (const auto& generated : kGeneratedCases) {
+                SCOPED_TRACE(std::string(inPlace ? "in place: " : "replaced: ") + existing.name + " / " +
+                             generated.name);
+                const std::string path = pathOf("step.rc");
+                std::filesystem::remove(path);
+                std::filesystem::remove(pathOf("second.rc"));
+                if (existing.before) writeFile(path, *existing.before);
+                if (inPlace) ::link(path.c_str(), pathOf("second.rc").c_str());
 
-            const SaveResult result = appendToConfigFile(path, generated.text);
+                const SaveResult result = appendToConfigFile(path, generated.text);
 
-            EXPECT_TRUE(result.ok) << result.error;
-            EXPECT_EQ(readFile(path), existing.linesAfter + generated.text);
-            EXPECT_EQ(namesIn(folder_), std::set<std::string>{"step.rc"});
+                EXPECT_TRUE(result.ok) << result.error;
+                EXPECT_EQ(readFile(path), existing.linesAfter + generated.text);
+                std::set<std::string> names{"step.rc"};
+                if (inPlace) names.insert("second.rc");
+                EXPECT_EQ(namesIn(folder_), names);
+            }
         }
     }
 }
@@ -90,13 +102,17 @@ TEST_F(ConfigFileContentsTest, GeneratedTextLineEnds) {
         {"text starting with LF after a file ending in CR", "a\r", "\nb", "a\r\r\n\r\nb"},
         {"lone CR at the end of the text", "a\n", "L\r", "a\r\nL\r"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = pathOf("gen.rc");
-        writeFile(path, c.before);
-        const SaveResult result = appendToConfigFile(path, c.text);
-        EXPECT_TRUE(result.ok) << result.error;
-        EXPECT_EQ(readFile(path), c.after);
+    for (const bool inPlace : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(inPlace ? "in place: " : "replaced: ") + c.name);
+            const std::string path = pathOf("gen.rc");
+            std::filesystem::remove(pathOf("second.rc"));
+            writeFile(path, c.before);
+            if (inPlace) ::link(path.c_str(), pathOf("second.rc").c_str());
+            const SaveResult result = appendToConfigFile(path, c.text);
+            EXPECT_TRUE(result.ok) << result.error;
+            EXPECT_EQ(readFile(path), c.after);
+        }
     }
 }
 
@@ -146,6 +162,29 @@ TEST_F(ConfigFileContentsTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
     ASSERT_TRUE(appendToConfigFile(pathOf("dangling.rc"), "c\r\n").ok);
     EXPECT_TRUE(std::filesystem::is_symlink(pathOf("dangling.rc")));
     EXPECT_EQ(readFile(pathOf("real/later.rc")), "c\r\n");
+}
+
+// Names up to the longest a file system allows, and names that are no valid text in the system's
+// encoding, are saved like any other: nothing made beside the file may need a longer name.
+TEST_F(ConfigFileContentsTest, LongAndUnusualNames) {
+    std::vector<std::string> names{"caf\xe9.rc", "-dash.rc", "with blank.rc"};
+    for (std::size_t length = 249; length <= 255; ++length)
+        names.push_back(std::string(length - 3, 'n') + ".rc");
+    for (const std::string& name : names) {
+        for (const bool exists : {true, false}) {
+            SCOPED_TRACE(std::to_string(name.size()) + " bytes, " + (exists ? "existing" : "new"));
+            const std::string path = pathOf(name);
+            std::filesystem::remove(path);
+            if (exists) writeFile(path, "a\n");
+
+            const SaveResult result = appendToConfigFile(path, "b\r\n");
+
+            EXPECT_TRUE(result.ok) << result.error;
+            EXPECT_EQ(readFile(path), exists ? "a\r\nb\r\n" : "b\r\n");
+            EXPECT_EQ(namesIn(folder_), std::set<std::string>{name});
+            std::filesystem::remove(path);
+        }
+    }
 }
 
 TEST_F(ConfigFileContentsTest, RelativePathIsTakenFromTheCurrentFolder) {

@@ -41,12 +41,26 @@ bool runsAsRoot() {
     return ::geteuid() == 0;
 }
 
-// A child that may write files of at most 64 KiB, as on a nearly full disk; writing past that
-// fails instead of killing it.
+// A child that may write files of at most 64 KiB, as on a nearly full disk. The child leaves the
+// signal that such a write raises as it is: the save itself must keep it from ending the program.
 bool limitFileSize() {
-    ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{64 * 1024, 64 * 1024};
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// Lines of `count` bytes in all, each ending in `lineEnd`.
+std::string linesOf(std::size_t count, const std::string& lineEnd) {
+    std::string text;
+    for (int i = 0; text.size() < count; ++i)
+        text += "Label" + std::to_string(i) + "X 1" + lineEnd;
+    return text;
+}
+
+// The file's own words for a failure: never the system's text alone.
+void expectPlainWords(const std::string& error) {
+    for (const char* raw : {"Unknown error", "Operation not permitted", "Device or resource busy", "Permission denied",
+                            "No such file", "File too large", "Read-only file system", "No space left"})
+        EXPECT_EQ(error.find(raw), std::string::npos) << error;
 }
 
 TEST_F(ConfigFileFaultsTest, RefusedSavesChangeNothingAndNameTheFile) {
@@ -77,6 +91,7 @@ TEST_F(ConfigFileFaultsTest, RefusedSavesChangeNothingAndNameTheFile) {
         };
     };
     const auto nothing = [](ConfigFileFaultsTest&) {};
+    const std::string tooLongName(256, 'n');
 
     const Case cases[] = {
         {"a folder", folderWith(0777, nullptr, 0), "sub", {}, "is a folder"},
@@ -105,16 +120,9 @@ TEST_F(ConfigFileFaultsTest, RefusedSavesChangeNothingAndNameTheFile) {
          "a.rc",
          {},
          "symbolic links"},
-        {"a name that is not valid in the system's encoding",
-         file("caf\xe9.rc", 0644),
-         "caf\xe9.rc",
-         {},
-         "not valid in the system's character encoding"},
         {"a file the user may not read", file("locked.rc", 0200), "locked.rc", dropPrivileges, "permission to read"},
         {"a read-only file in a writable folder", file("locked.rc", 0444), "locked.rc", dropPrivileges,
          "permission to change"},
-        {"a file in a read-only folder", folderWith(0555, "sub/in.rc", 0666), "sub/in.rc", dropPrivileges,
-         "permission to create files"},
         {"a new file in a read-only folder", folderWith(0555, nullptr, 0), "sub/new.rc", dropPrivileges,
          "permission to create files"},
         {"a folder the user may not enter", folderWith(0666, "sub/in.rc", 0666), "sub/in.rc", dropPrivileges,
@@ -124,6 +132,36 @@ TEST_F(ConfigFileFaultsTest, RefusedSavesChangeNothingAndNameTheFile) {
         {"a full disk while the existing lines are copied",
          [&bigText](ConfigFileFaultsTest& t) { t.writeFile(t.pathOf("full.rc"), bigText + "\n"); }, "full.rc",
          limitFileSize, "too large"},
+        // A file with a second name is written in place, behind a safety copy in the cache folder.
+        {"a full disk while a file with two names is rewritten in place",
+         [](ConfigFileFaultsTest& t) {
+             t.writeFile(t.pathOf("shared.rc"), linesOf(40 * 1024, "\n"));
+             ::link(t.pathOf("shared.rc").c_str(), t.pathOf("second.rc").c_str());
+         },
+         "shared.rc", limitFileSize, "too large", std::string(30 * 1024, 'x')},
+        {"a full disk while lines are added in place",
+         [](ConfigFileFaultsTest& t) {
+             t.writeFile(t.pathOf("shared.rc"), linesOf(60 * 1024, "\r\n"));
+             ::link(t.pathOf("shared.rc").c_str(), t.pathOf("second.rc").c_str());
+         },
+         "shared.rc", limitFileSize, "too large", std::string(10 * 1024, 'x')},
+        {"a full disk while the safety copy is made",
+         [](ConfigFileFaultsTest& t) {
+             t.writeFile(t.pathOf("shared.rc"), linesOf(100 * 1024, "\n"));
+             ::link(t.pathOf("shared.rc").c_str(), t.pathOf("second.rc").c_str());
+         },
+         "shared.rc", limitFileSize, "too large"},
+        // Copies put back into the user's files are never kept where another user could change them.
+        {"a cache folder that others may write to",
+         [&lines](ConfigFileFaultsTest& t) {
+             t.writeFile(t.pathOf("shared.rc"), lines);
+             ::link(t.pathOf("shared.rc").c_str(), t.pathOf("second.rc").c_str());
+             ::mkdir(t.pathOf("cache").c_str(), 0777);
+             ::mkdir(t.pathOf("cache/QuillCFG").c_str(), 0777);
+             ::chmod(t.pathOf("cache/QuillCFG").c_str(), 0777);
+         },
+         "shared.rc", [this] { return ::setenv("XDG_CACHE_HOME", pathOf("cache").c_str(), 1) == 0; }, "no safety copy"},
+        {"a name too long for the file system", nothing, tooLongName.c_str(), {}, "too long"},
     };
 
     for (const auto& c : cases) {
@@ -140,6 +178,7 @@ TEST_F(ConfigFileFaultsTest, RefusedSavesChangeNothingAndNameTheFile) {
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.error.find("\"" + path + "\""), std::string::npos) << result.error;
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        expectPlainWords(result.error);
         EXPECT_EQ(snapshot(folder_), before);
         // Restore rights taken away for the case, so the next case can clear the folder.
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
@@ -171,55 +210,76 @@ TEST_F(ConfigFileFaultsTest, EmptyPathIsRefused) {
     EXPECT_NE(result.error.find("no file name"), std::string::npos) << result.error;
 }
 
-// A save killed at any moment leaves the file with exactly its old or exactly its new contents.
+// A save killed at any moment leaves the file with exactly its old or exactly its new contents,
+// on either path: replacing the file, or writing it in place (a file with a second name) once the
+// next save, or the restore on its own, has put back the safety copy of an unfinished one.
 TEST_F(ConfigFileFaultsTest, KilledSaveLeavesOldOrNewContents) {
-    std::string oldContents;
-    std::string newContents;
-    for (int i = 0; i < 400000; ++i) {
-        const std::string line = "Label" + std::to_string(i) + "X 12";
-        oldContents += line + "\n";
-        newContents += line + "\r\n";
-    }
-    const std::string text = "*Label Killed\r\nKilledX 5\r\n";
-    newContents += text;
-    const std::string path = pathOf("big.rc");
-
-    const auto timedSave = [&]() {
-        const auto start = std::chrono::steady_clock::now();
-        const SaveResult result = saveInChild(path, text, [] { return true; });
-        EXPECT_TRUE(result.ok) << result.error;
-        return std::chrono::steady_clock::now() - start;
+    struct Case {
+        const char* name;
+        bool secondName;
+        const char* lineEnd;
+        std::string text;
     };
-    writeFile(path, oldContents);
-    const auto fullSave = std::chrono::duration_cast<std::chrono::microseconds>(timedSave());
-    ASSERT_EQ(readFile(path), newContents);
-
+    const Case cases[] = {
+        {"replacing the file", false, "\n", "*Label Killed\r\nKilledX 5\r\n"},
+        {"rewriting in place", true, "\n", "*Label Killed\r\nKilledX 5\r\n"},
+        {"adding lines in place", true, "\r\n", linesOf(2 << 20, "\r\n")},
+    };
     const auto seed = std::random_device{}();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<long long> moment(0, fullSave.count() * 5 / 4);
     SCOPED_TRACE("seed " + std::to_string(seed));
-    int sawOld = 0;
-    int sawNew = 0;
-    for (int round = 0; round < 12; ++round) {
-        std::filesystem::remove_all(folder_);
-        ::mkdir(folder_.c_str(), 0777);
-        writeFile(path, oldContents);
-
-        const pid_t child = ::fork();
-        if (child == 0) {
-            appendToConfigFile(path, text);
-            ::_exit(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string oldContents;
+        std::string newContents;
+        for (int i = 0; i < 200000; ++i) {
+            const std::string line = "Label" + std::to_string(i) + "X 12";
+            oldContents += line + c.lineEnd;
+            newContents += line + "\r\n";
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        newContents += c.text;
+        const std::string path = pathOf("big.rc");
+        const auto freshFile = [&] {
+            std::filesystem::remove_all(folder_);
+            ::mkdir(folder_.c_str(), 0777);
+            writeFile(path, oldContents);
+            if (c.secondName) ::link(path.c_str(), pathOf("second.rc").c_str());
+        };
 
-        const auto after = readFile(path);
-        ASSERT_TRUE(after == oldContents || after == newContents) << "round " << round;
-        (after == oldContents ? sawOld : sawNew) += 1;
+        freshFile();
+        const auto start = std::chrono::steady_clock::now();
+        const SaveResult result = saveInChild(path, c.text, [] { return true; });
+        const auto fullSave =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        ASSERT_TRUE(result.ok) << result.error;
+        ASSERT_EQ(readFile(path), newContents);
+
+        std::uniform_int_distribution<long long> moment(0, fullSave.count() * 5 / 4);
+        int sawOld = 0;
+        int sawNew = 0;
+        for (int round = 0; round < 8; ++round) {
+            freshFile();
+            const pid_t child = ::fork();
+            if (child == 0) {
+                appendToConfigFile(path, c.text);
+                ::_exit(0);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+
+            const SaveResult restored = restoreInterruptedSave(path);
+            ASSERT_TRUE(restored.ok) << restored.error;
+            const auto after = readFile(path);
+            ASSERT_TRUE(after == oldContents || after == newContents) << "round " << round;
+            (after == oldContents ? sawOld : sawNew) += 1;
+            if (c.secondName) {
+                EXPECT_EQ(readFile(pathOf("second.rc")), after);
+            }
+        }
+        RecordProperty(std::string(c.name) + " old", sawOld);
+        RecordProperty(std::string(c.name) + " new", sawNew);
     }
-    RecordProperty("rounds_old", sawOld);
-    RecordProperty("rounds_new", sawNew);
 }
 
 } // namespace

@@ -25,19 +25,36 @@ namespace corvid::testing {
 class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = "/tmp/corvid-save.XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        ::chmod(folder_.c_str(), 0777);
+        folder_ = makeFolder("/tmp/corvid-save.XXXXXX", 0777);
+        // Safety copies go to a cache folder of the test's own, where the test can see them.
+        cache_ = makeFolder("/tmp/corvid-cache.XXXXXX", 0755);
+        const char* previous = std::getenv("XDG_CACHE_HOME");
+        previousCache_ = previous != nullptr ? std::optional<std::string>(previous) : std::nullopt;
+        ::setenv("XDG_CACHE_HOME", cache_.c_str(), 1);
     }
 
     void TearDown() override {
-        // Give back the rights some tests take away, so everything can be removed.
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
-            if (std::filesystem::is_directory(std::filesystem::symlink_status(entry.path())))
-                ::chmod(entry.path().c_str(), 0777);
+        if (previousCache_) {
+            ::setenv("XDG_CACHE_HOME", previousCache_->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_CACHE_HOME");
         }
-        std::filesystem::remove_all(folder_);
+        // Every save ends by removing its safety copy, whether it succeeded or failed.
+        EXPECT_EQ(safetyCopies(), std::set<std::string>{});
+        for (const std::string& folder : {folder_, cache_}) {
+            // Give back the rights some tests take away, so everything can be removed.
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                if (std::filesystem::is_directory(std::filesystem::symlink_status(entry.path())))
+                    ::chmod(entry.path().c_str(), 0777);
+            }
+            std::filesystem::remove_all(folder);
+        }
+    }
+
+    static std::string makeFolder(std::string pattern, mode_t mode) {
+        if (::mkdtemp(pattern.data()) == nullptr) return {};
+        ::chmod(pattern.c_str(), mode);
+        return pattern;
     }
 
 public:
@@ -63,7 +80,18 @@ public:
         return names;
     }
 
+    // The safety copies left in the cache folders of the test and of its unprivileged children.
+    std::set<std::string> safetyCopies() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(cache_))
+            if (entry.path().extension() == ".copy" || entry.path().extension() == ".part")
+                names.insert(entry.path().string());
+        return names;
+    }
+
     std::string folder_;
+    std::string cache_;
+    std::optional<std::string> previousCache_;
 };
 
 // Runs a save in a forked child after `prepare` (which may limit the child) and hands back its
@@ -103,11 +131,25 @@ inline SaveResult saveInChild(const std::string& path, std::string_view text, co
     return {report[0] == '1', report.substr(1)};
 }
 
-// Makes the child an ordinary user ("nobody") when the tests run as root, so that permission
-// checks apply to it; an ordinary user already is one.
+// The group that tests give to shared files, and to which the unprivileged user then belongs.
+constexpr gid_t kSharedGroup = 4321;
+// Another user, owner of shared files.
+constexpr uid_t kOtherUser = 1234;
+constexpr uid_t kNobody = 65534;
+
+// Makes the child an ordinary user ("nobody", also in kSharedGroup) when the tests run as root, so
+// that permission checks apply to it; an ordinary user already is one. Its safety copies go to a
+// cache folder of its own.
 inline bool dropPrivileges() {
     if (::geteuid() != 0) return true;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache == nullptr) return false;
+    const std::string own = std::string(cache) + "/unprivileged";
+    ::mkdir(own.c_str(), 0777);
+    ::chmod(own.c_str(), 0777);
+    ::setenv("XDG_CACHE_HOME", own.c_str(), 1);
+    const gid_t groups[] = {kSharedGroup};
+    return ::setgroups(1, groups) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
 }
 
 } // namespace corvid::testing

@@ -1,0 +1,136 @@
+#pragma once
+
+// The few file-system operations that saving the configuration file needs, behind a plain
+// interface so that the saving logic itself holds no system calls. One implementation per
+// platform (PlatformFile_posix.cpp).
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace corvid::platform {
+
+// What went wrong, in terms the save can put into plain words.
+enum class FileProblem {
+    None,
+    NotFound,           // the file or a folder on its path does not exist
+    NotAFolder,         // a part of the path is a file
+    IsAFolder,          // the name is a folder
+    NoPermission,       // the user may not do this
+    ReadOnlyFileSystem, // the file system can only be read
+    DiskFull,
+    QuotaExceeded,
+    TooLarge,     // a file-size limit is in force and was reached
+    Busy,         // the system holds the file (a mount point, a running program)
+    NameTooLong,  // a name or the whole path is too long
+    LinkLoop,     // too many symbolic links on the path
+    Locked,       // another program holds the lock
+    Exists,       // a file of that name appeared meanwhile
+    NotSupported, // the file system cannot do this
+    InputOutput,  // the disk reported an error
+    TooManyOpenFiles,
+    OutOfMemory,
+    Other,
+};
+
+struct FileError {
+    FileProblem problem = FileProblem::None;
+    int code = 0;           // the system's own error number
+    std::string systemText; // the system's own description, for problems that have no plain wording
+    explicit operator bool() const { return problem != FileProblem::None; }
+};
+
+// What the file system knows of one file.
+struct FileFacts {
+    bool regular = false;
+    bool folder = false;
+    bool mountRoot = false; // a file mounted over another (a bind mount): it cannot be replaced
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool hasBirth = false; // whether `birthNs` is known; it tells a file from a later one with the same inode
+    std::int64_t birthNs = 0;
+    std::uint64_t linkCount = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    std::uint32_t owner = 0;
+    std::uint32_t group = 0;
+    std::uint32_t mode = 0; // permission bits, set-id and sticky bits included
+};
+
+// Follows symbolic links from `path` to the file they finally name, which need not exist.
+FileError resolveLinks(const std::string& path, std::string& target);
+
+// Facts of the file that `path` names, following symbolic links.
+FileError factsOfPath(const std::string& path, FileFacts& facts);
+
+// Whether the user may read (or write) the file at `path`.
+bool mayRead(const std::string& path);
+bool mayWrite(const std::string& path);
+
+// An open file. Closed when it goes out of scope.
+class File {
+public:
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    // Opens an existing file for reading and writing, or for reading only.
+    FileError openExisting(const std::string& path, bool forWriting);
+    // Creates a file that must not exist yet, with the permission bits `mode` (less the user's mask).
+    FileError createNew(const std::string& path, std::uint32_t mode);
+    void close();
+    bool isOpen() const { return handle_ >= 0; }
+
+    FileError facts(FileFacts& facts) const;
+    // Takes the advisory lock that other saves of the same file take, waiting at most `wait`.
+    // Succeeds without a lock where the file system has none.
+    FileError lockExclusive(std::chrono::milliseconds wait);
+
+    FileError seek(std::uint64_t offset);
+    // Reads up to `size` bytes at the current position; `got` is 0 at the end of the file.
+    FileError read(char* data, std::size_t size, std::size_t& got);
+    // Writes all of `data` at the current position; the written part is sent to the disk as it
+    // grows, so that the final sync has little left to wait for.
+    FileError write(const char* data, std::size_t size);
+    FileError truncate(std::uint64_t size);
+    // Makes the contents and size durable.
+    FileError sync();
+
+    // Gives this file the owner, group, permission bits and extended attributes (access control
+    // lists included) of `original`, and no other extended attributes. Fails where the user may
+    // not set one of them or the file system cannot hold them.
+    FileError copyAttributesFrom(const File& original);
+
+private:
+    int handle_ = -1;
+    std::uint64_t writtenSinceFlush_ = 0;
+    std::uint64_t position_ = 0;
+};
+
+// Creates a new file with a short unused name in `folder`, so the name fits whatever the length
+// of the names beside it; `name` receives its path.
+FileError createTemporaryFile(const std::string& folder, std::uint32_t mode, File& file, std::string& name);
+
+// Puts `from` in the place of `to`, replacing it in one step.
+FileError replaceFile(const std::string& from, const std::string& to);
+// Puts `from` in the place of `to` only if nothing is there yet (problem Exists otherwise).
+FileError publishNewFile(const std::string& from, const std::string& to);
+FileError removeFile(const std::string& path);
+// Makes the names in `folder` durable: a file just created, renamed or removed there stays so.
+FileError syncFolder(const std::string& folder);
+
+// The user's own cache folder, or empty when there is none.
+std::string userCacheFolder();
+// Makes `folder` (and its parent, if missing) and checks that it belongs to the user alone.
+FileError ensurePrivateFolder(const std::string& folder);
+bool fileExists(const std::string& path);
+
+// Makes a write past a file-size limit fail with TooLarge instead of ending the program.
+void ignoreFileSizeLimitSignal();
+
+} // namespace corvid::platform

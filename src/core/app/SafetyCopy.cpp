@@ -1,0 +1,180 @@
+#include "app/SafetyCopy.h"
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+namespace corvid {
+
+namespace {
+
+using platform::File;
+using platform::FileError;
+using platform::FileFacts;
+using platform::FileProblem;
+
+constexpr std::size_t kChunkSize = std::size_t{1} << 20;
+constexpr char kMagic[] = "QuillCFG safety copy\n";
+
+// The file's identity: device and inode, and its birth time where the file system keeps one, so a
+// later file that reuses the inode is not taken for it; without a birth time, its name.
+std::string identityOf(const FileFacts& facts, const std::string& target) {
+    std::string key = std::to_string(facts.device) + " " + std::to_string(facts.inode) + " ";
+    key += facts.hasBirth ? "born " + std::to_string(facts.birthNs) : "named " + target;
+    return key;
+}
+
+// The copy's name in the folder: a hash of the identity, so one file always has the same name.
+std::string nameFor(const std::string& identity) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char c : identity) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "copy-%016llx", static_cast<unsigned long long>(hash));
+    return name;
+}
+
+std::string headerOf(const std::string& identity, std::uint64_t oldSize, std::uint64_t offset) {
+    return std::string(kMagic) + std::to_string(oldSize) + " " + std::to_string(offset) + " " +
+           std::to_string(identity.size()) + "\n" + identity + "\n";
+}
+
+FileError copyBytes(File& from, File& to, std::uint64_t count) {
+    std::vector<char> chunk(kChunkSize);
+    while (count > 0) {
+        std::size_t got = 0;
+        if (FileError error = from.read(chunk.data(), count < chunk.size() ? count : chunk.size(), got)) return error;
+        if (got == 0) return FileError{FileProblem::Other, 0, "the file ended before all of it was copied"};
+        if (FileError error = to.write(chunk.data(), got)) return error;
+        count -= got;
+    }
+    return {};
+}
+
+FileError damaged() {
+    return FileError{FileProblem::Other, 0, "the safety copy is incomplete or damaged"};
+}
+
+// Reads the header of a copy: the old length, the offset and the identity. False if it is no copy.
+bool readHeader(File& copy, std::uint64_t& oldSize, std::uint64_t& offset, std::string& identity,
+                std::uint64_t& headerSize) {
+    std::string text(sizeof kMagic - 1 + 64, '\0');
+    std::size_t got = 0;
+    if (copy.seek(0) || copy.read(text.data(), text.size(), got)) return false;
+    text.resize(got);
+    if (text.compare(0, sizeof kMagic - 1, kMagic) != 0) return false;
+    const char* cursor = text.data() + sizeof kMagic - 1;
+    const char* const end = text.data() + text.size();
+    std::uint64_t identitySize = 0;
+    for (std::uint64_t* number : {&oldSize, &offset, &identitySize}) {
+        const auto [next, error] = std::from_chars(cursor, end, *number);
+        if (error != std::errc() || next == end || (*next != ' ' && *next != '\n')) return false;
+        cursor = next + 1;
+    }
+    if (cursor[-1] != '\n' || identitySize > 65536 || offset > oldSize) return false;
+    const auto start = static_cast<std::uint64_t>(cursor - text.data());
+    identity.assign(identitySize + 1, '\0');
+    if (copy.seek(start) || copy.read(identity.data(), identity.size(), got) || got != identity.size() ||
+        identity.back() != '\n')
+        return false;
+    identity.pop_back();
+    headerSize = start + identitySize + 1;
+    return true;
+}
+
+std::string folderIfAny() {
+    const std::string cache = platform::userCacheFolder();
+    return cache.empty() ? std::string() : cache + "/QuillCFG";
+}
+
+} // namespace
+
+FileError safetyCopyFolder(std::string& folder) {
+    folder = folderIfAny();
+    if (folder.empty()) return FileError{FileProblem::NotFound, 0, "the user has no cache folder"};
+    return platform::ensurePrivateFolder(folder);
+}
+
+FileError SafetyCopy::make(File& file, const FileFacts& facts, const std::string& target, std::uint64_t offset) {
+    std::string folder;
+    if (FileError error = safetyCopyFolder(folder)) return error;
+    const std::string identity = identityOf(facts, target);
+    const std::string base = folder + "/" + nameFor(identity);
+    const std::string partPath = base + ".part";
+    // A part left by a save killed while copying: the file was not touched yet.
+    (void)platform::removeFile(partPath);
+
+    const std::string header = headerOf(identity, facts.size, offset);
+    FileError error = copy_.createNew(partPath, 0600);
+    if (!error) error = copy_.write(header.data(), header.size());
+    if (!error) error = file.seek(offset);
+    if (!error) error = copyBytes(file, copy_, facts.size - offset);
+    if (!error) error = copy_.sync();
+    // Only a complete copy carries the name that the next save looks for.
+    if (!error) error = platform::replaceFile(partPath, base + ".copy");
+    if (error) {
+        copy_.close();
+        (void)platform::removeFile(partPath);
+        return error;
+    }
+    path_ = base + ".copy";
+    (void)platform::syncFolder(folder);
+    headerSize_ = header.size();
+    oldSize_ = facts.size;
+    offset_ = offset;
+    return {};
+}
+
+FileError SafetyCopy::rewindData() {
+    return copy_.seek(headerSize_);
+}
+
+FileError SafetyCopy::putBack(File& file) {
+    if (FileError error = copy_.seek(headerSize_)) return error;
+    if (FileError error = file.seek(offset_)) return error;
+    if (FileError error = copyBytes(copy_, file, oldSize_ - offset_)) return error;
+    if (FileError error = file.truncate(oldSize_)) return error;
+    return file.sync();
+}
+
+void SafetyCopy::discard() {
+    copy_.close();
+    if (path_.empty()) return;
+    if (!platform::removeFile(path_)) {
+        const auto slash = path_.find_last_of('/');
+        (void)platform::syncFolder(path_.substr(0, slash));
+    }
+    path_.clear();
+}
+
+FileError restoreLeftCopy(File& file, const FileFacts& facts, const std::string& target, std::string& copyPath) {
+    const std::string folder = folderIfAny();
+    // Copies are trusted only from a folder that no one else may write to.
+    if (folder.empty() || !platform::fileExists(folder) || platform::ensurePrivateFolder(folder)) return {};
+    const std::string identity = identityOf(facts, target);
+    const std::string base = folder + "/" + nameFor(identity);
+    (void)platform::removeFile(base + ".part");
+    copyPath = base + ".copy";
+    if (!platform::fileExists(copyPath)) return {};
+
+    SafetyCopy copy;
+    if (FileError error = copy.copy_.openExisting(copyPath, false)) return error;
+    copy.path_ = copyPath;
+    std::string storedIdentity;
+    if (!readHeader(copy.copy_, copy.oldSize_, copy.offset_, storedIdentity, copy.headerSize_)) return damaged();
+    // Another file whose identity has the same hash: not this file's copy.
+    if (storedIdentity != identity) return {};
+    FileFacts copyFacts{};
+    if (FileError error = copy.copy_.facts(copyFacts)) return error;
+    if (copyFacts.size != copy.headerSize_ + copy.oldSize_ - copy.offset_) return damaged();
+    // The bytes before the offset are the old ones only if the file still reaches that far.
+    if (facts.size < copy.offset_)
+        return FileError{FileProblem::Other, 0, "the file was cut short after the interrupted save"};
+    if (FileError error = copy.putBack(file)) return error;
+    copy.discard();
+    return {};
+}
+
+} // namespace corvid
