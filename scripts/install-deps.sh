@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev
     fonts-dejavu-core
     xvfb xauth
+    desktop-file-utils appstream
 )
 
 missing=()

@@ -1,13 +1,59 @@
 // Starting the program where no display can be opened: one plain sentence and a failure status
-// instead of an abort.
+// instead of an abort. "--help" and "--version" are answered on the terminal, display or not.
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
+
+namespace {
+
+const QString kProgram = QStringLiteral(QT_TESTCASE_BUILDDIR "/../../src/QuillCFG");
+
+// The environment of a session without any display.
+QProcessEnvironment withoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
+} // namespace
 
 class ProgramStartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void terminalAnswers_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        const QString usage = QStringLiteral("Usage: QuillCFG [--help | --version]\n");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << 0
+                                   << QStringLiteral("QuillCFG (Corvid Config Tool) 1.0\n") << QString();
+        QTest::newRow("unknown option") << QStringList{"--open", "x.rc"} << 2 << QString()
+                                        << QStringLiteral("QuillCFG: unknown option '--open'\n"
+                                                          "Try 'QuillCFG --help' for more information.\n");
+    }
+
+    void terminalAnswers() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        QVERIFY2(QFileInfo::exists(kProgram), "build the QuillCFG target first");
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay()); // no window is opened
+        process.start(kProgram, arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), status);
+        const QString shown = QString::fromLocal8Bit(process.readAllStandardOutput());
+        QVERIFY2(shown.startsWith(output) && (output.isEmpty() == shown.isEmpty()), qPrintable(shown));
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), errors);
+    }
+
     void noDisplay_data() {
         QTest::addColumn<QString>("display");
         QTest::newRow("no display named") << QString();
@@ -16,19 +62,15 @@ private slots:
 
     void noDisplay() {
         QFETCH(QString, display);
-        const QString program = QStringLiteral(QT_TESTCASE_BUILDDIR "/../../src/QuillCFG");
-        QVERIFY2(QFileInfo::exists(program), "build the QuillCFG target first");
+        QVERIFY2(QFileInfo::exists(kProgram), "build the QuillCFG target first");
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-            environment.remove(QLatin1String(name));
-        }
+        QProcessEnvironment environment = withoutDisplay();
         if (!display.isEmpty()) {
             environment.insert(QStringLiteral("DISPLAY"), display);
         }
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(program, {});
+        process.start(kProgram, {});
         QVERIFY(process.waitForFinished(30000));
 
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

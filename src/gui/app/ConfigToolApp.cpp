@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,19 +48,56 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 } // namespace
 
-int ConfigToolApp::run(const char* programPath) {
+CommandLineAnswer answerCommandLine(const std::string& programName, const std::vector<std::string>& arguments) {
+    CommandLineAnswer answer;
+    if (arguments.empty()) return answer;
+    answer.answered = true;
+    const std::string& first = arguments.front();
+    if (first == "--help" || first == "-h") {
+        answer.output = "Usage: " + programName +
+                        " [--help | --version]\n"
+                        "Corvid Config Tool: fill in pages of settings for the Quill label module, the Mural desktop\n"
+                        "emulation and the Strand taskbar, and append the configuration lines they make to an .rc or\n"
+                        ".box file, keeping every line the file already has.\n"
+                        "\n"
+                        "Without options the program opens its window; it needs a graphical display.\n"
+                        "\n"
+                        "Options:\n"
+                        "  -h, --help     show this help and exit\n"
+                        "  -v, --version  show the version and exit\n";
+        return answer;
+    }
+    if (first == "--version" || first == "-v") {
+        answer.output = programName + " (Corvid Config Tool) " CORVID_VERSION "\n";
+        return answer;
+    }
+    answer.exitStatus = 2;
+    answer.errors =
+        programName + ": unknown option '" + first + "'\nTry '" + programName + " --help' for more information.\n";
+    return answer;
+}
+
+int ConfigToolApp::run(int argc, char** argv) {
+    const char* programPath = argc > 0 ? argv[0] : nullptr;
     programName = programPath != nullptr ? std::filesystem::path(programPath).stem().string() : "QuillCFG";
+    const CommandLineAnswer answer =
+        answerCommandLine(programName, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (answer.answered) {
+        std::fputs(answer.output.c_str(), stdout);
+        std::fputs(answer.errors.c_str(), stderr);
+        return answer.exitStatus;
+    }
     if (!displayNamed()) {
         reportNoDisplay();
         return EXIT_FAILURE;
     }
 
-    // The program takes no command line: only its own path reaches the application object.
-    int argc = 1;
+    // Only the program's own path reaches the application object.
+    int qtArgc = 1;
     std::string path = programPath != nullptr ? programPath : programName;
-    char* argv[] = {path.data(), nullptr};
+    char* qtArgv[] = {path.data(), nullptr};
     defaultMessageHandler = qInstallMessageHandler(startupMessageHandler);
-    QApplication application(argc, argv);
+    QApplication application(qtArgc, qtArgv);
     qInstallMessageHandler(defaultMessageHandler);
 
     // Message boxes without a title of their own carry the program file's name without extension.

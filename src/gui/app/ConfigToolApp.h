@@ -1,14 +1,30 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace corvid {
 
+// What the program answers on the terminal for a command line, without opening a window.
+struct CommandLineAnswer {
+    bool answered = false; // false: no answer; the program opens its window
+    int exitStatus = 0;
+    std::string output; // for standard output
+    std::string errors; // for standard error
+};
+
+// "--help" and "--version" are answered on the terminal; any other argument is refused there.
+// Without arguments the program opens its window.
+CommandLineAnswer answerCommandLine(const std::string& programName, const std::vector<std::string>& arguments);
+
 // The application object: opens the main window modally and ends the program when it closes,
-// whether it was saved or cancelled. The program reads no command line.
+// whether it was saved or cancelled.
 class ConfigToolApp {
 public:
     // Runs the program and returns its exit status: 0 once the window has closed, non-zero when
-    // no display could be opened (a sentence on standard error says so).
-    int run(const char* programPath);
+    // no display could be opened (a sentence on standard error says so) or the command line holds
+    // something else than "--help" or "--version".
+    int run(int argc, char** argv);
 };
 
 } // namespace corvid
