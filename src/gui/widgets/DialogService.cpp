@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/FolderPickerDialog.h"
+
 namespace corvid {
 
 namespace {
@@ -102,6 +104,13 @@ public:
         const QStringList files = dialog.selectedFiles();
         if (files.isEmpty()) return std::nullopt;
         return files.first();
+    }
+
+    std::optional<QString> chooseFolder(QWidget* owner, const QString& caption, const QString& instruction,
+                                        const QString& initialFolder) override {
+        FolderPickerDialog picker(caption, instruction, initialFolder, owner);
+        if (picker.run() != 1) return std::nullopt;
+        return picker.path();
     }
 
     void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override {

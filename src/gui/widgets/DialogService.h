@@ -34,6 +34,12 @@ public:
     // Open-file chooser; `filter` is in the "Desc (*.a)|*.a|Desc (*.b)|*.b||" form, the first
     // pair preselected. Returns the full path of the chosen file; nothing when cancelled.
     virtual std::optional<QString> chooseFile(QWidget* parent, const QString& filter, bool mustExist) = 0;
+    // Folder picker titled `caption`, with `instruction` above the folder tree, starting at
+    // `initialFolder` (empty: the current folder), owned by `owner` (null: the application's
+    // window). It checks the path and offers to create a missing folder before it accepts.
+    // Returns the accepted path; nothing when cancelled.
+    virtual std::optional<QString> chooseFolder(QWidget* owner, const QString& caption, const QString& instruction,
+                                                const QString& initialFolder) = 0;
     // Message box with one OK button. An empty title means the application's name.
     virtual void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
     // Question with Yes and No; true for Yes. An empty title means the application's name.

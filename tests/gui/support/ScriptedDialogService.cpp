@@ -16,6 +16,8 @@ QString kindName(ScriptedDialogService::Kind kind) {
         return QStringLiteral("message box");
     case ScriptedDialogService::Kind::Question:
         return QStringLiteral("question");
+    case ScriptedDialogService::Kind::Folder:
+        return QStringLiteral("folder picker");
     }
     return {};
 }
@@ -39,6 +41,12 @@ void ScriptedDialogService::queueFont(const FontChoice& font) {
 
 void ScriptedDialogService::queueFile(const QString& path) {
     Answer answer(Kind::File);
+    answer.path = path;
+    answers_.push_back(answer);
+}
+
+void ScriptedDialogService::queueFolder(const QString& path) {
+    Answer answer(Kind::Folder);
     answer.path = path;
     answers_.push_back(answer);
 }
@@ -99,7 +107,7 @@ std::optional<ScriptedDialogService::Answer> ScriptedDialogService::take(Kind ki
     }
     Answer answer = answers_.front();
     answers_.pop_front();
-    const bool chooser = kind == Kind::Color || kind == Kind::Font || kind == Kind::File;
+    const bool chooser = kind == Kind::Color || kind == Kind::Font || kind == Kind::File || kind == Kind::Folder;
     if (answer.cancel ? !chooser : answer.kind != kind) {
         faults_ << QStringLiteral("a %1 was shown, but the answer queued was for a %2")
                        .arg(kindName(kind),
@@ -126,6 +134,14 @@ std::optional<FontChoice> ScriptedDialogService::chooseFont(QWidget*) {
 std::optional<QString> ScriptedDialogService::chooseFile(QWidget*, const QString& filter, bool mustExist) {
     shown_ << Shown{Kind::File, filter, {}, MessageIcon::None, mustExist};
     const std::optional<Answer> answer = take(Kind::File);
+    if (!answer || answer->cancel) return std::nullopt;
+    return answer->path;
+}
+
+std::optional<QString> ScriptedDialogService::chooseFolder(QWidget*, const QString& caption, const QString& instruction,
+                                                           const QString&) {
+    shown_ << Shown{Kind::Folder, instruction, caption, MessageIcon::None, false};
+    const std::optional<Answer> answer = take(Kind::Folder);
     if (!answer || answer->cancel) return std::nullopt;
     return answer->path;
 }

@@ -14,13 +14,13 @@ namespace corvid::test {
 // or, at the latest, when the service is destroyed).
 class ScriptedDialogService : public DialogService {
 public:
-    enum class Kind { Color, Font, File, Message, Question };
+    enum class Kind { Color, Font, File, Message, Question, Folder };
 
     // One dialog as it was shown.
     struct Shown {
         Kind kind;
-        QString text;  // message or question text; the filter for a file chooser
-        QString title; // as passed: empty means the application's name
+        QString text;  // message or question text; the filter for a file chooser; a folder picker's instruction
+        QString title; // as passed: empty means the application's name; a folder picker's caption
         MessageIcon icon = MessageIcon::None;
         bool mustExist = false; // file chooser only
     };
@@ -36,6 +36,8 @@ public:
     void queueCancel();         // the next colour, font or file chooser is cancelled
     void queueAnswer(bool yes); // the next question is answered Yes (true) or No
     void queueMessage();        // the next message box is acknowledged with OK
+    // The next folder picker accepts `path`; queueCancel() cancels it instead.
+    void queueFolder(const QString& path);
 
     const QList<Shown>& shown() const { return shown_; }
     // Faults so far, unused answers included.
@@ -48,6 +50,8 @@ public:
     std::optional<QColor> chooseColor(QWidget* parent) override;
     std::optional<FontChoice> chooseFont(QWidget* parent) override;
     std::optional<QString> chooseFile(QWidget* parent, const QString& filter, bool mustExist) override;
+    std::optional<QString> chooseFolder(QWidget* owner, const QString& caption, const QString& instruction,
+                                        const QString& initialFolder) override;
     void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
     bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
 
