@@ -1,0 +1,355 @@
+// The Events page driven through its controls as a user would: the three check boxes that choose
+// between single-click and double-click actions, "Choose Path" with the folder picker answered by
+// the scripted dialog service, the drop list, the tab's link to "Ghosted Image", and the page's
+// lines in a saved file.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/MainConfigDialog.h"
+#include "label/LabelEventsPage.h"
+#include "label/LabelMainPage.h"
+#include "support/BindingCheck.h"
+#include "support/PageDriver.h"
+#include "support/ScriptedDialogService.h"
+#include "widgets/PageTabControl.h"
+
+using namespace corvid;
+using namespace corvid::test;
+
+using Page = LabelEventsPage;
+
+namespace {
+
+constexpr int kEventsTab = 2;
+
+const char* const kCaption = "Please choose Folder:";
+const char* const kInstruction = "The Files will be moved/copied in this Folder.";
+
+const IdList kEdits{Page::OnEnter,
+                    Page::OnLeave,
+                    Page::DropFolder,
+                    Page::OnLeftClick,
+                    Page::OnLeftDoubleClick,
+                    Page::OnMiddleClick,
+                    Page::OnMiddleDoubleClick,
+                    Page::OnRightClick,
+                    Page::OnRightDoubleClick,
+                    Page::OnTextChange,
+                    Page::OnWheelDown,
+                    Page::OnWheelUp,
+                    Page::OnResize,
+                    Page::OnMove,
+                    Page::OnLeftClickDown,
+                    Page::OnMiddleClickDown,
+                    Page::OnRightClickDown};
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Every "Label Event Settings" section of a file: its heading and the lines after it up to the
+// next heading or empty line.
+QStringList eventSections(const std::string& bytes) {
+    QStringList sections;
+    const QStringList lines = QString::fromStdString(bytes).split("\r\n");
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] != "; ----------------Label Event Settings----------------") continue;
+        QString section = lines[i] + "\r\n";
+        for (++i; i < lines.size() && !lines[i].isEmpty() && !lines[i].startsWith(';'); ++i)
+            section += lines[i] + "\r\n";
+        --i;
+        sections << section;
+    }
+    return sections;
+}
+
+// The state of every control (pageState) but those of `ids`.
+QStringList stateWithout(QStringList state, const IdList& ids) {
+    state.removeIf([&ids](const QString& line) { return ids.contains(line.section(u' ', 0, 0).toInt()); });
+    return state;
+}
+
+QStringList stateWithout(const QWidget& page, const IdList& ids) {
+    return stateWithout(pageState(page), ids);
+}
+
+} // namespace
+
+class LabelEventsPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bindingsAreSound();
+    void opensWithTheTemplateStates();
+    void checkBoxesSwitchTheirButton_data();
+    void checkBoxesSwitchTheirButton();
+    void choosePathStoresTheFullPath();
+    void choosePathChecksThePathOnceMore();
+    void cancelledPickerLeavesTheBoxUnchanged();
+    void dropListRefusesTypedText();
+    void ghostedImageDisablesTheTab();
+    void filledPageReachesTheFile();
+};
+
+void LabelEventsPageTest::bindingsAreSound() {
+    auto page = openPage<Page>();
+    const QStringList problems = checkBindings(*page);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    QCOMPARE(page->objectName(), QString("LabelEventsPage"));
+}
+
+void LabelEventsPageTest::opensWithTheTemplateStates() {
+    auto page = openPage<Page>();
+    for (int id : {Page::LeftSingleClick, Page::MiddleSingleClick, Page::RightSingleClick}) {
+        QVERIFY(checked(*page, id));
+        QCOMPARE(find<QCheckBox>(*page, id)->text(), QString());
+    }
+    expectEnabled(*page, {Page::OnLeftDoubleClick, Page::OnMiddleDoubleClick, Page::OnRightDoubleClick}, false,
+                  "at start");
+    IdList active = kEdits;
+    for (int id : {Page::OnLeftDoubleClick, Page::OnMiddleDoubleClick, Page::OnRightDoubleClick})
+        active.removeOne(id);
+    expectEnabled(*page, active + IdList{Page::DropAction, Page::ChoosePathButton}, true, "at start");
+    for (int id : kEdits)
+        QCOMPARE(textOf(*page, id), QString());
+
+    // The drop list: nothing selected, its entries sorted, no typing.
+    auto* drop = find<QComboBox>(*page, Page::DropAction);
+    QCOMPARE(drop->currentIndex(), -1);
+    QVERIFY(!drop->isEditable());
+    QStringList entries;
+    for (int i = 0; i < drop->count(); ++i)
+        entries << drop->itemText(i);
+    QCOMPARE(entries, QStringList({"copy", "delete files", "move"}));
+}
+
+void LabelEventsPageTest::checkBoxesSwitchTheirButton_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("down");
+    QTest::addColumn<int>("twice");
+
+    QTest::newRow("left") << int(Page::LeftSingleClick) << int(Page::OnLeftClick) << int(Page::OnLeftClickDown)
+                          << int(Page::OnLeftDoubleClick);
+    QTest::newRow("middle") << int(Page::MiddleSingleClick) << int(Page::OnMiddleClick) << int(Page::OnMiddleClickDown)
+                            << int(Page::OnMiddleDoubleClick);
+    QTest::newRow("right") << int(Page::RightSingleClick) << int(Page::OnRightClick) << int(Page::OnRightClickDown)
+                           << int(Page::OnRightDoubleClick);
+}
+
+void LabelEventsPageTest::checkBoxesSwitchTheirButton() {
+    QFETCH(int, box);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    QFETCH(int, twice);
+    auto page = openPage<Page>();
+    page->show();
+    const QStringList before = pageState(*page);
+
+    typeInto(*page, up, "!up");
+    typeInto(*page, down, "!down");
+    click(*page, box); // cleared: the double click is used
+    QVERIFY(!checked(*page, box));
+    expectEnabled(*page, {up, down}, false, "cleared");
+    expectEnabled(*page, {twice}, true, "cleared");
+    typeInto(*page, twice, "!twice");
+
+    click(*page, box); // ticked again: single clicks
+    expectEnabled(*page, {up, down}, true, "ticked");
+    expectEnabled(*page, {twice}, false, "ticked");
+    QCOMPARE(textOf(*page, up), QString("!up"));
+    QCOMPARE(textOf(*page, down), QString("!down"));
+    QCOMPARE(textOf(*page, twice), QString("!twice"));
+
+    // The other two buttons are untouched.
+    QCOMPARE(stateWithout(*page, {box, up, down, twice}), stateWithout(before, {box, up, down, twice}));
+
+    page->updateRecord();
+    const LabelEventSettings& s = page->settings();
+    QCOMPARE(s.leftSingleClick + s.middleSingleClick + s.rightSingleClick, 3);
+    QCOMPARE(s.onLeftDoubleClick + s.onMiddleDoubleClick + s.onRightDoubleClick, std::string("!twice"));
+}
+
+void LabelEventsPageTest::choosePathStoresTheFullPath() {
+    ScriptedDialogService service;
+    DialogServiceInstaller installed(service);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("Drop Box/In"));
+    auto page = openPage<Page>();
+    typeInto(*page, Page::OnEnter, "!typed first");
+
+    const QString folder = native(dir.filePath("Drop Box/In"));
+    service.queueFolder(folder);
+    click(*page, Page::ChoosePathButton);
+    QCOMPARE(textOf(*page, Page::DropFolder), folder);
+    QCOMPARE(page->settings().dropFolder, folder.toLocal8Bit().toStdString());
+    QCOMPARE(textOf(*page, Page::OnEnter), QString("!typed first"));
+    QCOMPARE(page->settings().onEnter, std::string("!typed first"));
+
+    QCOMPARE(service.shown().size(), 1); // the picker alone: the folder exists
+    QCOMPARE(service.shown()[0].kind, ScriptedDialogService::Kind::Folder);
+    QCOMPARE(service.shown()[0].title, QString(kCaption));
+    QCOMPARE(service.shown()[0].text, QString(kInstruction));
+}
+
+void LabelEventsPageTest::choosePathChecksThePathOnceMore() {
+    ScriptedDialogService service;
+    DialogServiceInstaller installed(service);
+    QTemporaryDir dir;
+    auto page = openPage<Page>();
+    typeInto(*page, Page::DropFolder, "kept");
+
+    // The folder has gone by the time the picker returns: the question comes again; No keeps the box.
+    const QString gone = native(dir.filePath("Gone"));
+    service.queueFolder(gone);
+    service.queueAnswer(false);
+    click(*page, Page::ChoosePathButton);
+    QCOMPARE(textOf(*page, Page::DropFolder), QString("kept"));
+    QCOMPARE(service.shown().last().text,
+             "The folder:\n\n" + gone + "\n\ndoes not exist. Do you want the folder to be created?");
+
+    // Yes creates it and the path is taken.
+    service.queueFolder(gone);
+    service.queueAnswer(true);
+    click(*page, Page::ChoosePathButton);
+    QCOMPARE(textOf(*page, Page::DropFolder), gone);
+    QVERIFY(QFileInfo(gone).isDir());
+}
+
+void LabelEventsPageTest::cancelledPickerLeavesTheBoxUnchanged() {
+    ScriptedDialogService service;
+    DialogServiceInstaller installed(service);
+    auto page = openPage<Page>();
+    typeInto(*page, Page::DropFolder, "C:\\Typed");
+    service.queueCancel();
+    click(*page, Page::ChoosePathButton);
+    QCOMPARE(textOf(*page, Page::DropFolder), QString("C:\\Typed"));
+    QCOMPARE(page->settings().dropFolder, std::string("C:\\Typed"));
+}
+
+void LabelEventsPageTest::dropListRefusesTypedText() {
+    auto page = openPage<Page>();
+    page->show();
+    auto* drop = find<QComboBox>(*page, Page::DropAction);
+    drop->setFocus();
+    QTest::keyClicks(drop, "reboot");
+    QCOMPARE(drop->currentIndex(), -1);
+    QCOMPARE(drop->currentText(), QString());
+    page->updateRecord();
+    QCOMPARE(page->settings().dropAction, std::string());
+
+    choose(*page, Page::DropAction, "delete files");
+    page->updateRecord();
+    QCOMPARE(page->settings().dropAction, std::string("delete files"));
+}
+
+void LabelEventsPageTest::ghostedImageDisablesTheTab() {
+    PageTabControl tabs;
+    auto* main = makePage<LabelMainPage>();
+    auto* events = makePage<LabelEventsPage>();
+    tabs.addPage(main, "Main Settings");
+    tabs.addPage(new QWidget, "Text");
+    tabs.addPage(events, "Events");
+    main->setTabControl(&tabs);
+    tabs.resize(800, 700);
+    tabs.show();
+
+    QVERIFY(tabs.selectTab(kEventsTab));
+    typeInto(*events, Page::OnEnter, "!kept");
+    QVERIFY(tabs.selectTab(0));
+    click(*main, LabelMainPage::Ghosted);
+    QVERIFY(!tabs.isTabUsable(kEventsTab));
+    QVERIFY(!tabs.selectTab(kEventsTab));
+    click(*main, LabelMainPage::Ghosted);
+    QVERIFY(tabs.isTabUsable(kEventsTab));
+    QVERIFY(tabs.selectTab(kEventsTab));
+    QCOMPARE(textOf(*events, Page::OnEnter), QString("!kept"));
+}
+
+// A user fills the Events page of the main window, picks a drop folder while the action is
+// "delete files", saves, then switches the action to "copy" and saves again. The event lines of
+// both saves are written out here from the section's table.
+void LabelEventsPageTest::filledPageReachesTheFile() {
+    ScriptedDialogService service;
+    DialogServiceInstaller installed(service);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("Drop Box"));
+    const QString folder = native(dir.filePath("Drop Box"));
+    const QString path = dir.filePath("theme.rc");
+
+    MainConfigDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageTabControl& tabs = *window.labelTabs();
+    auto& main = *window.findChild<LabelMainPage*>("LabelMainPage");
+    auto& events = *window.findChild<LabelEventsPage*>("LabelEventsPage");
+
+    QVERIFY(tabs.selectTab(0));
+    typeInto(main, LabelMainPage::LabelName, "Clock");
+
+    QVERIFY(tabs.selectTab(kEventsTab));
+    typeInto(events, Page::OnEnter, "!LabelShow Info");
+    typeInto(events, Page::OnLeave, "!LabelHide Info");
+    choose(events, Page::DropAction, "delete files");
+    service.queueFolder(folder);
+    click(events, Page::ChoosePathButton);
+    // Left button: single clicks, with a double-click action that stays unwritten.
+    typeInto(events, Page::OnLeftClick, "!execute [\"C:\\Tools\\notes.exe\"]");
+    typeInto(events, Page::OnLeftClickDown, "  !Press");
+    click(events, Page::LeftSingleClick);
+    typeInto(events, Page::OnLeftDoubleClick, "!never");
+    click(events, Page::LeftSingleClick);
+    // Middle button: a double click; its click-up text stays unwritten.
+    typeInto(events, Page::OnMiddleClick, "!never");
+    click(events, Page::MiddleSingleClick);
+    typeInto(events, Page::OnMiddleDoubleClick, "!Recycle");
+    // Right button: only a click-down action.
+    typeInto(events, Page::OnRightClickDown, "!Popup");
+    typeInto(events, Page::OnTextChange, "!Changed");
+    typeInto(events, Page::OnWheelDown, "!VolumeDown");
+    typeInto(events, Page::OnWheelUp, "!VolumeUp");
+    typeInto(events, Page::OnResize, "!Resized");
+    typeInto(events, Page::OnMove, "!Moved");
+
+    typeInto(window, 1002, path);
+    click(window, 1306); // the taskbar text left out
+    service.queueMessage();
+    click(window, 3); // "Save And Add More"
+
+    QVERIFY(tabs.selectTab(kEventsTab));
+    choose(events, Page::DropAction, "copy");
+    service.queueMessage();
+    click(window, 3);
+
+    const std::string rest = "ClockOnEnter !LabelShow Info\r\n"
+                             "ClockOnLeave !LabelHide Info\r\n"
+                             "ClockOnLeftClick !execute [\"C:\\Tools\\notes.exe\"]\r\n"
+                             "ClockOnLeftClickDown   !Press\r\n"
+                             "ClockOnMiddleDoubleClick !Recycle\r\n"
+                             "ClockOnRightClickDown !Popup\r\n"
+                             "ClockOnResize !Resized\r\n"
+                             "ClockOnMove !Moved\r\n"
+                             "ClockOnTextChange !Changed\r\n"
+                             "ClockOnWheelDown !VolumeDown\r\n"
+                             "ClockOnWheelUp !VolumeUp\r\n";
+    const std::string heading = "; ----------------Label Event Settings----------------\r\n";
+    const std::string first = heading + "ClockOnDrop delete files\r\n" + rest;
+    const std::string second = heading + "ClockOnDrop copy \"" + folder.toLocal8Bit().toStdString() + "\"\r\n" + rest;
+
+    const QStringList sections = eventSections(fileBytes(path));
+    QCOMPARE(sections.size(), 2);
+    QCOMPARE(sections[0].toStdString(), first);
+    QCOMPARE(sections[1].toStdString(), second);
+    QCOMPARE(service.shown().size(), 3); // the picker and two save reports
+    QVERIFY(service.verify());
+}
+
+QTEST_MAIN(LabelEventsPageTest)
+#include "label_events_page_test.moc"
