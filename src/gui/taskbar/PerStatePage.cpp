@@ -12,48 +12,54 @@ constexpr std::array<int, 4> kStateRowY{38, 52, 66, 79};
 constexpr std::array<const char*, 4> kModifyCaptions{"Modify Normal", "Modify Active", "Modify Minimized",
                                                      "Modify Flashing"};
 
+std::string stateText(TaskbarState state) {
+    return std::string(stateKeyText(state));
+}
+
 } // namespace
 
-std::vector<ControlSpec> perStateCommonRows(const PerStateCommon& common) {
-    const auto& [groupX, groupY, groupWidth, groupHeight] = common.groupArea;
-    // The frame first, so that every control lies above it.
-    std::vector<ControlSpec> rows{
-        {common.groupBox, K::GroupBox, common.groupCaptions[0], groupX, groupY, groupWidth, groupHeight},
-        {common.oneForAll, K::CheckBox, common.boxCaptions[0], 15, 15, 130, 10},
+PerStateCommon::PerStateCommon(int oneForAll, StateControls use, StateControls modify, int groupBox,
+                               std::array<int, 4> groupArea, CaptionWords words)
+    : oneForAll(oneForAll), use(use), modify(modify), groupBox(groupBox), groupArea_(groupArea),
+      oneForAllCaption_(std::string("Use One ") + words.thing + " For All Buttons"),
+      allGroupCaption_(std::string(words.heading) + ": All " + words.group) {
+    for (TaskbarState state : kTaskbarStates) {
+        useCaptions_[stateIndex(state)] = "Use " + stateText(state) + " " + words.button;
+        groupCaptions_[stateIndex(state)] = std::string(words.heading) + ": " + stateText(state) + " " + words.group;
+    }
+}
+
+std::vector<ControlSpec> PerStateCommon::rows() const {
+    const auto& [x, y, width, height] = groupArea_;
+    // The frame first, so that every control lies above it; it starts with the caption for all buttons.
+    std::vector<ControlSpec> made{
+        {groupBox, K::GroupBox, allGroupCaption_.c_str(), x, y, width, height},
+        {oneForAll, K::CheckBox, oneForAllCaption_.c_str(), 15, 15, 130, 10},
     };
     for (TaskbarState state : kTaskbarStates) {
         const std::size_t index = stateIndex(state);
-        rows.push_back(
-            {common.use[index], K::CheckBox, common.boxCaptions[index + 1], 13, kStateRowY[index], 95, 10, Disabled});
+        made.push_back({use[index], K::CheckBox, useCaptions_[index].c_str(), 13, kStateRowY[index], 95, 10, Disabled});
     }
     for (TaskbarState state : kTaskbarStates) {
         const std::size_t index = stateIndex(state);
         const unsigned groupStart = state == TaskbarState::Normal ? GroupStart : None;
-        rows.push_back({common.modify[index], K::RadioButton, kModifyCaptions[index], 112, kStateRowY[index], 70, 10,
+        made.push_back({modify[index], K::RadioButton, kModifyCaptions[index], 112, kStateRowY[index], 70, 10,
                         Disabled | groupStart});
     }
-    return rows;
+    return made;
+}
+
+QString PerStateCommon::groupCaption(TaskbarState shown, bool oneForAll) const {
+    const std::string& caption =
+        shown == TaskbarState::Normal && oneForAll ? allGroupCaption_ : groupCaptions_[stateIndex(shown)];
+    return QString::fromLocal8Bit(caption.data(), qsizetype(caption.size()));
 }
 
 ControlKind controlKind(SetControlKind kind) {
-    switch (kind) {
-    case SetControlKind::Edit:
-        return K::Edit;
-    case SetControlKind::DropDown:
-        return K::ComboList;
-    case SetControlKind::CheckBox:
-        return K::CheckBox;
-    case SetControlKind::ImageChooser:
-    case SetControlKind::ColorChooser:
-    case SetControlKind::FontChooser:
-        return K::PushButton;
-    }
-    return K::PushButton;
-}
-
-const char* perStateGroupCaption(const PerStateCommon& common, TaskbarState shown, bool oneForAll) {
-    if (shown == TaskbarState::Normal && oneForAll) return common.groupCaptions[0];
-    return common.groupCaptions[stateIndex(shown) + 1];
+    // In the order of SetControlKind: the three field controls, then the three chooser buttons.
+    constexpr std::array<ControlKind, 6> kinds{K::Edit,       K::ComboList,  K::CheckBox,
+                                               K::PushButton, K::PushButton, K::PushButton};
+    return kinds[static_cast<std::size_t>(kind)];
 }
 
 } // namespace corvid

@@ -35,30 +35,48 @@ enum class SetControlKind {
     FontChooser,  // push button: font chooser for the set's font fields
 };
 
-// What the one-for-all box does to "Use Normal" when it is ticked.
+// What ticking the one-for-all box does to "Use Normal": the Button page leaves it as it is, the
+// Font Settings and Icon Settings pages clear it.
 enum class NormalUse { Kept, Cleared };
 
-// The controls around the sets, which every per-state page has at the same places.
-struct PerStateCommon {
-    int oneForAll;
-    StateControls use;    // the use check boxes
-    StateControls modify; // the "Modify" radios
-    int groupBox;
-    std::array<const char*, 5> boxCaptions;   // the one-for-all box, then the four use boxes
-    std::array<int, 4> groupArea;             // the group box: x, y, width, height
-    std::array<const char*, 5> groupCaptions; // the group box: for all buttons, then for each state's set
+// The words that the captions of a per-state page's common controls are made of: the one-for-all
+// box reads "Use One <thing> For All Buttons", a use box "Use <state> <button>", and the group box
+// "<heading>: <All or state> <group>".
+struct CaptionWords {
+    const char* thing;
+    const char* button;
+    const char* heading;
+    const char* group;
 };
 
-// The common rows of a per-state page's template: the group box, the one-for-all box, the use
-// boxes and the "Modify" radios, with their start states.
-std::vector<ControlSpec> perStateCommonRows(const PerStateCommon& common);
+// The controls around the sets, which every per-state page has at the same places: the one-for-all
+// box, the use boxes and "Modify" radios in state order, and the group box around the sets.
+class PerStateCommon {
+public:
+    PerStateCommon(int oneForAll, StateControls use, StateControls modify, int groupBox, std::array<int, 4> groupArea,
+                   CaptionWords words);
+
+    // Their template rows with their start states, the group box first.
+    std::vector<ControlSpec> rows() const;
+    // The group box caption for the set shown: the one for all buttons while the Normal set is
+    // shown and one set serves all buttons, else the one of the shown set's state.
+    QString groupCaption(TaskbarState shown, bool oneForAll) const;
+
+    const int oneForAll;
+    const StateControls use;
+    const StateControls modify;
+    const int groupBox;
+
+private:
+    std::array<int, 4> groupArea_; // x, y, width, height
+    std::string oneForAllCaption_;
+    std::array<std::string, 4> useCaptions_;
+    std::string allGroupCaption_;
+    std::array<std::string, 4> groupCaptions_;
+};
 
 // The template's kind of control for a kind of set control.
 ControlKind controlKind(SetControlKind kind);
-
-// The group box caption for the set shown: the one for all buttons while the Normal set is shown
-// and the one-for-all box is ticked, else the one of the shown set's state.
-const char* perStateGroupCaption(const PerStateCommon& common, TaskbarState shown, bool oneForAll);
 
 // The field of a state's set that a role's controls are tied to: a text, a flag, or the font
 // fields that a font chooser fills.
@@ -77,13 +95,13 @@ template <typename Set> struct SetField {
 enum class LimitIn { EverySet, NormalSetOnly };
 
 // One role of a state's set: the same control in every set, at the same place, tied to the same
-// field of that state's set. A row of a role table reads like a row of the page's table of sets.
-template <typename Set, typename Role> struct SetRole {
-    Role role;
+// field of that state's set. The role is named by its control in the Normal (all) set. A row of a
+// role table reads like a row of the page's table of sets.
+template <typename Set> struct SetRole {
     int normal, active, minimized, flashing; // its control numbers in the four sets
     SetControlKind kind;
     // A button's or check box's own caption; for an edit box or a list, the static text to its
-    // right, shared by the four sets ("" for none).
+    // right, shared by the four sets (nullptr for none).
     const char* caption;
     int x, y, width, height; // dialog units
     unsigned styles = style::None;
@@ -98,13 +116,12 @@ template <typename Set, typename Role> struct SetRole {
         return ids[stateIndex(state)];
     }
 
-    bool isField() const {
-        return kind == SetControlKind::Edit || kind == SetControlKind::DropDown || kind == SetControlKind::CheckBox;
-    }
+    // Buttons and check boxes carry their caption themselves; edit boxes and lists have it beside them.
+    bool ownCaption() const { return kind != SetControlKind::Edit && kind != SetControlKind::DropDown; }
 
     // The static text beside the control, when it has one.
     std::optional<ControlSpec> besideRow() const {
-        if (!isField() || kind == SetControlKind::CheckBox || *caption == '\0') return std::nullopt;
+        if (ownCaption() || caption == nullptr) return std::nullopt;
         return ControlSpec{-1, ControlKind::Static, caption, x + width + kBesideGap, y + 3};
     }
 
@@ -113,10 +130,9 @@ template <typename Set, typename Role> struct SetRole {
     ControlSpec row(TaskbarState state) const {
         const bool normal = state == TaskbarState::Normal;
         const bool limited = normal || limitIn == LimitIn::EverySet;
-        const bool captioned = !isField() || kind == SetControlKind::CheckBox;
         return {id(state),
                 controlKind(kind),
-                captioned ? caption : "",
+                ownCaption() && caption ? caption : "",
                 x,
                 y,
                 width,
@@ -145,47 +161,40 @@ template <typename Set, typename Role> struct SetRole {
     static constexpr int kBesideGap = 4;
 };
 
-// A per-state page: its record's one-for-all flag, its common controls and its role table.
-template <typename Record, typename Role> struct PerStateLayout {
-    using Set = typename decltype(Record::sets)::value_type;
-
-    int Record::*oneForAll;
-    NormalUse normalUse;
-    PerStateCommon common;
-    std::vector<SetRole<Set, Role>> roles;
-
-    // The page's template: the captions beside the sets' controls, the common controls, then the
-    // four sets in state order.
-    DialogTemplate pageTemplate() const {
-        DialogTemplate made{422, 319, {}, true};
-        for (const SetRole<Set, Role>& role : roles)
-            if (const std::optional<ControlSpec> beside = role.besideRow()) made.controls.push_back(*beside);
-        for (const ControlSpec& row : perStateCommonRows(common))
-            made.controls.push_back(row);
-        for (TaskbarState state : kTaskbarStates)
-            for (const SetRole<Set, Role>& role : roles)
-                made.controls.push_back(role.row(state));
-        return made;
-    }
-};
+// A per-state page's template: the captions beside the sets' controls, the common controls, then
+// the four sets in state order. Every template row is made from the common controls and the role
+// table.
+template <typename Set>
+DialogTemplate perStateTemplate(const PerStateCommon& common, const std::vector<SetRole<Set>>& roles) {
+    DialogTemplate made{422, 319, {}, true};
+    for (const SetRole<Set>& role : roles)
+        if (const std::optional<ControlSpec> beside = role.besideRow()) made.controls.push_back(*beside);
+    for (const ControlSpec& row : common.rows())
+        made.controls.push_back(row);
+    for (TaskbarState state : kTaskbarStates)
+        for (const SetRole<Set>& role : roles)
+            made.controls.push_back(role.row(state));
+    return made;
+}
 
 // A page whose record holds one set of values per button state. It binds the one-for-all and use
 // flags and every control of the four sets, runs the one-for-all box, the use boxes and the
-// "Modify" radios, and wires the choosers of every set. A page derived from it holds its layout
-// and what only it does.
-template <typename Record, typename Role> class PerStatePage : public RecordPage<Record> {
+// "Modify" radios, and wires the choosers of every set. A page derived from it gives its common
+// controls and its role table (both living as long as the program) and adds what only it does.
+template <typename Record> class PerStatePage : public RecordPage<Record> {
 public:
-    using Layout = PerStateLayout<Record, Role>;
-    using Set = typename Layout::Set;
+    using Set = typename decltype(Record::sets)::value_type;
 
-    PerStatePage(const Layout& layout, QWidget* parent);
+    PerStatePage(int Record::*oneForAll, NormalUse normalUse, const PerStateCommon& common,
+                 const std::vector<SetRole<Set>>& roles, QWidget* parent);
 
     void exchange(DataExchange& dx) override;
     // The "Modify" radios hold no field: the set shown is not stored.
-    QList<int> unboundControls() const override { return {layout_.common.modify[0]}; }
+    QList<int> unboundControls() const override { return {common_.modify[0]}; }
 
-    // The control number of a role in the set of a state.
-    int setControl(Role role, TaskbarState state) const;
+    // The control number of a role, named by its control in the Normal (all) set, in the set of a
+    // state.
+    int setControl(int role, TaskbarState state) const;
     // The state whose set is shown.
     TaskbarState shownSet() const { return shown_; }
 
@@ -197,35 +206,38 @@ private:
     void onOneForAll();
     void onUse(TaskbarState state);
     void onModify(TaskbarState state);
-    void wireChooser(const SetRole<Set, Role>& role, TaskbarState state);
+    void wireChooser(const SetRole<Set>& role, TaskbarState state);
     void showGroupCaption();
     static int& useFlag(Record& s, TaskbarState state);
 
-    const Layout& layout_;
+    int Record::*const oneForAll_;
+    const NormalUse normalUse_;
+    const PerStateCommon& common_;
+    const std::vector<SetRole<Set>>& roles_;
     TaskbarState shown_ = TaskbarState::Normal;
 };
 
-template <typename Record, typename Role>
-PerStatePage<Record, Role>::PerStatePage(const Layout& layout, QWidget* parent)
-    : RecordPage<Record>(layout.pageTemplate(), parent), layout_(layout) {
-    const PerStateCommon& common = layout.common;
+template <typename Record>
+PerStatePage<Record>::PerStatePage(int Record::*oneForAll, NormalUse normalUse, const PerStateCommon& common,
+                                   const std::vector<SetRole<Set>>& roles, QWidget* parent)
+    : RecordPage<Record>(perStateTemplate(common, roles), parent), oneForAll_(oneForAll), normalUse_(normalUse),
+      common_(common), roles_(roles) {
     this->onClick(common.oneForAll, [this] { onOneForAll(); });
     for (TaskbarState state : kTaskbarStates) {
         this->onClick(common.use[stateIndex(state)], [this, state] { onUse(state); });
         this->onClick(common.modify[stateIndex(state)], [this, state] { onModify(state); });
-        for (const SetRole<Set, Role>& role : layout.roles)
+        for (const SetRole<Set>& role : roles)
             wireChooser(role, state);
     }
 }
 
-template <typename Record, typename Role> void PerStatePage<Record, Role>::exchange(DataExchange& dx) {
+template <typename Record> void PerStatePage<Record>::exchange(DataExchange& dx) {
     Record& s = this->settings_;
-    const PerStateCommon& common = layout_.common;
-    dx.flag(common.oneForAll, s.*layout_.oneForAll);
+    dx.flag(common_.oneForAll, s.*oneForAll_);
     for (TaskbarState state : kTaskbarStates) {
-        dx.flag(common.use[stateIndex(state)], useFlag(s, state));
+        dx.flag(common_.use[stateIndex(state)], useFlag(s, state));
         Set& set = s.sets[stateIndex(state)];
-        for (const SetRole<Set, Role>& role : layout_.roles) {
+        for (const SetRole<Set>& role : roles_) {
             switch (role.kind) {
             case SetControlKind::Edit:
                 dx.text(role.id(state), set.*role.field.text);
@@ -245,51 +257,49 @@ template <typename Record, typename Role> void PerStatePage<Record, Role>::excha
     }
 }
 
-template <typename Record, typename Role>
-int PerStatePage<Record, Role>::setControl(Role role, TaskbarState state) const {
-    for (const SetRole<Set, Role>& each : layout_.roles)
-        if (each.role == role) return each.id(state);
-    qFatal("%s has no set control of role %d", this->metaObject()->className(), int(role));
+template <typename Record> int PerStatePage<Record>::setControl(int role, TaskbarState state) const {
+    for (const SetRole<Set>& each : roles_)
+        if (each.normal == role) return each.id(state);
+    qFatal("%s has no set control of role %d", this->metaObject()->className(), role);
 }
 
-template <typename Record, typename Role> void PerStatePage<Record, Role>::onOpen() {
+template <typename Record> void PerStatePage<Record>::onOpen() {
     this->updateControls();
-    this->template control<QAbstractButton>(layout_.common.modify[stateIndex(TaskbarState::Normal)])->setChecked(true);
+    this->template control<QAbstractButton>(common_.modify[stateIndex(TaskbarState::Normal)])->setChecked(true);
 }
 
 // The one-for-all box: ticked, the use boxes and "Modify" radios go out of use; unticked, the
 // Normal set is in use and the use boxes and "Modify Normal" come back. The other radios stay as
 // they are until their use box is ticked again.
-template <typename Record, typename Role> void PerStatePage<Record, Role>::onOneForAll() {
+template <typename Record> void PerStatePage<Record>::onOneForAll() {
     this->updateRecord();
     Record& s = this->settings_;
-    const PerStateCommon& common = layout_.common;
-    if (s.*layout_.oneForAll == 1) {
+    if (s.*oneForAll_ == 1) {
         for (TaskbarState state : kTaskbarStates) {
-            this->enableControl(common.use[stateIndex(state)], false);
-            this->enableControl(common.modify[stateIndex(state)], false);
+            this->enableControl(common_.use[stateIndex(state)], false);
+            this->enableControl(common_.modify[stateIndex(state)], false);
         }
-        if (layout_.normalUse == NormalUse::Cleared) s.useNormal = 0;
+        if (normalUse_ == NormalUse::Cleared) s.useNormal = 0;
     } else {
         s.useNormal = 1;
         for (TaskbarState state : kTaskbarStates)
-            this->enableControl(common.use[stateIndex(state)], true);
-        this->enableControl(common.modify[stateIndex(TaskbarState::Normal)], true);
+            this->enableControl(common_.use[stateIndex(state)], true);
+        this->enableControl(common_.modify[stateIndex(TaskbarState::Normal)], true);
     }
     this->updateControls();
     showGroupCaption();
 }
 
 // A use box makes its state's "Modify" radio usable or not; the set shown stays.
-template <typename Record, typename Role> void PerStatePage<Record, Role>::onUse(TaskbarState state) {
+template <typename Record> void PerStatePage<Record>::onUse(TaskbarState state) {
     this->updateRecord();
-    this->enableControl(layout_.common.modify[stateIndex(state)], useFlag(this->settings_, state) == 1);
+    this->enableControl(common_.modify[stateIndex(state)], useFlag(this->settings_, state) == 1);
 }
 
 // A "Modify" radio shows its state's set and hides the three others.
-template <typename Record, typename Role> void PerStatePage<Record, Role>::onModify(TaskbarState state) {
+template <typename Record> void PerStatePage<Record>::onModify(TaskbarState state) {
     for (TaskbarState each : kTaskbarStates)
-        for (const SetRole<Set, Role>& role : layout_.roles)
+        for (const SetRole<Set>& role : roles_)
             this->showControl(role.id(each), each == state);
     shown_ = state;
     showGroupCaption();
@@ -297,8 +307,7 @@ template <typename Record, typename Role> void PerStatePage<Record, Role>::onMod
 
 // The choosers of a set fill that set's fields. A role whose field does not fit its kind of control
 // is a fault of the page, as a wrong control number is.
-template <typename Record, typename Role>
-void PerStatePage<Record, Role>::wireChooser(const SetRole<Set, Role>& role, TaskbarState state) {
+template <typename Record> void PerStatePage<Record>::wireChooser(const SetRole<Set>& role, TaskbarState state) {
     if (!role.fieldFits())
         qFatal("Set control %d of %s has no field of its kind", role.id(state), this->metaObject()->className());
     Set& set = this->settings_.sets[stateIndex(state)];
@@ -320,14 +329,12 @@ void PerStatePage<Record, Role>::wireChooser(const SetRole<Set, Role>& role, Tas
 }
 
 // The group box names the set shown.
-template <typename Record, typename Role> void PerStatePage<Record, Role>::showGroupCaption() {
-    const PerStateCommon& common = layout_.common;
-    const bool oneForAll = this->settings_.*layout_.oneForAll == 1;
-    this->template control<QGroupBox>(common.groupBox)
-        ->setTitle(QString::fromLocal8Bit(perStateGroupCaption(common, shown_, oneForAll)));
+template <typename Record> void PerStatePage<Record>::showGroupCaption() {
+    const bool oneForAll = this->settings_.*oneForAll_ == 1;
+    this->template control<QGroupBox>(common_.groupBox)->setTitle(common_.groupCaption(shown_, oneForAll));
 }
 
-template <typename Record, typename Role> int& PerStatePage<Record, Role>::useFlag(Record& s, TaskbarState state) {
+template <typename Record> int& PerStatePage<Record>::useFlag(Record& s, TaskbarState state) {
     const std::array<int*, 4> flags{&s.useNormal, &s.useActive, &s.useMinimized, &s.useFlashing};
     return *flags[stateIndex(state)];
 }

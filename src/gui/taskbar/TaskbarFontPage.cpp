@@ -5,14 +5,11 @@ namespace corvid {
 namespace {
 
 using enum TaskbarFontPage::Control;
-using enum FontSetRole;
 using enum SetControlKind;
 using enum LimitIn;
 using Set = FontSet;
 using namespace style;
 
-constexpr unsigned kNumbers = Digits | Centered;
-constexpr unsigned kCapitals = Uppercase | Centered;
 const std::vector<const char*> kAlignments{"left", "right", "center"};
 
 // What the "Font" button of a set fills.
@@ -20,65 +17,49 @@ FontFields fontFields(Set& set) {
     return {set.font, set.fontColor, set.fontBold, set.fontHeight, set.fontItalic, set.fontUnderline};
 }
 
-const TaskbarFontPage::Layout& pageLayout() {
-    static const TaskbarFontPage::Layout layout{
-        &TaskbarFontSettings::oneFontForAll,
-        NormalUse::Cleared,
-        {OneFontForAll,
-         {UseNormal, UseActive, UseMinimized, UseFlashing},
-         {ModifyNormal, ModifyActive, ModifyMinimized, ModifyFlashing},
-         CurrentSettings,
-         {"Use One Font For All Buttons", "Use Normal Font", "Use Active Font", "Use Minimized Font",
-          "Use Flashing Font"},
-         {51, 102, 305, 206},
-         {"Current Settings: All Taskbutton Font", "Current Settings: Normal Taskbutton Font",
-          "Current Settings: Active Taskbutton Font", "Current Settings: Minimized Taskbutton Font",
-          "Current Settings: Flashing Taskbutton Font"}},
-        {
-            // One state's font set. Role; control numbers in the Normal (all), Active, Minimized and
-            // Flashing sets; kind, caption, place, styles, limit, field. The colour and shadow offset
-            // boxes take their limits in the Normal (all) set only.
-            {FontLeftBorder, 1262, 1270, 1271, 1272, Edit, "Left Border", 145, 137, 41, 14, kNumbers, 0,
-             &Set::fontLeftBorder},
-            {FontTopBorder, 1264, 1273, 1274, 1275, Edit, "Top Border", 235, 137, 41, 14, kNumbers, 0,
-             &Set::fontTopBorder},
-            {FontRightBorder, 1263, 1276, 1277, 1278, Edit, "Right Boder", 145, 153, 41, 14, kNumbers, 0,
-             &Set::fontRightBorder},
-            {FontBottomBorder, 1265, 1279, 1280, 1281, Edit, "Bottom Border", 235, 153, 41, 14, kNumbers, 0,
-             &Set::fontBottomBorder},
-            {FontBold, 1307, 1312, 1313, 1314, CheckBox, "Font Bold", 64, 142, 46, 10, None, 0, &Set::fontBold},
-            {FontUnderline, 1309, 1315, 1316, 1317, CheckBox, "Font Underline", 64, 159, 62, 10, None, 0,
-             &Set::fontUnderline},
-            {FontItalic, 1308, 1318, 1319, 1320, CheckBox, "Font Italic", 64, 176, 47, 10, None, 0, &Set::fontItalic},
-            {Font, 1303, 1321, 1322, 1323, Edit, "", 145, 171, 72, 14, Centered, 0, &Set::font},
-            {FontButton, 1304, 1324, 1325, 1326, FontChooser, "Font", 219, 171, 67, 14, None, 0, &fontFields},
-            {FontColor, 1305, 1327, 1328, 1329, Edit, "", 145, 189, 40, 14, kCapitals, 6, &Set::fontColor,
-             NormalSetOnly},
-            {FontColorButton, 1306, 1330, 1331, 1332, ColorChooser, "Font Color", 188, 189, 67, 14, None, 0,
-             &Set::fontColor},
-            {FontHeight, 1301, 1333, 1334, 1335, Edit, "Font Height", 145, 206, 40, 14, None, 0, &Set::fontHeight},
-            {FontAlign, 1310, 1336, 1337, 1338, DropDown, "Align", 145, 229, 63, 51, Sorted | VScroll, 0,
-             &Set::fontAlign, EverySet, kAlignments},
-            {FontVertAlign, 1311, 1339, 1340, 1341, DropDown, "Vertical Align", 237, 228, 63, 51, Sorted | VScroll, 0,
-             &Set::fontVertAlign, EverySet, kAlignments},
-            {FontShadow, 1266, 1282, 1283, 1284, CheckBox, "Enable Font Shadow", 145, 255, 82, 10, None, 0,
-             &Set::fontShadow},
-            {FontShadowColor, 1267, 1285, 1286, 1342, Edit, "", 145, 269, 40, 14, kCapitals | Disabled, 6,
-             &Set::fontShadowColor, NormalSetOnly},
-            {FontShadowColorButton, 1268, 1343, 1344, 1345, ColorChooser, "Font Shadow Color", 187, 269, 67, 14,
-             Disabled, 0, &Set::fontShadowColor},
-            {FontShadowX, 1269, 1346, 1347, 1348, Edit, "Font Shadow X", 145, 289, 40, 14, kNumbers | Disabled, 2,
-             &Set::fontShadowX, NormalSetOnly},
-            {FontShadowY, 1302, 1349, 1350, 1351, Edit, "Font Shadow Y", 245, 289, 40, 14, kNumbers | Disabled, 2,
-             &Set::fontShadowY, NormalSetOnly},
-        },
-    };
-    return layout;
-}
+const PerStateCommon kCommon(OneFontForAll, {UseNormal, UseActive, UseMinimized, UseFlashing},
+                             {ModifyNormal, ModifyActive, ModifyMinimized, ModifyFlashing}, CurrentSettings,
+                             {51, 102, 305, 206}, {"Font", "Font", "Current Settings", "Taskbutton Font"});
+
+// One state's font set, a row per role: the role's control in the Normal (all) set and its numbers in
+// the Active, Minimized and Flashing sets; kind, caption, place, styles, limit and field. The colour
+// and shadow offset boxes take their limits in the Normal (all) set only.
+const std::vector<SetRole<Set>> kFontSet{
+    {FontLeftBorder, 1270, 1271, 1272, Edit, "Left Border", 145, 137, 41, 14, Digits | Centered, 0,
+     &Set::fontLeftBorder},
+    {FontTopBorder, 1273, 1274, 1275, Edit, "Top Border", 235, 137, 41, 14, Digits | Centered, 0, &Set::fontTopBorder},
+    {FontRightBorder, 1276, 1277, 1278, Edit, "Right Boder", 145, 153, 41, 14, Digits | Centered, 0,
+     &Set::fontRightBorder},
+    {FontBottomBorder, 1279, 1280, 1281, Edit, "Bottom Border", 235, 153, 41, 14, Digits | Centered, 0,
+     &Set::fontBottomBorder},
+    {FontBold, 1312, 1313, 1314, CheckBox, "Font Bold", 64, 142, 46, 10, None, 0, &Set::fontBold},
+    {FontUnderline, 1315, 1316, 1317, CheckBox, "Font Underline", 64, 159, 62, 10, None, 0, &Set::fontUnderline},
+    {FontItalic, 1318, 1319, 1320, CheckBox, "Font Italic", 64, 176, 47, 10, None, 0, &Set::fontItalic},
+    {Font, 1321, 1322, 1323, Edit, nullptr, 145, 171, 72, 14, Centered, 0, &Set::font},
+    {FontButton, 1324, 1325, 1326, FontChooser, "Font", 219, 171, 67, 14, None, 0, &fontFields},
+    {FontColor, 1327, 1328, 1329, Edit, nullptr, 145, 189, 40, 14, Uppercase | Centered, 6, &Set::fontColor,
+     NormalSetOnly},
+    {FontColorButton, 1330, 1331, 1332, ColorChooser, "Font Color", 188, 189, 67, 14, None, 0, &Set::fontColor},
+    {FontHeight, 1333, 1334, 1335, Edit, "Font Height", 145, 206, 40, 14, None, 0, &Set::fontHeight},
+    {FontAlign, 1336, 1337, 1338, DropDown, "Align", 145, 229, 63, 51, Sorted | VScroll, 0, &Set::fontAlign, EverySet,
+     kAlignments},
+    {FontVertAlign, 1339, 1340, 1341, DropDown, "Vertical Align", 237, 228, 63, 51, Sorted | VScroll, 0,
+     &Set::fontVertAlign, EverySet, kAlignments},
+    {FontShadow, 1282, 1283, 1284, CheckBox, "Enable Font Shadow", 145, 255, 82, 10, None, 0, &Set::fontShadow},
+    {FontShadowColor, 1285, 1286, 1342, Edit, nullptr, 145, 269, 40, 14, Uppercase | Centered | Disabled, 6,
+     &Set::fontShadowColor, NormalSetOnly},
+    {FontShadowColorButton, 1343, 1344, 1345, ColorChooser, "Font Shadow Color", 187, 269, 67, 14, Disabled, 0,
+     &Set::fontShadowColor},
+    {FontShadowX, 1346, 1347, 1348, Edit, "Font Shadow X", 145, 289, 40, 14, Digits | Centered | Disabled, 2,
+     &Set::fontShadowX, NormalSetOnly},
+    {FontShadowY, 1349, 1350, 1351, Edit, "Font Shadow Y", 245, 289, 40, 14, Digits | Centered | Disabled, 2,
+     &Set::fontShadowY, NormalSetOnly},
+};
 
 } // namespace
 
-TaskbarFontPage::TaskbarFontPage(QWidget* parent) : PerStatePage(pageLayout(), parent) {
+TaskbarFontPage::TaskbarFontPage(QWidget* parent)
+    : PerStatePage(&TaskbarFontSettings::oneFontForAll, NormalUse::Cleared, kCommon, kFontSet, parent) {
     for (TaskbarState state : kTaskbarStates)
         onClick(setControl(FontShadow, state), [this, state] { onFontShadow(state); });
 }
@@ -87,7 +68,7 @@ TaskbarFontPage::TaskbarFontPage(QWidget* parent) : PerStatePage(pageLayout(), p
 void TaskbarFontPage::onFontShadow(TaskbarState state) {
     updateRecord();
     const bool shadow = settings_.sets[stateIndex(state)].fontShadow == 1;
-    for (Role role : {FontShadowColor, FontShadowColorButton, FontShadowX, FontShadowY})
+    for (int role : {FontShadowColor, FontShadowColorButton, FontShadowX, FontShadowY})
         enableControl(setControl(role, state), shadow);
 }
 
