@@ -1,0 +1,177 @@
+#include "reader/BlockScan.h"
+
+#include <algorithm>
+
+namespace corvid::blockscan {
+
+bool matchKey(std::string_view rest, std::string_view key, Form form, std::string_view& value) {
+    if (!rest.starts_with(key)) return false;
+    const std::string_view v = rest.substr(key.size());
+    switch (form) {
+    case Form::Flag:
+        if (!v.empty()) return false;
+        value = {};
+        return true;
+    case Form::Bare:
+        value = v;
+        return true;
+    case Form::Quoted:
+        if (v.size() < 2 || v.front() != '"' || v.back() != '"') return false;
+        value = v.substr(1, v.size() - 2);
+        return true;
+    case Form::Bracketed:
+        if (v.size() < 2 || v.front() != '[' || v.back() != ']') return false;
+        value = v.substr(1, v.size() - 2);
+        return true;
+    }
+    return false;
+}
+
+bool cutInThree(std::string_view value, std::string_view separator, std::string_view (&parts)[3],
+                bool (*accept)(const std::string_view (&parts)[3])) {
+    std::vector<std::size_t> at;
+    for (std::size_t p = value.find(separator); p != std::string_view::npos; p = value.find(separator, p + 1))
+        at.push_back(p);
+    const std::size_t width = separator.size();
+    for (std::size_t a = 0; a < at.size(); ++a) {
+        for (std::size_t b = a + 1; b < at.size(); ++b) {
+            if (at[b] < at[a] + width) continue;
+            parts[0] = value.substr(0, at[a]);
+            parts[1] = value.substr(at[a] + width, at[b] - at[a] - width);
+            parts[2] = value.substr(at[b] + width);
+            if (accept(parts)) return true;
+        }
+    }
+    return false;
+}
+
+std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines) {
+    struct Anchor {
+        ConfigBlockKind kind;
+        std::size_t start;
+        std::size_t heading;
+    };
+    std::vector<Anchor> anchors;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view text = lines[i].text;
+        if (text.size() < 40 || text[0] != ';') continue;
+        if (isLabelAnchor(text))
+            anchors.push_back({ConfigBlockKind::Label, labelStart(lines, i), i});
+        else if (isTaskbarAnchor(text))
+            anchors.push_back({ConfigBlockKind::Taskbar, i, i});
+    }
+    std::vector<FoundBlock> blocks;
+    for (std::size_t k = 0; k < anchors.size(); ++k) {
+        const Anchor& a = anchors[k];
+        const std::size_t bound = k + 1 < anchors.size() ? anchors[k + 1].start : lines.size();
+        std::optional<Layout> layout = a.kind == ConfigBlockKind::Label ? scanLabel(lines, a.start, a.heading, bound)
+                                                                        : scanTaskbar(lines, a.heading, bound);
+        if (layout) blocks.push_back({a.kind, std::move(*layout)});
+    }
+    return blocks;
+}
+
+Comparison compareLayouts(Layout& old, const std::vector<ConfigLine>& oldLines, const Layout& fresh,
+                          const std::vector<ConfigLine>& freshLines, bool keep) {
+    // The fresh lines taken by the writer, by ordinal and then in text order; a list has many lines
+    // of one ordinal, matched in turn.
+    std::vector<std::pair<int, std::size_t>> byOrdinal;
+    byOrdinal.reserve(fresh.lines.size());
+    for (std::size_t j = 0; j < fresh.lines.size(); ++j) {
+        if (fresh.lines[j].role != Role::Kept) byOrdinal.emplace_back(fresh.lines[j].ordinal, fresh.begin + j);
+    }
+    std::sort(byOrdinal.begin(), byOrdinal.end());
+    std::vector<char> used(byOrdinal.size(), 0);
+    Comparison result;
+    std::size_t matched = 0;
+    for (std::size_t i = 0; i < old.lines.size(); ++i) {
+        ScannedLine& line = old.lines[i];
+        if (line.role == Role::Kept) continue;
+        const std::string_view text = oldLines[old.begin + i].text;
+        bool found = false;
+        auto it = std::lower_bound(byOrdinal.begin(), byOrdinal.end(), std::pair<int, std::size_t>(line.ordinal, 0));
+        for (; it != byOrdinal.end() && it->first == line.ordinal; ++it) {
+            const std::size_t k = static_cast<std::size_t>(it - byOrdinal.begin());
+            if (!used[k] && freshLines[it->second].text == text) {
+                used[k] = 1;
+                found = true;
+                break;
+            }
+        }
+        if (found) {
+            ++matched;
+            continue;
+        }
+        ++result.missing;
+        if (keep) line.role = Role::Kept;
+    }
+    result.extra = byOrdinal.size() - matched;
+    return result;
+}
+
+std::string listText(const Layout& layout, const std::vector<ConfigLine>& lines, int ordinal) {
+    std::string text;
+    std::string_view pendingEnd;
+    bool any = false;
+    for (std::size_t j = 0; j < layout.lines.size(); ++j) {
+        const ScannedLine& line = layout.lines[j];
+        if (line.role != Role::List || line.ordinal != ordinal) continue;
+        if (any) text += pendingEnd;
+        text += lines[layout.begin + j].text;
+        pendingEnd = lines[layout.begin + j].end;
+        any = true;
+    }
+    return text;
+}
+
+std::vector<KeptLine> keptLinesOf(const Layout& layout, const std::vector<ConfigLine>& lines,
+                                  std::size_t firstLineNumber) {
+    std::vector<KeptLine> kept;
+    int anchor = -1;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const ScannedLine& line = layout.lines[i];
+        if (line.role != Role::Kept) {
+            anchor = line.ordinal;
+            continue;
+        }
+        const std::size_t index = layout.begin + i;
+        kept.push_back({firstLineNumber + index, std::string(lines[index].text), anchor});
+    }
+    return kept;
+}
+
+std::string reinsertKeptLines(std::string_view text, const std::vector<ConfigLine>& lines,
+                              const std::optional<Layout>& layout, const std::vector<KeptLine>& keptLines) {
+    if (keptLines.empty()) return std::string(text);
+    // Where each kept line goes: before the line at that index (lines.size(): at the end).
+    std::vector<std::pair<std::size_t, std::size_t>> places;
+    for (std::size_t k = 0; k < keptLines.size(); ++k) {
+        std::size_t place = lines.size();
+        if (layout) {
+            place = 0;
+            for (std::size_t j = 0; j < layout->lines.size(); ++j) {
+                const ScannedLine& line = layout->lines[j];
+                if (line.role != Role::Kept && line.ordinal <= keptLines[k].anchor) place = layout->begin + j + 1;
+            }
+        }
+        places.emplace_back(place, k);
+    }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::string out;
+    out.reserve(text.size() + keptLines.size() * 40);
+    std::size_t p = 0;
+    for (std::size_t j = 0; j <= lines.size(); ++j) {
+        for (; p < places.size() && places[p].first == j; ++p) {
+            out += keptLines[places[p].second].text;
+            out += "\r\n";
+        }
+        if (j < lines.size()) {
+            out += lines[j].text;
+            out += lines[j].end;
+        }
+    }
+    return out;
+}
+
+} // namespace corvid::blockscan

@@ -1,0 +1,22 @@
+#include "reader/ConfigLines.h"
+
+namespace corvid {
+
+std::vector<ConfigLine> splitConfigLines(std::string_view contents) {
+    std::vector<ConfigLine> lines;
+    lines.reserve(contents.size() / 32 + 1);
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        const std::size_t lf = contents.find('\n', start);
+        if (lf == std::string_view::npos) {
+            lines.push_back({contents.substr(start), {}, start});
+            break;
+        }
+        const std::size_t textEnd = lf > start && contents[lf - 1] == '\r' ? lf - 1 : lf;
+        lines.push_back({contents.substr(start, textEnd - start), contents.substr(textEnd, lf + 1 - textEnd), start});
+        start = lf + 1;
+    }
+    return lines;
+}
+
+} // namespace corvid
