@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "taskbar/TaskbarState.h"
+#include "taskbar/PerStateSettings.h"
 
 namespace corvid {
 
@@ -33,25 +33,12 @@ struct FontSet {
 };
 
 // The settings of the Font Settings page: one font for all buttons (the Normal set) or one per state.
-struct TaskbarFontSettings {
+struct TaskbarFontSettings : PerStateSettings<FontSet> {
     int oneFontForAll = 1;
-    int useNormal = 0;
-    int useActive = 0;
-    int useMinimized = 0;
-    int useFlashing = 0;
-    std::array<FontSet, 4> sets;
-
-    FontSet& set(TaskbarState state) { return sets[stateIndex(state)]; }
-    const FontSet& set(TaskbarState state) const { return sets[stateIndex(state)]; }
 };
 
-// The key prefix of `state` on the Font Settings page: empty when one font serves all buttons, else the
-// state's text.
-std::string_view statePrefix(const TaskbarFontSettings& settings, TaskbarState state);
-
-// Appends the "Taskbar Font Settings" section: one block per state in use, each key after `prefix` and the
-// state's prefix from `statePrefixes`.
-void appendTaskbarFontSettings(std::string& text, std::string_view prefix, const StatePrefixes& statePrefixes,
-                               const TaskbarFontSettings& settings);
+// Appends the "Taskbar Font Settings" section: one block per state in use, each key after the taskbar
+// prefix and the state's prefix.
+extern const PerStateSection<TaskbarFontSettings> appendTaskbarFontSettings;
 
 } // namespace corvid

@@ -5,9 +5,9 @@ namespace corvid {
 std::string buildTaskbarText(const TaskbarRecords& records) {
     const std::string prefix = taskbarPrefix(records.main);
     // The state prefixes of the three per-state pages are fixed before the first line is written.
-    const StatePrefixes imagePrefixes = statePrefixesOf(records.images);
-    const StatePrefixes iconPrefixes = statePrefixesOf(records.icons);
-    const StatePrefixes fontPrefixes = statePrefixesOf(records.fonts);
+    const StatePrefixes imagePrefixes = statePrefixesOf(records.images.oneImageForAll);
+    const StatePrefixes iconPrefixes = statePrefixesOf(records.icons.oneIconForAll);
+    const StatePrefixes fontPrefixes = statePrefixesOf(records.fonts.oneFontForAll);
 
     std::string text;
     appendTaskbarSettings(text, prefix, records.main);

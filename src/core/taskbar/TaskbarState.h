@@ -23,16 +23,4 @@ constexpr std::string_view stateKeyText(TaskbarState state) {
     return texts[stateIndex(state)];
 }
 
-// The four key prefixes of one per-state page, indexed by state. They point at static literals.
-using StatePrefixes = std::array<std::string_view, 4>;
-
-// The key prefixes of a per-state record (button images, fonts or icons), worked out once before
-// its lines are written; `statePrefix` of the record's own header decides each one.
-template <typename PerStateSettings> StatePrefixes statePrefixesOf(const PerStateSettings& settings) {
-    StatePrefixes prefixes;
-    for (TaskbarState state : kTaskbarStates)
-        prefixes[stateIndex(state)] = statePrefix(settings, state);
-    return prefixes;
-}
-
 } // namespace corvid

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TaskbarTestText.h"
+#include "TestText.h"
 #include "taskbar/TaskbarEventSettings.h"
 
 namespace corvid {
@@ -18,12 +18,12 @@ std::vector<std::string> eventLines(const TaskbarEventSettings& settings, std::s
 }
 
 TEST(TaskbarEvents, FreshRecordWritesTheThreeButtonActions) {
-    EXPECT_EQ(eventLines(TaskbarEventSettings{}), (std::vector<std::string>{
-                                                      kEventComment,
-                                                      "StrandOnLeftClickButton .select",
-                                                      "StrandOnMiddleClickButton .none",
-                                                      "StrandOnRightClickButton .menu",
-                                                  }));
+    EXPECT_SAME_LINES(eventLines(TaskbarEventSettings{}), (std::vector<std::string>{
+                                                              kEventComment,
+                                                              "StrandOnLeftClickButton .select",
+                                                              "StrandOnMiddleClickButton .none",
+                                                              "StrandOnRightClickButton .menu",
+                                                          }));
 }
 
 TEST(TaskbarEvents, EveryCommandInEmissionOrderWithItsOwnKey) {
@@ -46,26 +46,26 @@ TEST(TaskbarEvents, EveryCommandInEmissionOrderWithItsOwnKey) {
     s.onMiddleClickButton = ".close";
     s.onRightClickButton = ".ontop";
 
-    EXPECT_EQ(eventLines(s, "Dock"), (std::vector<std::string>{
-                                         kEventComment,
-                                         "DockOnLeftClickButton .none",
-                                         "DockOnMiddleClickButton .close",
-                                         "DockOnRightClickButton .ontop",
-                                         "DockOnAdd !add",
-                                         "DockOnRemove !remove",
-                                         "DockOnEnter !enter",
-                                         "DockOnLeave !leave",
-                                         "DockOnLeftClickDown !ldown",
-                                         "DockOnLeftClickUp !lup",
-                                         "DockOnMiddleClickDown !mdown",
-                                         "DockOnMiddleClickUp !mup",
-                                         "DockOnRightClickDowm !rdown",
-                                         "DockOnRightClickUp !rup",
-                                         "DockOnWheelDown !wdown",
-                                         "DockOnWheelUp !wup",
-                                         "DockOnMove !move",
-                                         "DockOnResize !resize",
-                                     }));
+    EXPECT_SAME_LINES(eventLines(s, "Dock"), (std::vector<std::string>{
+                                                 kEventComment,
+                                                 "DockOnLeftClickButton .none",
+                                                 "DockOnMiddleClickButton .close",
+                                                 "DockOnRightClickButton .ontop",
+                                                 "DockOnAdd !add",
+                                                 "DockOnRemove !remove",
+                                                 "DockOnEnter !enter",
+                                                 "DockOnLeave !leave",
+                                                 "DockOnLeftClickDown !ldown",
+                                                 "DockOnLeftClickUp !lup",
+                                                 "DockOnMiddleClickDown !mdown",
+                                                 "DockOnMiddleClickUp !mup",
+                                                 "DockOnRightClickDowm !rdown",
+                                                 "DockOnRightClickUp !rup",
+                                                 "DockOnWheelDown !wdown",
+                                                 "DockOnWheelUp !wup",
+                                                 "DockOnMove !move",
+                                                 "DockOnResize !resize",
+                                             }));
 }
 
 TEST(TaskbarEvents, AnyNonEmptyCommandIsWrittenAsTyped) {
@@ -123,8 +123,8 @@ TEST(TaskbarRemove, LinesKeepTheNameTheyWereBuiltUnder) {
     list += buildRemoveLine("", "", "Shell");
     std::string text;
     appendTaskbarRemoveSettings(text, list);
-    EXPECT_EQ(linesOf(text),
-              (std::vector<std::string>{kRemoveComment, "Dock \"Calc\" .none", "Mural .none \"Shell\"", ""}));
+    EXPECT_SAME_LINES(linesOf(text),
+                      (std::vector<std::string>{kRemoveComment, "Dock \"Calc\" .none", "Mural .none \"Shell\"", ""}));
 }
 
 } // namespace

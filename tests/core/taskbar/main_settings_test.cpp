@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TaskbarTestText.h"
+#include "TestText.h"
 #include "taskbar/TaskbarMainSettings.h"
 
 namespace corvid {
@@ -38,7 +38,7 @@ TEST(TaskbarMainSettings, PrefixIsTheNameOrStrand) {
 }
 
 TEST(TaskbarMainSettings, FreshRecordGivesTheCommentAndNineLines) {
-    EXPECT_EQ(sectionLines(TaskbarMainSettings{}), kFreshSection);
+    EXPECT_SAME_LINES(sectionLines(TaskbarMainSettings{}), kFreshSection);
 }
 
 TEST(TaskbarMainSettings, EveryRowInEmissionOrderWithItsOwnField) {
@@ -113,7 +113,7 @@ TEST(TaskbarMainSettings, EveryRowInEmissionOrderWithItsOwnField) {
         "DockShowIcon",
         "DockShowText",
     };
-    EXPECT_EQ(sectionLines(s), expected);
+    EXPECT_SAME_LINES(sectionLines(s), expected);
 }
 
 TEST(TaskbarMainSettings, FlagLinesOnlyForOne) {
@@ -195,7 +195,7 @@ TEST(TaskbarMainSettings, GatedRowsCompareTheWholeTextExactly) {
             SCOPED_TRACE(testing::Message() << row.key << "at its literal");
             TaskbarMainSettings settings;
             settings.*row.field = row.literal;
-            EXPECT_EQ(sectionLines(settings), kFreshSection);
+            EXPECT_SAME_LINES(sectionLines(settings), kFreshSection);
         }
         auto misses = test::nearMisses(row.literal);
         misses.push_back(row.caseMiss);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TaskbarTestText.h"
+#include "TestText.h"
 #include "taskbar/TaskbarSettingsWriter.h"
 
 namespace corvid {
@@ -35,7 +35,7 @@ const std::vector<std::string> kFreshText = {
 };
 
 TEST(TaskbarText, FreshRecordsGiveTheTwentyTwoLines) {
-    EXPECT_EQ(linesOf(buildTaskbarText(TaskbarRecords{})), kFreshText);
+    EXPECT_SAME_LINES(linesOf(buildTaskbarText(TaskbarRecords{})), kFreshText);
 }
 
 TEST(TaskbarText, NamedTaskbarDeclaresItselfAndRunsItsNameTogetherWithEveryKey) {
@@ -73,7 +73,7 @@ TEST(TaskbarText, NamedTaskbarDeclaresItselfAndRunsItsNameTogetherWithEveryKey) 
             "Dock \"Calc\" .none",
             "",
         };
-        EXPECT_EQ(linesOf(buildTaskbarText(records)), expected);
+        EXPECT_SAME_LINES(linesOf(buildTaskbarText(records)), expected);
     }
 }
 
@@ -147,7 +147,7 @@ TEST(TaskbarText, SectionsFollowOneAnotherInTheirOrderWithEveryStateInUse) {
         "; --------------Taskbar Remove Settings--------------",
         "Dock .none \"Shell_TrayWnd\"",
     };
-    EXPECT_EQ(linesOf(buildTaskbarText(records)), expected);
+    EXPECT_SAME_LINES(linesOf(buildTaskbarText(records)), expected);
 }
 
 } // namespace

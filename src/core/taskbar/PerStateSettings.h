@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "SettingsLine.h"
+#include "taskbar/TaskbarState.h"
+
+namespace corvid {
+
+// What the button-image, font and icon records share: one use flag and one set of values per state.
+// The Normal set doubles as the set for all buttons. Each record adds its one-for-all flag under its
+// own name.
+template <typename Set> struct PerStateSettings {
+    using SetType = Set;
+
+    int useNormal = 0;
+    int useActive = 0;
+    int useMinimized = 0;
+    int useFlashing = 0;
+    std::array<Set, 4> sets;
+
+    Set& set(TaskbarState state) { return sets[stateIndex(state)]; }
+    const Set& set(TaskbarState state) const { return sets[stateIndex(state)]; }
+
+    int useFlag(TaskbarState state) const {
+        switch (state) {
+        case TaskbarState::Normal:
+            return useNormal;
+        case TaskbarState::Active:
+            return useActive;
+        case TaskbarState::Minimized:
+            return useMinimized;
+        case TaskbarState::Flashing:
+            return useFlashing;
+        }
+        return 0;
+    }
+};
+
+// The key prefix of `state` on a per-state page whose one-for-all flag is `oneForAll`: empty when one
+// set serves all buttons, else the state's text.
+constexpr std::string_view statePrefix(int oneForAll, TaskbarState state) {
+    return oneForAll == 1 ? std::string_view() : stateKeyText(state);
+}
+
+// The four key prefixes of one per-state page, indexed by state. They point at static literals.
+using StatePrefixes = std::array<std::string_view, 4>;
+
+// The key prefixes of a per-state page, worked out once before its lines are written.
+constexpr StatePrefixes statePrefixesOf(int oneForAll) {
+    StatePrefixes prefixes;
+    for (TaskbarState state : kTaskbarStates)
+        prefixes[stateIndex(state)] = statePrefix(oneForAll, state);
+    return prefixes;
+}
+
+// The section step of a per-state record, called like every other step with the text being built, the
+// taskbar prefix, the page's state prefixes and the record. A section is its comment line, the record's
+// one-for-all flag and the lines of one set; the order of the blocks and which of them are written are
+// the same for all three.
+template <typename Record> class PerStateSection {
+public:
+    using Set = typename Record::SetType;
+    // Appends the lines of one set; `line` carries the taskbar prefix followed by the state's prefix.
+    using AppendBlock = void (*)(SettingsLine& line, const Set& set);
+
+    constexpr PerStateSection(std::string_view comment, int Record::*oneForAll, AppendBlock appendBlock)
+        : comment_(comment), oneForAll_(oneForAll), appendBlock_(appendBlock) {}
+
+    // Appends the comment line, then one block per state in use, in state order.
+    void operator()(std::string& text, std::string_view prefix, const StatePrefixes& statePrefixes,
+                    const Record& settings) const {
+        SettingsLine(text).heading(comment_);
+        for (TaskbarState state : kTaskbarStates) {
+            if (!blockWritten(settings, state)) continue;
+            SettingsLine line(text, std::string(prefix) + std::string(statePrefixes[stateIndex(state)]));
+            appendBlock_(line, settings.set(state));
+        }
+    }
+
+private:
+    // Whether the block of `state` is written: the Normal set serves all buttons when one set is used
+    // for all; otherwise each state's set is written when its use flag is on.
+    bool blockWritten(const Record& settings, TaskbarState state) const {
+        if (settings.*oneForAll_ == 1) return state == TaskbarState::Normal;
+        return settings.useFlag(state) == 1;
+    }
+
+    std::string_view comment_;
+    int Record::*oneForAll_;
+    AppendBlock appendBlock_;
+};
+
+} // namespace corvid
