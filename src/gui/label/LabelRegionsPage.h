@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "label/LabelRegionSettings.h"
 #include "widgets/SettingsPage.h"
 
@@ -7,19 +9,51 @@ namespace corvid {
 
 class LabelMainPage;
 
-// The "Regions" page of the label tab set (dialog 134). It owns the record of the label's click regions. The page has
-// no controls yet: it binds nothing, so its record keeps what is put into it through settings().
+// The "Regions" page of the label tab set: a rectangle and a bang action for each mouse button,
+// and the list of click-region lines built from them. "Use Label Regions" switches the inputs.
 class LabelRegionsPage : public RecordPage<LabelRegionSettings> {
     Q_OBJECT
 public:
+    // The page's controls, by their control numbers.
+    enum Control : int {
+        LeftRegionLeft = 1040,
+        LeftRegionBottom = 1041,
+        LeftRegionTop = 1042,
+        LeftRegionAction = 1043,
+        LeftRegionRight = 1044,
+        RightRegionRight = 1045,
+        RightRegionLeft = 1046,
+        RightRegionBottom = 1047,
+        RightRegionTop = 1048,
+        RightRegionAction = 1049,
+        MiddleRegionRight = 1050,
+        MiddleRegionLeft = 1051,
+        MiddleRegionBottom = 1052,
+        MiddleRegionTop = 1053,
+        MiddleRegionAction = 1054,
+        AddLeftClickRegionsToUseButton = 1055,
+        AddRightClickRegionsToUseButton = 1056,
+        AddMiddleClickRegionsToUseButton = 1057,
+        UseLabelRegions = 1058,
+        RegionList = 1123,
+    };
+
     explicit LabelRegionsPage(QWidget* parent = nullptr);
 
     void exchange(DataExchange& dx) override;
 
-    // The Main Settings page, which this page consults for the label name and its flags.
+    // The Main Settings page, read for the label name; not owned.
     void setMainPage(LabelMainPage* mainPage) { mainPage_ = mainPage; }
 
+    // One region line for `button`, with the label name the Main Settings page shows now. Both
+    // pages first take what their controls show.
+    std::string buildRegionLine(RegionButton button);
+
 private:
+    // The three add buttons: append the button's region line to the list.
+    void addRegionLine(RegionButton button);
+    void onUseLabelRegions();
+
     LabelMainPage* mainPage_ = nullptr;
 };
 
