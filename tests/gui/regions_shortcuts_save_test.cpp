@@ -1,0 +1,188 @@
+// From the Regions and Shortcuts pages to the file: a user names the label, builds click regions
+// and shortcuts line by line (renaming the label and editing the lists by hand in between),
+// chooses the shortcut configuration file, picks a module mode and presses "Save And Add More".
+// The file must hold its earlier line and then exactly the label lines that the section tables
+// give for those settings, written out here by hand: with the Shortcut Settings section in the
+// "Quill" mode, without it in the light modes, where the Shortcuts tab cannot be used.
+
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/MainConfigDialog.h"
+#include "label/LabelMainPage.h"
+#include "label/LabelRegionsPage.h"
+#include "label/ShortcutsPage.h"
+#include "support/PageDriver.h"
+#include "support/ScriptedDialogService.h"
+#include "widgets/PageTabControl.h"
+
+using namespace corvid;
+using corvid::test::ScriptedDialogService;
+using namespace corvid::test;
+
+namespace {
+
+constexpr int kMainTab = 0;
+constexpr int kRegionsTab = 3;
+constexpr int kShortcutsTab = 7;
+
+// Types at the end of a list box as a user does: "\n" in `typed` stands for the Enter key.
+void typeAtEndOfList(QWidget& page, int id, const QString& typed) {
+    auto* box = find<QPlainTextEdit>(page, id);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    const QStringList lines = typed.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, lines[i]);
+    }
+}
+
+} // namespace
+
+class RegionsShortcutsSaveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filledPagesReachTheFile_data();
+    void filledPagesReachTheFile();
+};
+
+void RegionsShortcutsSaveTest::filledPagesReachTheFile_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("shortcutSection");
+
+    QTest::newRow("Quill") << "Quill" << true;
+    QTest::newRow("QuillLight") << "QuillLight" << false;
+}
+
+void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
+    QFETCH(QString, mode);
+    QFETCH(bool, shortcutSection);
+    ScriptedDialogService service;
+    DialogServiceInstaller installed(service);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("theme.rc");
+    writeFile(path, "; my theme\n"); // an earlier line, LF only
+    const QString shortcutFile = dir.filePath("conf/shortcuts.rc");
+
+    MainConfigDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageTabControl& tabs = *window.labelTabs();
+    auto& main = *window.findChild<LabelMainPage*>("LabelMainPage");
+    auto& regions = *window.findChild<LabelRegionsPage*>("LabelRegionsPage");
+    auto& shortcuts = *window.findChild<ShortcutsPage*>("ShortcutsPage");
+    QVERIFY(tabs.isTabUsable(kShortcutsTab));
+
+    QVERIFY(tabs.selectTab(kMainTab));
+    typeInto(main, LabelMainPage::LabelName, "Clock");
+
+    // Regions: a left-click region, a line typed by hand, then a middle-click region after the
+    // label has been renamed.
+    QVERIFY(tabs.selectTab(kRegionsTab));
+    click(regions, LabelRegionsPage::UseLabelRegions);
+    typeInto(regions, LabelRegionsPage::LeftRegionLeft, "0");
+    typeInto(regions, LabelRegionsPage::LeftRegionTop, "5");
+    typeInto(regions, LabelRegionsPage::LeftRegionRight, "20");
+    typeInto(regions, LabelRegionsPage::LeftRegionBottom, "10");
+    typeInto(regions, LabelRegionsPage::LeftRegionAction, "LabelHide");
+    click(regions, LabelRegionsPage::AddLeftClickRegionsToUseButton);
+    typeAtEndOfList(regions, LabelRegionsPage::RegionList, "; by hand");
+    QVERIFY(tabs.selectTab(kMainTab));
+    typeInto(main, LabelMainPage::LabelName, "Big Clock");
+    QVERIFY(tabs.selectTab(kRegionsTab));
+    typeInto(regions, LabelRegionsPage::MiddleRegionRight, "64");
+    typeInto(regions, LabelRegionsPage::MiddleRegionBottom, "32");
+    typeInto(regions, LabelRegionsPage::MiddleRegionAction, "Popup");
+    click(regions, LabelRegionsPage::AddMiddleClickRegionsToUseButton);
+
+    // Shortcuts: the configuration file chosen, a plain shortcut, then one hooked into the label.
+    QVERIFY(tabs.selectTab(kShortcutsTab));
+    click(shortcuts, ShortcutsPage::UseShortcut2);
+    service.queueFile(shortcutFile);
+    click(shortcuts, ShortcutsPage::ConfigFileButton);
+    typeInto(shortcuts, ShortcutsPage::Caption, "Home");
+    typeInto(shortcuts, ShortcutsPage::XPosition, "4");
+    click(shortcuts, ShortcutsPage::XRelative);
+    service.queueFile(dir.filePath("images/home.png"));
+    click(shortcuts, ShortcutsPage::NormalImageButton);
+    service.queueFile(dir.filePath("sounds/tick.wav"));
+    click(shortcuts, ShortcutsPage::HoverSoundButton);
+    typeInto(shortcuts, ShortcutsPage::Group, "2");
+    typeInto(shortcuts, ShortcutsPage::Flags, "S");
+    typeInto(shortcuts, ShortcutsPage::LeftClickAction, "!Explorer");
+    click(shortcuts, ShortcutsPage::AddShortcutToUseButton);
+    click(shortcuts, ShortcutsPage::HookIntoLabel);
+    click(shortcuts, ShortcutsPage::AddShortcutToUseButton);
+
+    if (mode != "Quill") {
+        choose(window, 1262, mode);
+        QVERIFY(!tabs.isTabUsable(kShortcutsTab));
+        QVERIFY(tabs.isTabUsable(kRegionsTab));
+    }
+
+    // The path typed into the path box, the taskbar text left out, then "Save And Add More".
+    typeInto(window, 1002, path);
+    click(window, 1306);
+    service.queueMessage();
+    click(window, 3);
+
+    const std::string configPath = shortcutFile.toStdString();
+    std::string expected = "; my theme\r\n"
+                           // module hooks, none chosen
+                           "\r\n"
+                           "\r\n"
+                           ";Modules Hook\r\n"
+                           "\r\n"
+                           "*Label Big Clock\r\n"
+                           // main settings at their defaults: position, size and image always
+                           "; ----------------Label Main Settings----------------\r\n"
+                           "Big ClockX \"\"\r\n"
+                           "Big ClockY \"\"\r\n"
+                           "Big ClockWidth \"\"\r\n"
+                           "Big ClockHeight \"\"\r\n"
+                           "Big ClockImage \"\"\r\n"
+                           // text and event settings at their defaults
+                           "; ----------------Label Text Settings----------------\r\n"
+                           "; ----------------Label Event Settings----------------\r\n"
+                           // regions
+                           "; ----------------Region Settings----------------\r\n"
+                           "*ClockOnLeftClickRegion  0 20 5 10 !LabelHide\r\n"
+                           "; by hand\r\n"
+                           "*Big ClockOnMiddleClickRegion  0 64 0 32 !Popup\r\n"
+                           "\r\n";
+    if (shortcutSection) {
+        expected += "; ----------------Shortcut Settings----------------\r\n"
+                    "QuillUseShortcut2\r\n"
+                    "ShortcutConfigFile \" " +
+                    configPath +
+                    "\"\r\n"
+                    "; ---------------- IMPORTNAT ----------------\r\n"
+                    "; -------------------------------------------\r\n"
+                    "; ----- Please copy the shortcuts into " +
+                    configPath +
+                    " that it works as you want it to work -----\r\n"
+                    "; -------------------------------------------\r\n"
+                    "; -------------------------------------------\r\n"
+                    "*shortcut \"Home\" \"4r\" \"0\" \"home.png\" \".none\" \".none\" #2S \"tick.wav\" \".none\" "
+                    "[!Explorer][!none][!none]\r\n"
+                    "*Big ClockModuleHook !labellsboxhook \"Home\" \"4r\" \"0\" \"home.png\" \".none\" \".none\" #2S "
+                    "\"tick.wav\" \".none\" [!Explorer][!none][!none]\r\n"
+                    "\r\n";
+    }
+    expected += "\r\n"
+                "\r\n"
+                "\r\n"
+                "\r\n";
+    QCOMPARE(fileBytes(path), expected);
+
+    QCOMPARE(service.shown().size(), 4); // three file choosers, the save report
+    QCOMPARE(service.shown().back().title, QString("Saving Complete"));
+    QVERIFY(service.verify());
+}
+
+QTEST_MAIN(RegionsShortcutsSaveTest)
+#include "regions_shortcuts_save_test.moc"
