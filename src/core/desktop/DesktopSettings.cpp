@@ -14,10 +14,11 @@ std::string_view openOrNone(int flag) {
 } // namespace
 
 void appendDesktopSettings(std::string& text, std::string_view mode, const DesktopSettings& settings) {
-    const bool desktopMode = mode == kModeQuill || mode == kModeQuillLightMural || mode == kModeMural;
-    if (!(desktopMode && settings.setDesktop == 1)) return;
-    // Moving, alpha, easy focus and the mouse actions belong to the label module's own emulation.
-    const bool quill = mode != kModeQuillLightMural && mode != kModeMural;
+    if (!modeWritesDesktop(mode) || settings.setDesktop != 1) return;
+    // Moving, alpha, easy focus and the mouse actions belong to the label module's own emulation:
+    // among the modes that write this section, only "Quill" edits that one; the Mural modes edit
+    // the Mural module.
+    const bool quill = findModuleMode(mode)->labelEmulation == 1;
     const DesktopSettings& s = settings;
     SettingsLine line(text);
 

@@ -54,8 +54,8 @@ struct DesktopSettings {
     int onRightDoubleClickOpen = 0;
 };
 
-// The Desktop Settings section, written with the empty prefix only when `mode` is "Quill",
-// "QuillLight+Mural" or "Mural" and `setDesktop` == 1.
+// The Desktop Settings section, written with the empty prefix only when the mode table lets it
+// through for `mode` ("Quill", "QuillLight+Mural" and "Mural") and `setDesktop` == 1.
 void appendDesktopSettings(std::string& text, std::string_view mode, const DesktopSettings& settings);
 
 } // namespace corvid

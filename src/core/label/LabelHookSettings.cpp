@@ -7,8 +7,7 @@ namespace corvid {
 
 void appendModuleHooks(std::string& text, std::string_view mode, const LabelHookSettings& settings,
                        const LabelMainSettings& main) {
-    const bool hookingMode = mode == kModeQuill || mode == kModeQuillLight || mode == kModeQuillLightMural;
-    if (main.ghosted != 0 || !hookingMode) return;
+    if (main.ghosted != 0 || !modeWritesModuleHooks(mode)) return;
 
     const LabelHookSettings& s = settings;
     // Hook lines belong to no single label: the "*" and the label name are part of their key.

@@ -33,7 +33,8 @@ struct LabelHookSettings {
 };
 
 // Appends the module-hooks block that opens the label text. Nothing is appended when the label is
-// ghosted or `mode` is not one of "Quill", "QuillLight", "QuillLight+Mural" (exact comparison).
+// ghosted or the mode table writes no hooks for `mode` (only "Quill", "QuillLight" and
+// "QuillLight+Mural" do; compared exactly).
 void appendModuleHooks(std::string& text, std::string_view mode, const LabelHookSettings& settings,
                        const LabelMainSettings& main);
 

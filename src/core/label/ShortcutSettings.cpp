@@ -27,8 +27,7 @@ std::string buildShortcutLine(const ShortcutSettings& settings, std::string_view
 }
 
 void appendShortcutSettings(std::string& text, std::string_view mode, const ShortcutSettings& settings) {
-    if (mode == kModeQuillLight || mode == kModeQuillLightMural) return;
-    if (settings.useShortcut2 != 1) return;
+    if (!modeWritesShortcuts(mode) || settings.useShortcut2 != 1) return;
     const std::string& path = settings.shortcutConfigFile;
     SettingsLine line(text);
     line.heading("; ----------------Shortcut Settings----------------");

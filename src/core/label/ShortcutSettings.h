@@ -33,8 +33,8 @@ struct ShortcutSettings {
 // "*", `labelName`, "ModuleHook !labellsboxhook " and the body.
 std::string buildShortcutLine(const ShortcutSettings& settings, std::string_view labelName);
 
-// The Shortcut Settings section: written only when `mode` is neither "QuillLight" nor
-// "QuillLight+Mural" and `useShortcut2` == 1. Its lines carry no prefix.
+// The Shortcut Settings section: written only when the mode table lets it through for `mode` (every
+// text but "QuillLight" and "QuillLight+Mural") and `useShortcut2` == 1. Its lines carry no prefix.
 void appendShortcutSettings(std::string& text, std::string_view mode, const ShortcutSettings& settings);
 
 } // namespace corvid
