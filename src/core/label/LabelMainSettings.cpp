@@ -24,6 +24,8 @@ void appendLabelMainSettings(std::string& text, const LabelMainSettings& setting
     SettingsLine line(text, s.labelName);
     const bool hasHoverOrPressedImage = !s.hoverImage.empty() || !s.pressedImage.empty();
     const bool paintsHoverOrPressed = s.paintPressed == 1 || s.paintHover == 1;
+    // The field starts as "none" while its list offers "None"; both mean no overblending, so this one
+    // comparison ignores letter case. Keep it so: an exact test would write the default as a style.
     const bool overblendChosen = s.transparencyMode != "true" && !equalsIgnoringCase(s.overblendStyle, "none");
 
     line.heading("; ----------------Label Main Settings----------------");
@@ -64,6 +66,8 @@ void appendLabelMainSettings(std::string& text, const LabelMainSettings& setting
             line.bareValues("SolidPaintingPressedColors ",
                             {s.pressedBgColor, s.pressedLightBorderColor, s.pressedDarkBorderColor});
         if (s.ghosted == 0 && paintsHoverOrPressed && overblendChosen) line.quoted("OverblendStyle ", s.overblendStyle);
+        // Compared with "1" although the field starts at "0": solid painting with the page's defaults
+        // writes the bevel size 0 on purpose. Do not align the literal with the default.
         if (s.bevelSize != "1") line.bare("SolidPaintingBevelSize ", s.bevelSize);
     }
 

@@ -50,7 +50,7 @@ struct LabelMainSettings {
     std::string normalDarkBorderColor;
     std::string normalLightBorderColor;
     std::string normalBgColor;
-    std::string bevelSize = "0";
+    std::string bevelSize = "0"; // its line is left out for "1", not for this default
     int solidPainting = 0;
     int paintHover = 0;
     int paintNormal = 1;
@@ -65,7 +65,7 @@ struct LabelMainSettings {
     std::string snapDistance = "0";
     std::string snapTo = "Desktop";
     int dropShadow = 0;
-    std::string overblendStyle = "none";
+    std::string overblendStyle = "none"; // the list shows it as "None"; its line test ignores letter case
 };
 
 // Appends the "Label Main Settings" section; every line but the heading carries `labelName` as

@@ -34,6 +34,8 @@ void appendTaskbarSettings(std::string& text, std::string_view prefix, const Tas
     if (s.hueColor != "FFFFFF") line.bare("HueColor ", s.hueColor);
     if (s.hueIntensity != "0") line.bare("HueIntensity ", s.hueIntensity);
     if (s.saturationIntensity != "255") line.bare("SaturationIntensity ", s.saturationIntensity);
+    // Compared with ".left" although the field starts at ".right": a fresh record writes the direction
+    // ".right", and ".left" is the one choice that writes no line. Do not align the two.
     if (s.buttonDirection != ".left") line.bare("ButtonDirection ", s.buttonDirection);
     if (s.buttonXSpacing != "0") line.bare("ButtonXSpacing ", s.buttonXSpacing);
     if (s.buttonYSpacing != "0") line.bare("ButtonYSpacing ", s.buttonYSpacing);

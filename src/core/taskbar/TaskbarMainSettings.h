@@ -12,7 +12,7 @@ inline constexpr std::array<std::string_view, 4> kButtonDirections = {".left", "
 // The settings of the "Task Main Settings" page: placement, look and switches of the taskbar, its name
 // and the window-removal list. Fields in the page's declared order.
 struct TaskbarMainSettings {
-    std::string buttonDirection = ".right";
+    std::string buttonDirection = ".right"; // its line is left out for ".left", not for this default
     int alwaysOnTop = 0;
     std::string bottomBorder = "0";
     std::string buttonXSpacing = "0";
