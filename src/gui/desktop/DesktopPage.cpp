@@ -272,11 +272,16 @@ void DesktopPage::enableAllForSetDesktop() {
     }
 }
 
-void DesktopPage::followModuleMode(std::string_view mode) {
+void DesktopPage::followModuleMode(std::string_view mode, int setDesktop, int labelEmulation) {
     const bool quill = mode == kModeQuill || mode == kModeQuillLight;
     const bool mural = mode == kModeQuillLightMural || mode == kModeMural;
     if (!quill && !mural) return;
+    // The page shows its record again below; whatever was typed since the record was last
+    // refreshed goes into it first, so that a mode change loses no value.
+    updateRecord();
     enableControl(SetDesktop, mode == kModeQuill);
+    settings_.setDesktop = setDesktop;
+    labelEmulation_ = labelEmulation;
     updateControls();
     applySetDesktop();
     if (mural) enableControl(AlphaTransparency, false);

@@ -76,20 +76,20 @@ public:
     void exchange(DataExchange& dx) override;
 
     // 1 while the page edits the label module's own desktop emulation (modes "Quill" and
-    // "QuillLight"), 0 while it edits the Mural module. Only the main window changes it.
+    // "QuillLight"), 0 while it edits the Mural module. Only a mode change alters it.
     int labelEmulation() const { return labelEmulation_; }
-    void setLabelEmulation(int labelEmulation) { labelEmulation_ = labelEmulation; }
 
-    // "Set Desktop" clicked; the main window runs it too after a mode change.
+    // "Set Desktop" clicked; a mode change runs it too.
     void applySetDesktop();
     // For the label module's own emulation: the whole page follows "Set Desktop".
     void enableAllForSetDesktop();
 
-    // The page's part of a change of the module mode, run by the main window after it has set
-    // `setDesktop` and `labelEmulation` for the new mode: "Set Desktop" is usable in the Quill
-    // mode only, the page shows its record and follows "Set Desktop", and the two Mural modes,
-    // whose module has no alpha setting, make the alpha box inactive. "Strand" leaves the page alone.
-    void followModuleMode(std::string_view mode);
+    // The page's part of a change to `mode`, with the mode's `setDesktop` and `labelEmulation`
+    // from the main window's mode table: "Set Desktop" is usable in the Quill mode only, the page
+    // shows its record with the new `setDesktop` and follows "Set Desktop", and the two Mural
+    // modes, whose module has no alpha setting, make the alpha box inactive. What was typed on the
+    // page since it last refreshed its record is kept. "Strand" leaves the page alone.
+    void followModuleMode(std::string_view mode, int setDesktop, int labelEmulation);
 
 private:
     void onFontShadow();
