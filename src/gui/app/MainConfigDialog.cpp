@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <optional>
 #include <string_view>
 
 #include "ModuleMode.h"
@@ -70,43 +69,6 @@ constexpr LabelModeRow kLabelModes[] = {
     {kModeQuillLightMural, {1, 1, 1, 1, 1, 1, 1, 0}, MainTab, false, 1, 0},
     {kModeMural, {0, 0, 0, 0, 0, 0, 1, 0}, DesktopTab, true, 1, 0},
 };
-
-// The path with every control character shown as an escape (\t, \n, \r, \0, \xNN), or nothing
-// when it holds none.
-std::optional<std::string> pathWithControlCharacters(const std::string& path) {
-    std::string shown;
-    bool found = false;
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
-            shown += c;
-            continue;
-        }
-        found = true;
-        switch (c) {
-        case '\t':
-            shown += "\\t";
-            break;
-        case '\n':
-            shown += "\\n";
-            break;
-        case '\r':
-            shown += "\\r";
-            break;
-        case '\0':
-            shown += "\\0";
-            break;
-        default: {
-            static const char digits[] = "0123456789abcdef";
-            shown += "\\x";
-            shown += digits[byte >> 4];
-            shown += digits[byte & 0x0f];
-        }
-        }
-    }
-    if (!found) return std::nullopt;
-    return shown;
-}
 
 QString fromLocal(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
@@ -257,16 +219,6 @@ void MainConfigDialog::saveConfiguration(int closeAfterwards) {
         if (configPath_.empty()) {
             return;
         }
-    }
-    if (const std::optional<std::string> shown = pathWithControlCharacters(configPath_)) {
-        // No file name holds a tab, a line break or a NUL: such a path names another file than the
-        // one the user sees, or is cut short at the NUL. Nothing is read or written.
-        dialogs().message(this,
-                          QStringLiteral("The path of the configuration file holds a control character, which no "
-                                         "file name can hold:\n") +
-                              fromLocal(*shown) + QStringLiteral("\nCorrect the path and save again."),
-                          QString(), MessageIcon::Warning);
-        return;
     }
 
     std::string labelText;
