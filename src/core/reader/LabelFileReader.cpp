@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cctype>
 
 #include "ModuleMode.h"
@@ -697,18 +698,20 @@ bool applyLabelKey(LabelRecords& r, const ScannedLine& line) {
 LabelRecords labelRecordsOf(Layout& layout, const std::vector<ConfigLine>& lines) {
     LabelRecords r;
     r.main.labelName = layout.name;
-    std::vector<char> seen(static_cast<std::size_t>(ordinalOf(Closing, 0)) + 1, 0);
+    std::bitset<ordinalOf(Closing, 0) + 1> seen;
     for (ScannedLine& line : layout.lines) {
         if (line.role == Role::Kept || line.role == Role::List) continue;
         if (line.role == Role::Key) {
-            if (seen[line.ordinal] || !applyLabelKey(r, line)) {
+            if (seen[static_cast<std::size_t>(line.ordinal)] || !applyLabelKey(r, line)) {
                 line.role = Role::Kept;
                 continue;
             }
         }
-        seen[line.ordinal] = 1;
+        seen.set(static_cast<std::size_t>(line.ordinal));
     }
-    const auto has = [&](int section, int slot) { return seen[ordinalOf(section, slot)] != 0; };
+    const auto has = [&](int section, int slot) {
+        return seen.test(static_cast<std::size_t>(ordinalOf(section, slot)));
+    };
     const auto hasMain = [&](int row) { return has(Main, row + 1); };
 
     LabelMainSettings& m = r.main;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 #include "reader/BlockScan.h"
 #include "reader/ConfigLines.h"
@@ -305,20 +306,22 @@ TaskbarRecords taskbarRecordsOf(Layout& layout, const std::vector<ConfigLine>& l
     for (const ScannedLine& line : layout.lines)
         if (line.role == Role::Key && isPerState(line.section) && line.state < 0) use[line.section].forAll = true;
 
-    std::vector<char> seen(static_cast<std::size_t>(PartCount) * blockscan::kSectionStride, 0);
+    std::bitset<PartCount * blockscan::kSectionStride> seen;
     for (ScannedLine& line : layout.lines) {
         if (line.role == Role::Kept || line.role == Role::List) continue;
         if (line.role == Role::Key) {
             const bool otherForm = isPerState(line.section) && line.state >= 0 && use[line.section].forAll;
-            if (otherForm || seen[line.ordinal] || !applyTaskbarKey(r, line)) {
+            if (otherForm || seen[static_cast<std::size_t>(line.ordinal)] || !applyTaskbarKey(r, line)) {
                 line.role = Role::Kept;
                 continue;
             }
             if (isPerState(line.section) && line.state >= 0) use[line.section].named[line.state] = true;
         }
-        seen[line.ordinal] = 1;
+        seen.set(static_cast<std::size_t>(line.ordinal));
     }
-    const auto has = [&](int section, int slot) { return seen[ordinalOf(section, -1, slot)] != 0; };
+    const auto has = [&](int section, int slot) {
+        return seen.test(static_cast<std::size_t>(ordinalOf(section, -1, slot)));
+    };
 
     // The direction line is left out for ".left", not for the default ".right".
     if (!has(MainPart, kButtonDirectionRow + 2)) r.main.buttonDirection = ".left";
