@@ -468,4 +468,17 @@ SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& op
     }
 }
 
+std::vector<std::string> restoreInterruptedSaves() {
+    std::vector<std::string> problems;
+    SaveOptions options;
+    options.lockWait = std::chrono::milliseconds(0);
+    for (const std::string& path : filesWithLeftCopies()) {
+        const SaveResult result = restoreInterruptedSave(path, options);
+        // A save that holds the lock is alive and removes or puts back its own copy.
+        if (!result.ok && result.error != failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}})).error)
+            problems.push_back(result.error);
+    }
+    return problems;
+}
+
 } // namespace corvid

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvid {
 
@@ -45,8 +46,13 @@ struct SaveOptions {
 SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText, const SaveOptions& options = {});
 
 // Puts back the lines of `path` that a save interrupted while writing in place (the program
-// killed, the machine stopped) left in the cache folder, if there are any. Every save does this
-// first; it is offered on its own for a program that wants it at start-up.
+// killed, the machine stopped) left in the cache folder, if there are any. Every save of the file
+// does this first.
 SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& options = {});
+
+// Does the same for every file that an interrupted save left lines of, for a program starting up,
+// so that no file stays half-written until it is saved again. Files that another save is writing
+// at this moment are left to it. Returns the messages of the files that could not be put back.
+std::vector<std::string> restoreInterruptedSaves();
 
 } // namespace corvid

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace corvid::platform {
 
@@ -129,6 +130,8 @@ std::string userCacheFolder();
 // Makes `folder` (and its parent, if missing) and checks that it belongs to the user alone.
 FileError ensurePrivateFolder(const std::string& folder);
 bool fileExists(const std::string& path);
+// The names of the entries in `folder`.
+FileError namesInFolder(const std::string& folder, std::vector<std::string>& names);
 
 // Makes a write past a file-size limit fail with TooLarge instead of ending the program.
 void ignoreFileSizeLimitSignal();

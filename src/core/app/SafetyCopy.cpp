@@ -1,6 +1,7 @@
 #include "app/SafetyCopy.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -15,6 +16,8 @@ using platform::FileProblem;
 
 constexpr std::size_t kChunkSize = std::size_t{1} << 20;
 constexpr char kMagic[] = "QuillCFG safety copy\n";
+// A part of a copy that has not grown for this long belongs to no running save.
+constexpr std::int64_t kStalePartNs = std::int64_t{3600} * 1000000000;
 
 // The file's identity: device and inode, and its birth time where the file system keeps one, so a
 // later file that reuses the inode is not taken for it; without a birth time, its name.
@@ -36,9 +39,13 @@ std::string nameFor(const std::string& identity) {
     return name;
 }
 
-std::string headerOf(const std::string& identity, std::uint64_t oldSize, std::uint64_t offset) {
+// The header of a copy: what it holds, the file's identity, and the file's name for a restore at
+// start-up.
+std::string headerOf(const std::string& identity, const std::string& target, std::uint64_t oldSize,
+                     std::uint64_t offset) {
     return std::string(kMagic) + std::to_string(oldSize) + " " + std::to_string(offset) + " " +
-           std::to_string(identity.size()) + "\n" + identity + "\n";
+           std::to_string(identity.size()) + " " + std::to_string(target.size()) + "\n" + identity + "\n" + target +
+           "\n";
 }
 
 FileError copyBytes(File& from, File& to, std::uint64_t count) {
@@ -57,10 +64,17 @@ FileError damaged() {
     return FileError{FileProblem::Other, 0, "the safety copy is incomplete or damaged"};
 }
 
-// Reads the header of a copy: the old length, the offset and the identity. False if it is no copy.
-bool readHeader(File& copy, std::uint64_t& oldSize, std::uint64_t& offset, std::string& identity,
-                std::uint64_t& headerSize) {
-    std::string text(sizeof kMagic - 1 + 64, '\0');
+struct Header {
+    std::uint64_t oldSize = 0;
+    std::uint64_t offset = 0;
+    std::string identity;
+    std::string target;
+    std::uint64_t size = 0;
+};
+
+// Reads the header of a copy; false if it is no copy.
+bool readHeader(File& copy, Header& header) {
+    std::string text(sizeof kMagic - 1 + 96, '\0');
     std::size_t got = 0;
     if (copy.seek(0) || copy.read(text.data(), text.size(), got)) return false;
     text.resize(got);
@@ -68,19 +82,22 @@ bool readHeader(File& copy, std::uint64_t& oldSize, std::uint64_t& offset, std::
     const char* cursor = text.data() + sizeof kMagic - 1;
     const char* const end = text.data() + text.size();
     std::uint64_t identitySize = 0;
-    for (std::uint64_t* number : {&oldSize, &offset, &identitySize}) {
+    std::uint64_t targetSize = 0;
+    for (std::uint64_t* number : {&header.oldSize, &header.offset, &identitySize, &targetSize}) {
         const auto [next, error] = std::from_chars(cursor, end, *number);
         if (error != std::errc() || next == end || (*next != ' ' && *next != '\n')) return false;
         cursor = next + 1;
     }
-    if (cursor[-1] != '\n' || identitySize > 65536 || offset > oldSize) return false;
-    const auto start = static_cast<std::uint64_t>(cursor - text.data());
-    identity.assign(identitySize + 1, '\0');
-    if (copy.seek(start) || copy.read(identity.data(), identity.size(), got) || got != identity.size() ||
-        identity.back() != '\n')
+    if (cursor[-1] != '\n' || identitySize > 65536 || targetSize > 65536 || header.offset > header.oldSize)
         return false;
-    identity.pop_back();
-    headerSize = start + identitySize + 1;
+    const auto start = static_cast<std::uint64_t>(cursor - text.data());
+    std::string names(identitySize + targetSize + 2, '\0');
+    if (copy.seek(start) || copy.read(names.data(), names.size(), got) || got != names.size() ||
+        names[identitySize] != '\n' || names.back() != '\n')
+        return false;
+    header.identity = names.substr(0, identitySize);
+    header.target = names.substr(identitySize + 1, targetSize);
+    header.size = start + names.size();
     return true;
 }
 
@@ -106,7 +123,7 @@ FileError SafetyCopy::make(File& file, const FileFacts& facts, const std::string
     // A part left by a save killed while copying: the file was not touched yet.
     (void)platform::removeFile(partPath);
 
-    const std::string header = headerOf(identity, facts.size, offset);
+    const std::string header = headerOf(identity, target, facts.size, offset);
     FileError error = copy_.createNew(partPath, 0600);
     if (!error) error = copy_.write(header.data(), header.size());
     if (!error) error = file.seek(offset);
@@ -162,10 +179,13 @@ FileError restoreLeftCopy(File& file, const FileFacts& facts, const std::string&
     SafetyCopy copy;
     if (FileError error = copy.copy_.openExisting(copyPath, false)) return error;
     copy.path_ = copyPath;
-    std::string storedIdentity;
-    if (!readHeader(copy.copy_, copy.oldSize_, copy.offset_, storedIdentity, copy.headerSize_)) return damaged();
+    Header header;
+    if (!readHeader(copy.copy_, header)) return damaged();
     // Another file whose identity has the same hash: not this file's copy.
-    if (storedIdentity != identity) return {};
+    if (header.identity != identity) return {};
+    copy.oldSize_ = header.oldSize;
+    copy.offset_ = header.offset;
+    copy.headerSize_ = header.size;
     FileFacts copyFacts{};
     if (FileError error = copy.copy_.facts(copyFacts)) return error;
     if (copyFacts.size != copy.headerSize_ + copy.oldSize_ - copy.offset_) return damaged();
@@ -175,6 +195,36 @@ FileError restoreLeftCopy(File& file, const FileFacts& facts, const std::string&
     if (FileError error = copy.putBack(file)) return error;
     copy.discard();
     return {};
+}
+
+std::vector<std::string> filesWithLeftCopies() {
+    std::vector<std::string> files;
+    const std::string folder = folderIfAny();
+    std::vector<std::string> names;
+    if (folder.empty() || platform::ensurePrivateFolder(folder) || platform::namesInFolder(folder, names)) return files;
+    const auto endsWith = [](const std::string& name, const char* end) {
+        const std::string_view tail(end);
+        return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    const auto now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    for (const std::string& name : names) {
+        const bool part = endsWith(name, ".part");
+        if (!part && !endsWith(name, ".copy")) continue;
+        const std::string path = folder + "/" + name;
+        File copy;
+        Header header;
+        if (!copy.openExisting(path, false) && readHeader(copy, header)) {
+            files.push_back(header.target);
+            continue;
+        }
+        // A part of a copy is made just before its file is written, and the save that made it
+        // long over: its file was never touched.
+        FileFacts facts{};
+        if (part && !copy.facts(facts) && now - facts.modifiedNs > kStalePartNs) (void)platform::removeFile(path);
+    }
+    return files;
 }
 
 } // namespace corvid

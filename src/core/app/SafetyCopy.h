@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace corvid {
 
@@ -56,5 +57,9 @@ platform::FileError safetyCopyFolder(std::string& folder);
 // did not finish. Does nothing when there is none. On failure `copyPath` names the copy, which is kept.
 platform::FileError restoreLeftCopy(platform::File& file, const platform::FileFacts& facts, const std::string& target,
                                     std::string& copyPath);
+
+// The names of the files that copies (complete or not) left behind belong to, as they were named
+// when saved. Parts of copies too short to tell their file, and long abandoned, are removed.
+std::vector<std::string> filesWithLeftCopies();
 
 } // namespace corvid

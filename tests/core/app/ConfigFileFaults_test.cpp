@@ -210,6 +210,46 @@ TEST_F(ConfigFileFaultsTest, EmptyPathIsRefused) {
     EXPECT_NE(result.error.find("no file name"), std::string::npos) << result.error;
 }
 
+// A save that never ended leaves a copy of the lines it was overwriting, and the next save of the
+// file, or the next start of the program, puts it back before anything else.
+TEST_F(ConfigFileFaultsTest, InterruptedSaveInPlaceIsPutBack) {
+    const std::string path = pathOf("shared.rc");
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "at the next start" : "by the next save");
+        std::filesystem::remove(path);
+        std::filesystem::remove(pathOf("second.rc"));
+        writeFile(path, "a\nb\n");
+        ASSERT_EQ(::link(path.c_str(), pathOf("second.rc").c_str()), 0);
+        // Killed just before the file is written; then the first bytes are made new, as a save
+        // stopped halfway through would leave them.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            SaveOptions options;
+            options.beforeReplacing = [] { ::raise(SIGKILL); };
+            appendToConfigFile(path, "x\r\n", options);
+            ::_exit(0);
+        }
+        ::waitpid(child, nullptr, 0);
+        ASSERT_EQ(safetyCopies().size(), 1u);
+        {
+            std::fstream half(path, std::ios::binary | std::ios::in | std::ios::out);
+            half.write("a\r\nb", 4);
+        }
+        ASSERT_EQ(readFile(path), "a\r\nb");
+
+        if (atStart) {
+            EXPECT_EQ(restoreInterruptedSaves(), std::vector<std::string>{});
+            EXPECT_EQ(readFile(path), "a\nb\n");
+        } else {
+            const SaveResult result = appendToConfigFile(path, "y\r\n");
+            EXPECT_TRUE(result.ok) << result.error;
+            EXPECT_EQ(readFile(path), "a\r\nb\r\ny\r\n");
+        }
+        EXPECT_EQ(readFile(pathOf("second.rc")), readFile(path));
+        EXPECT_EQ(safetyCopies(), std::set<std::string>{});
+    }
+}
+
 // A save killed at any moment leaves the file with exactly its old or exactly its new contents,
 // on either path: replacing the file, or writing it in place (a file with a second name) once the
 // next save, or the restore on its own, has put back the safety copy of an unfinished one.
@@ -239,11 +279,13 @@ TEST_F(ConfigFileFaultsTest, KilledSaveLeavesOldOrNewContents) {
         }
         newContents += c.text;
         const std::string path = pathOf("big.rc");
+        // The file keeps its identity from round to round, as a file saved again and again does.
         const auto freshFile = [&] {
-            std::filesystem::remove_all(folder_);
-            ::mkdir(folder_.c_str(), 0777);
+            for (const std::string& name : namesIn(folder_))
+                if (name != "big.rc" && name != "second.rc") std::filesystem::remove(pathOf(name));
             writeFile(path, oldContents);
-            if (c.secondName) ::link(path.c_str(), pathOf("second.rc").c_str());
+            if (c.secondName && !std::filesystem::exists(pathOf("second.rc")))
+                ::link(path.c_str(), pathOf("second.rc").c_str());
         };
 
         freshFile();
@@ -268,8 +310,13 @@ TEST_F(ConfigFileFaultsTest, KilledSaveLeavesOldOrNewContents) {
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
 
-            const SaveResult restored = restoreInterruptedSave(path);
-            ASSERT_TRUE(restored.ok) << restored.error;
+            // Put back by the file's next save, or by the program's next start.
+            if (round % 2 == 0) {
+                const SaveResult restored = restoreInterruptedSave(path);
+                ASSERT_TRUE(restored.ok) << restored.error;
+            } else {
+                ASSERT_EQ(restoreInterruptedSaves(), std::vector<std::string>{});
+            }
             const auto after = readFile(path);
             ASSERT_TRUE(after == oldContents || after == newContents) << "round " << round;
             (after == oldContents ? sawOld : sawNew) += 1;
