@@ -1,5 +1,6 @@
 // Saving into a large configuration file, next to copying the same file with cp, so the cost of
-// reading, converting line ends and replacing the file safely can be judged against a plain copy.
+// reading, converting line ends and replacing the file safely (or writing it in place behind a
+// safety copy) can be judged against a plain copy.
 // Sizes of 12.5, 25 and 50 MB show how the cost grows with the size of the file.
 
 #include "app/ConfigFile.h"
@@ -8,9 +9,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +27,8 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "corvid-save-bench.XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         folder_ = pattern;
+        // Safety copies of saves in place go to a cache folder on the same disk as the user's.
+        ::setenv("XDG_CACHE_HOME", (folder_ + "/cache").c_str(), 1);
     }
     ~Files() { std::filesystem::remove_all(folder_); }
 
@@ -52,12 +57,25 @@ Files& files() {
     return instance;
 }
 
-void saveInto(benchmark::State& state, bool crLf) {
+// Makes the work file a fresh copy of `source`, already on disk so that the save waits for no
+// earlier writes; with `secondName` it also gets a second name, which makes the save write it in
+// place instead of replacing it.
+void prepareWork(const std::string& source, const std::string& work, bool secondName) {
+    std::filesystem::remove(work);
+    std::filesystem::remove(work + ".second");
+    std::filesystem::copy_file(source, work);
+    const int handle = ::open(work.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0 || ::fsync(handle) != 0) std::abort();
+    ::close(handle);
+    if (secondName && ::link(work.c_str(), (work + ".second").c_str()) != 0) std::abort();
+}
+
+void saveInto(benchmark::State& state, bool crLf, bool inPlace) {
     const std::string source = files().source(state.range(0), crLf);
     const std::string work = files().work();
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::copy_file(source, work, std::filesystem::copy_options::overwrite_existing);
+        prepareWork(source, work, inPlace);
         state.ResumeTiming();
         const corvid::SaveResult result = corvid::appendToConfigFile(work, kGeneratedText);
         if (!result.ok) state.SkipWithError(result.error.c_str());
@@ -65,11 +83,20 @@ void saveInto(benchmark::State& state, bool crLf) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// The usual path: the file is replaced by a new one.
 void BM_SaveIntoLfFile(benchmark::State& state) {
-    saveInto(state, false);
+    saveInto(state, false, false);
 }
 void BM_SaveIntoCrLfFile(benchmark::State& state) {
-    saveInto(state, true);
+    saveInto(state, true, false);
+}
+// In place: a file in LF form is rewritten behind a safety copy of its lines; a file already in
+// CR LF form only grows at its end.
+void BM_SaveInPlaceIntoLfFile(benchmark::State& state) {
+    saveInto(state, false, true);
+}
+void BM_SaveInPlaceIntoCrLfFile(benchmark::State& state) {
+    saveInto(state, true, true);
 }
 
 // cp alone does not wait for the disk; the save does, so both plain cp and cp followed by a sync
@@ -100,5 +127,7 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_SaveIntoLfFile)->Apply(sizes);
 BENCHMARK(BM_SaveIntoCrLfFile)->Apply(sizes);
+BENCHMARK(BM_SaveInPlaceIntoLfFile)->Apply(sizes);
+BENCHMARK(BM_SaveInPlaceIntoCrLfFile)->Apply(sizes);
 BENCHMARK(BM_CopyWithCp)->Apply(sizes);
 BENCHMARK(BM_CopyWithCpAndSync)->Apply(sizes);
