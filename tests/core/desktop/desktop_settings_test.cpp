@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestText.h"
 #include "desktop/DesktopSettings.h"
 
 namespace corvid {
@@ -51,7 +52,7 @@ TEST_P(DesktopSectionGate, DefaultsGiveTheSectionOfTheMode) {
     settings.setDesktop = GetParam().setDesktop;
     const std::string shape = GetParam().shape;
     const std::string expected = shape == "quill" ? quill("") : shape == "mural" ? kHead : "";
-    EXPECT_EQ(write(GetParam().mode, settings), expected);
+    EXPECT_SAME_LINES(write(GetParam().mode, settings), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,16 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesktopSection, DefaultsInQuillModeAreExactlyTenLines) {
     DesktopSettings settings;
     settings.setDesktop = 1;
-    EXPECT_EQ(write("Quill", settings), "; ----------------Desktop Settings----------------\r\n"
-                                        "ConfigFile \"$themedir$desktop.rc\"\r\n"
-                                        "include \"$themedir$desktop.rc\"\r\n"
-                                        "AutoCreate True\r\n"
-                                        "OnLeftClick .move\r\n"
-                                        "OnMiddleClick .none\r\n"
-                                        "OnRightClick .context\r\n"
-                                        "OnLeftDoubleClick .open\r\n"
-                                        "OnMiddleDoubleClick .none\r\n"
-                                        "OnRightDoubleClick .none\r\n");
+    EXPECT_SAME_LINES(write("Quill", settings), "; ----------------Desktop Settings----------------\r\n"
+                                                "ConfigFile \"$themedir$desktop.rc\"\r\n"
+                                                "include \"$themedir$desktop.rc\"\r\n"
+                                                "AutoCreate True\r\n"
+                                                "OnLeftClick .move\r\n"
+                                                "OnMiddleClick .none\r\n"
+                                                "OnRightClick .context\r\n"
+                                                "OnLeftDoubleClick .open\r\n"
+                                                "OnMiddleDoubleClick .none\r\n"
+                                                "OnRightDoubleClick .none\r\n");
 }
 
 // ---- One field changed at a time, in the Quill mode and in both Mural modes ----
@@ -98,9 +99,9 @@ TEST_P(DesktopSectionField, WritesItsLineInPlace) {
     DesktopSettings settings;
     settings.setDesktop = 1;
     GetParam().change(settings);
-    EXPECT_EQ(write("Quill", settings), GetParam().quillText);
-    EXPECT_EQ(write("Mural", settings), GetParam().muralText);
-    EXPECT_EQ(write("QuillLight+Mural", settings), GetParam().muralText);
+    EXPECT_SAME_LINES(write("Quill", settings), GetParam().quillText);
+    EXPECT_SAME_LINES(write("Mural", settings), GetParam().muralText);
+    EXPECT_SAME_LINES(write("QuillLight+Mural", settings), GetParam().muralText);
 }
 
 // A line written in every mode that writes the section.
@@ -224,10 +225,10 @@ TEST(DesktopSection, ConfigFileValueUnchangedInBothLines) {
     DesktopSettings settings;
     settings.setDesktop = 1;
     settings.configFile = "C:\\my \"desk\";\xe9.rc";
-    EXPECT_EQ(write("Mural", settings), "; ----------------Desktop Settings----------------\r\n"
-                                        "ConfigFile \"C:\\my \"desk\";\xe9.rc\"\r\n"
-                                        "include \"C:\\my \"desk\";\xe9.rc\"\r\n"
-                                        "AutoCreate True\r\n");
+    EXPECT_SAME_LINES(write("Mural", settings), "; ----------------Desktop Settings----------------\r\n"
+                                                "ConfigFile \"C:\\my \"desk\";\xe9.rc\"\r\n"
+                                                "include \"C:\\my \"desk\";\xe9.rc\"\r\n"
+                                                "AutoCreate True\r\n");
 }
 
 // ---- Every field away from its default: the whole order ----
@@ -281,48 +282,48 @@ DesktopSettings everythingChanged() {
 }
 
 TEST(DesktopSection, EverythingChangedInQuillModeKeepsTheLineOrder) {
-    EXPECT_EQ(write("Quill", everythingChanged()), "; ----------------Desktop Settings----------------\r\n"
-                                                   "ConfigFile \"my.rc\"\r\n"
-                                                   "include \"my.rc\"\r\n"
-                                                   "AutoCreate False\r\n"
-                                                   "Moveable FALSE\r\n"
-                                                   "RememberPosition FALSE\r\n"
-                                                   "X \"10\"\r\n"
-                                                   "Y \"20\"\r\n"
-                                                   "ItemHeight \"70\"\r\n"
-                                                   "ItemWidth \"90\"\r\n"
-                                                   "XSpacing \"7\"\r\n"
-                                                   "YSpacing \"8\"\r\n"
-                                                   "Direction \"left\"\r\n"
-                                                   "WrapCount \"6\"\r\n"
-                                                   "WrapDirection \"up\"\r\n"
-                                                   "IconSize \"48\"\r\n"
-                                                   "AlphaTransparency \"200\"\r\n"
-                                                   "StartHidden\r\n"
-                                                   "EasyFocus\r\n"
-                                                   "OnLeftClick .open\r\n"
-                                                   "OnMiddleClick .properties\r\n"
-                                                   "OnRightClick .none\r\n"
-                                                   "OnLeftDoubleClick .none\r\n"
-                                                   "OnMiddleDoubleClick .open\r\n"
-                                                   "OnRightDoubleClick .open\r\n"
-                                                   "TextPosition \"top\"\r\n"
-                                                   "Font \"Tahoma\"\r\n"
-                                                   "FontHeight \"11\"\r\n"
-                                                   "FontShadow\r\n"
-                                                   "FontShadowX \"2\"\r\n"
-                                                   "FontShadowY \"3\"\r\n"
-                                                   "FontShadowColor \"445566\"\r\n"
-                                                   "FontUnderline\r\n"
-                                                   "FontBold\r\n"
-                                                   "FontItalic\r\n"
-                                                   "TextSpacing \"4\"\r\n"
-                                                   "SaturationIntensity \"64\"\r\n"
-                                                   "HueIntensity \"128\"\r\n"
-                                                   "HueColor \"00FF00\"\r\n"
-                                                   "FontColor \"112233\"\r\n"
-                                                   "Background \"AAAAAA\" \"BBBBBB\" \"CCCCCC\"\r\n"
-                                                   "Cursor \"hand.cur\"\r\n");
+    EXPECT_SAME_LINES(write("Quill", everythingChanged()), "; ----------------Desktop Settings----------------\r\n"
+                                                           "ConfigFile \"my.rc\"\r\n"
+                                                           "include \"my.rc\"\r\n"
+                                                           "AutoCreate False\r\n"
+                                                           "Moveable FALSE\r\n"
+                                                           "RememberPosition FALSE\r\n"
+                                                           "X \"10\"\r\n"
+                                                           "Y \"20\"\r\n"
+                                                           "ItemHeight \"70\"\r\n"
+                                                           "ItemWidth \"90\"\r\n"
+                                                           "XSpacing \"7\"\r\n"
+                                                           "YSpacing \"8\"\r\n"
+                                                           "Direction \"left\"\r\n"
+                                                           "WrapCount \"6\"\r\n"
+                                                           "WrapDirection \"up\"\r\n"
+                                                           "IconSize \"48\"\r\n"
+                                                           "AlphaTransparency \"200\"\r\n"
+                                                           "StartHidden\r\n"
+                                                           "EasyFocus\r\n"
+                                                           "OnLeftClick .open\r\n"
+                                                           "OnMiddleClick .properties\r\n"
+                                                           "OnRightClick .none\r\n"
+                                                           "OnLeftDoubleClick .none\r\n"
+                                                           "OnMiddleDoubleClick .open\r\n"
+                                                           "OnRightDoubleClick .open\r\n"
+                                                           "TextPosition \"top\"\r\n"
+                                                           "Font \"Tahoma\"\r\n"
+                                                           "FontHeight \"11\"\r\n"
+                                                           "FontShadow\r\n"
+                                                           "FontShadowX \"2\"\r\n"
+                                                           "FontShadowY \"3\"\r\n"
+                                                           "FontShadowColor \"445566\"\r\n"
+                                                           "FontUnderline\r\n"
+                                                           "FontBold\r\n"
+                                                           "FontItalic\r\n"
+                                                           "TextSpacing \"4\"\r\n"
+                                                           "SaturationIntensity \"64\"\r\n"
+                                                           "HueIntensity \"128\"\r\n"
+                                                           "HueColor \"00FF00\"\r\n"
+                                                           "FontColor \"112233\"\r\n"
+                                                           "Background \"AAAAAA\" \"BBBBBB\" \"CCCCCC\"\r\n"
+                                                           "Cursor \"hand.cur\"\r\n");
 }
 
 TEST(DesktopSection, EverythingChangedInMuralModesLeavesQuillLinesOut) {
@@ -359,8 +360,8 @@ TEST(DesktopSection, EverythingChangedInMuralModesLeavesQuillLinesOut) {
                                  "FontColor \"112233\"\r\n"
                                  "Background \"AAAAAA\" \"BBBBBB\" \"CCCCCC\"\r\n"
                                  "Cursor \"hand.cur\"\r\n";
-    EXPECT_EQ(write("Mural", everythingChanged()), expected);
-    EXPECT_EQ(write("QuillLight+Mural", everythingChanged()), expected);
+    EXPECT_SAME_LINES(write("Mural", everythingChanged()), expected);
+    EXPECT_SAME_LINES(write("QuillLight+Mural", everythingChanged()), expected);
 }
 
 } // namespace

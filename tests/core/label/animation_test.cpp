@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestText.h"
 #include "label/LabelAnimationSettings.h"
 
 namespace corvid {
@@ -35,7 +36,7 @@ TEST_P(AnimationSection, WritesTheLinesItsFieldsAndFlagsCallFor) {
     GetParam().fill(settings);
     std::string text = "before\r\n";
     appendAnimationSettings(text, "Label", settings, GetParam().alphaMap, GetParam().ghosted);
-    EXPECT_EQ(text, std::string("before\r\n") + GetParam().expected);
+    EXPECT_SAME_LINES(text, std::string("before\r\n") + GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +137,7 @@ TEST(AnimationSection, PrefixIsTheLabelNameAsItStands) {
     for (const char* prefix : {"", "My \"Label\""}) {
         std::string text;
         appendAnimationSettings(text, prefix, settings, 0, 0);
-        EXPECT_EQ(text, std::string(prefix) + "FrameLoops \"3\"\r\n" + prefix + "FrameDeley \"1\"\r\n");
+        EXPECT_SAME_LINES(text, std::string(prefix) + "FrameLoops \"3\"\r\n" + prefix + "FrameDeley \"1\"\r\n");
     }
 }
 

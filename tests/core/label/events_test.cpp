@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TestText.h"
 #include "label/LabelEventSettings.h"
 
 namespace corvid {
@@ -22,7 +23,7 @@ TEST_P(EventSettingsSection, WritesTheLinesOfItsTable) {
     GetParam().edit(settings);
     std::string text = "kept\r\n";
     appendLabelEventSettings(text, "Label", settings, 0);
-    EXPECT_EQ(text, std::string("kept\r\n") + kHeading + GetParam().lines);
+    EXPECT_SAME_LINES(text, std::string("kept\r\n") + kHeading + GetParam().lines);
 }
 
 // Every action filled in, so that the three button flags alone decide what is written.
@@ -122,7 +123,7 @@ TEST(EventSettings, GhostedWritesNothingAtAll) {
     for (int ghosted : {1, 2}) {
         std::string text = "kept\r\n";
         appendLabelEventSettings(text, "Label", settings, ghosted);
-        EXPECT_EQ(text, "kept\r\n") << "ghosted " << ghosted;
+        EXPECT_SAME_LINES(text, "kept\r\n") << "ghosted " << ghosted;
     }
 }
 
@@ -134,7 +135,7 @@ TEST(EventSettings, PrefixIsTheLabelNameAsItStands) {
     for (const char* name : {"", "My \"Label\""}) {
         std::string text;
         appendLabelEventSettings(text, name, settings, 0);
-        EXPECT_EQ(text, std::string(kHeading) + name + "OnDrop copy \"f\"\r\n" + name + "OnMove !m\r\n");
+        EXPECT_SAME_LINES(text, std::string(kHeading) + name + "OnDrop copy \"f\"\r\n" + name + "OnMove !m\r\n");
     }
 }
 

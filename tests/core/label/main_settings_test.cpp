@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TestText.h"
 #include "label/LabelHookSettings.h"
 #include "label/LabelMainSettings.h"
 
@@ -35,7 +36,7 @@ TEST_P(MainSettingsSection, WritesTheLinesOfItsTable) {
     GetParam().edit(main, hook);
     std::string text = "kept\r\n";
     appendLabelMainSettings(text, main, hook);
-    EXPECT_EQ(text, "kept\r\n" + GetParam().expected);
+    EXPECT_SAME_LINES(text, "kept\r\n" + GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

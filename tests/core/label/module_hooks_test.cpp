@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TestText.h"
 #include "label/LabelHookSettings.h"
 #include "label/LabelMainSettings.h"
 
@@ -31,7 +32,7 @@ TEST_P(ModuleHooksMode, BlockOnlyInTheLabelModes) {
     main.useTextEdit = 1;
     const std::string block = "\r\nQuillUseTextEdit\r\n\r\n;Modules Hook\r\n*LabelModuleHook !ClockWorkHook\r\n"
                               "\r\n*Label Label\r\n";
-    EXPECT_EQ(hooks(GetParam().mode, hook, main), GetParam().written ? block : "");
+    EXPECT_SAME_LINES(hooks(GetParam().mode, hook, main), GetParam().written ? block : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModuleHooksMode,
@@ -48,7 +49,7 @@ TEST(ModuleHooks, GhostedLabelGetsNoBlockAtAll) {
         LabelMainSettings main;
         main.ghosted = ghosted;
         main.useTextEdit = 1;
-        EXPECT_EQ(hooks("Quill", hook, main), "") << "ghosted " << ghosted;
+        EXPECT_SAME_LINES(hooks("Quill", hook, main), "") << "ghosted " << ghosted;
     }
 }
 
@@ -64,7 +65,7 @@ TEST_P(ModuleHooksBlock, WritesTheLinesOfItsTable) {
     LabelHookSettings hook;
     LabelMainSettings main;
     GetParam().edit(hook, main);
-    EXPECT_EQ(hooks("Quill", hook, main), GetParam().expected);
+    EXPECT_SAME_LINES(hooks("Quill", hook, main), GetParam().expected);
 }
 
 constexpr auto kNoEdit = [](LabelHookSettings&, LabelMainSettings&) {};
@@ -140,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HookCase>& info) { return info.param.name; });
 
 TEST(SliderHookLine, DefaultRecord) {
-    EXPECT_EQ(makeSliderHookLine(LabelHookSettings{}, "Label"),
-              "*LabelModuleHook !SliderHook \"\" \"\" \"\" \"1\" \"\" \"\" #0I [WINAMP] 0\r\n");
+    EXPECT_SAME_LINES(makeSliderHookLine(LabelHookSettings{}, "Label"),
+                      "*LabelModuleHook !SliderHook \"\" \"\" \"\" \"1\" \"\" \"\" #0I [WINAMP] 0\r\n");
 }
 
 TEST(SliderHookLine, EveryFieldInItsPlace) {
@@ -155,9 +156,10 @@ TEST(SliderHookLine, EveryFieldInItsPlace) {
     hook.sliderFlags = "1H";
     hook.sliderMode = "MASTER";
     hook.sliderOptions = "7";
-    EXPECT_EQ(makeSliderHookLine(hook, "My Clock"),
-              "*My ClockModuleHook !SliderHook \"Vol \"ume\"\" \"10\" \"20\" \"3\" \"bg;1.bmp\" \"h\xe4ndle.bmp\" "
-              "#1H [MASTER] 7\r\n");
+    EXPECT_SAME_LINES(
+        makeSliderHookLine(hook, "My Clock"),
+        "*My ClockModuleHook !SliderHook \"Vol \"ume\"\" \"10\" \"20\" \"3\" \"bg;1.bmp\" \"h\xe4ndle.bmp\" "
+        "#1H [MASTER] 7\r\n");
 }
 
 TEST(SliderHookLine, EmptyFieldsAndEmptyLabelName) {
@@ -166,7 +168,7 @@ TEST(SliderHookLine, EmptyFieldsAndEmptyLabelName) {
     hook.sliderFlags = "";
     hook.sliderMode = "";
     hook.sliderOptions = "";
-    EXPECT_EQ(makeSliderHookLine(hook, ""), "*ModuleHook !SliderHook \"\" \"\" \"\" \"\" \"\" \"\" # [] \r\n");
+    EXPECT_SAME_LINES(makeSliderHookLine(hook, ""), "*ModuleHook !SliderHook \"\" \"\" \"\" \"\" \"\" \"\" # [] \r\n");
 }
 
 struct LabelHookLineCase {
@@ -180,7 +182,7 @@ class LabelHookLine : public ::testing::TestWithParam<LabelHookLineCase> {};
 TEST_P(LabelHookLine, NamesTheHookedLabel) {
     LabelHookSettings hook;
     hook.labelToHook = GetParam().labelToHook;
-    EXPECT_EQ(makeLabelHookLine(hook, GetParam().labelName), GetParam().expected);
+    EXPECT_SAME_LINES(makeLabelHookLine(hook, GetParam().labelName), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,10 +199,11 @@ TEST(ModuleHooks, LinesAddedByTheButtonsAreFollowedByOneEmptyLine) {
     hook.hookedLabels += makeLabelHookLine(hook, "Label");
     hook.hookedLabels += makeLabelHookLine(hook, "Label");
     hook.hookedLabels += makeSliderHookLine(hook, "Label");
-    EXPECT_EQ(hooks("QuillLight", hook, LabelMainSettings{}),
-              "\r\n\r\n;Modules Hook\r\n*LabelModuleHook !LabelLsBoxHook Weather\r\n"
-              "*LabelModuleHook !LabelLsBoxHook Weather\r\n"
-              "*LabelModuleHook !SliderHook \"\" \"\" \"\" \"1\" \"\" \"\" #0I [WINAMP] 0\r\n\r\n*Label Label\r\n");
+    EXPECT_SAME_LINES(
+        hooks("QuillLight", hook, LabelMainSettings{}),
+        "\r\n\r\n;Modules Hook\r\n*LabelModuleHook !LabelLsBoxHook Weather\r\n"
+        "*LabelModuleHook !LabelLsBoxHook Weather\r\n"
+        "*LabelModuleHook !SliderHook \"\" \"\" \"\" \"1\" \"\" \"\" #0I [WINAMP] 0\r\n\r\n*Label Label\r\n");
 }
 
 } // namespace

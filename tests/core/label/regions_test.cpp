@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestText.h"
 #include "label/LabelRegionSettings.h"
 
 namespace corvid {
@@ -20,7 +21,7 @@ class RegionLine : public ::testing::TestWithParam<RegionLineCase> {};
 TEST_P(RegionLine, IsAsteriskNameKeyTwoBlanksEdgesAndBang) {
     LabelRegionSettings settings;
     GetParam().fill(settings);
-    EXPECT_EQ(buildRegionLine(settings, GetParam().button, GetParam().labelName), GetParam().expected);
+    EXPECT_SAME_LINES(buildRegionLine(settings, GetParam().button, GetParam().labelName), GetParam().expected);
 }
 
 // Every one of the fifteen fields holds a different text, so a field read for the wrong button
@@ -115,7 +116,7 @@ TEST_P(RegionSectionGate, WritesOnlyWhenNotGhostedAndRegionsUsed) {
     std::string text = "before\r\n";
     appendRegionSettings(text, settings, GetParam().ghosted);
     const std::string section = std::string(kRegionHeading) + kTwoLines + "\r\n";
-    EXPECT_EQ(text, "before\r\n" + (GetParam().written ? section : std::string()));
+    EXPECT_SAME_LINES(text, "before\r\n" + (GetParam().written ? section : std::string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, RegionSectionGate,
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Gates, RegionSectionGate,
 TEST(RegionSection, DefaultsWriteNothing) {
     std::string text;
     appendRegionSettings(text, LabelRegionSettings{}, 0);
-    EXPECT_EQ(text, "");
+    EXPECT_SAME_LINES(text, "");
 }
 
 struct RegionListCase {
@@ -145,7 +146,7 @@ TEST_P(RegionSectionList, ListIsWrittenUnchangedThenOneCrLf) {
     settings.regionList = GetParam().list;
     std::string text;
     appendRegionSettings(text, settings, 0);
-    EXPECT_EQ(text, GetParam().expected);
+    EXPECT_SAME_LINES(text, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, RegionSectionList,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestText.h"
 #include "label/ShortcutSettings.h"
 
 namespace corvid {
@@ -19,7 +20,7 @@ class ShortcutLine : public ::testing::TestWithParam<ShortcutLineCase> {};
 TEST_P(ShortcutLine, IsHeadThenBody) {
     ShortcutSettings settings;
     GetParam().fill(settings);
-    EXPECT_EQ(buildShortcutLine(settings, GetParam().labelName), GetParam().expected);
+    EXPECT_SAME_LINES(buildShortcutLine(settings, GetParam().labelName), GetParam().expected);
 }
 
 // Every input field with its own text, so a value in the wrong place shows.
@@ -156,7 +157,7 @@ TEST_P(ShortcutSectionGate, WritesOutsideTheLightModesWhenEmulationIsOn) {
     const std::string section = std::string("; ----------------Shortcut Settings----------------\r\n"
                                             "QuillUseShortcut2\r\n") +
                                 kList + "\r\n";
-    EXPECT_EQ(text, "before\r\n" + (GetParam().written ? section : std::string()));
+    EXPECT_SAME_LINES(text, "before\r\n" + (GetParam().written ? section : std::string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, ShortcutSectionGate,
@@ -188,7 +189,7 @@ TEST_P(ShortcutSection, WritesSwitchConfigBlockAndList) {
     settings.shortcutList = GetParam().list;
     std::string text;
     appendShortcutSettings(text, "Quill", settings);
-    EXPECT_EQ(text, GetParam().expected);
+    EXPECT_SAME_LINES(text, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShortcutSectionDefaults, WriteNothing) {
     std::string text;
     appendShortcutSettings(text, "Quill", ShortcutSettings{});
-    EXPECT_EQ(text, "");
+    EXPECT_SAME_LINES(text, "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TestText.h"
 #include "label/LabelTextSettings.h"
 
 namespace corvid {
@@ -22,7 +23,7 @@ TEST_P(TextSettingsSection, WritesTheLinesOfItsTable) {
     GetParam().edit(settings);
     std::string text = "kept\r\n";
     appendLabelTextSettings(text, "Label", settings, 0);
-    EXPECT_EQ(text, std::string("kept\r\n") + kHeading + GetParam().lines);
+    EXPECT_SAME_LINES(text, std::string("kept\r\n") + kHeading + GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,14 +216,14 @@ TEST(TextSettings, ClockExample) {
     settings.fontSmoothing = 0;
     std::string text;
     appendLabelTextSettings(text, "Clock", settings, 0);
-    EXPECT_EQ(text, "; ----------------Label Text Settings----------------\r\n"
-                    "ClockText \"Hello\"\r\n"
-                    "ClockFont \"Tahoma\"\r\n"
-                    "ClockFontShadow\r\n"
-                    "ClockFontShadowX \"1\"\r\n"
-                    "ClockFontShadowY \"1\"\r\n"
-                    "ClockFontShadowColor \"808080\"\r\n"
-                    "ClockFontSmoothing FALSE\r\n");
+    EXPECT_SAME_LINES(text, "; ----------------Label Text Settings----------------\r\n"
+                            "ClockText \"Hello\"\r\n"
+                            "ClockFont \"Tahoma\"\r\n"
+                            "ClockFontShadow\r\n"
+                            "ClockFontShadowX \"1\"\r\n"
+                            "ClockFontShadowY \"1\"\r\n"
+                            "ClockFontShadowColor \"808080\"\r\n"
+                            "ClockFontSmoothing FALSE\r\n");
 }
 
 TEST(TextSettings, GhostedLeavesOutTheTooltipLinesOnly) {
@@ -235,7 +236,7 @@ TEST(TextSettings, GhostedLeavesOutTheTooltipLinesOnly) {
     for (int ghosted : {1, 2}) {
         std::string text;
         appendLabelTextSettings(text, "Label", settings, ghosted);
-        EXPECT_EQ(text, std::string(kHeading) + "LabelText \"x\"\r\nLabelUpdateIntervall \"500\"\r\n")
+        EXPECT_SAME_LINES(text, std::string(kHeading) + "LabelText \"x\"\r\nLabelUpdateIntervall \"500\"\r\n")
             << "ghosted " << ghosted;
     }
 }
@@ -247,7 +248,7 @@ TEST(TextSettings, PrefixIsTheLabelNameAsItStands) {
     for (const char* name : {"", "My \"Label\"", "\xc4rger"}) {
         std::string text;
         appendLabelTextSettings(text, name, settings, 0);
-        EXPECT_EQ(text, std::string(kHeading) + name + "Text \"t\"\r\n" + name + "FontBold \r\n");
+        EXPECT_SAME_LINES(text, std::string(kHeading) + name + "Text \"t\"\r\n" + name + "FontBold \r\n");
     }
 }
 
