@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TestText.h"
 #include "label/LabelSettingsWriter.h"
 
 namespace corvid {
@@ -41,7 +42,7 @@ struct ModeCase {
 class LabelTextDefaults : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(LabelTextDefaults, WholeTextForEveryMode) {
-    EXPECT_EQ(buildLabelText(GetParam().mode, LabelRecords{}), GetParam().expected);
+    EXPECT_SAME_LINES(buildLabelText(GetParam().mode, LabelRecords{}), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LabelTextDefaults,
@@ -63,7 +64,7 @@ class LabelTextGates : public ::testing::TestWithParam<GateCase> {};
 TEST_P(LabelTextGates, WritesTheSectionsWhoseConditionHolds) {
     LabelRecords records;
     GetParam().edit(records);
-    EXPECT_EQ(buildLabelText(GetParam().mode, records), GetParam().expected);
+    EXPECT_SAME_LINES(buildLabelText(GetParam().mode, records), GetParam().expected);
 }
 
 // Something in every optional section, so that a gate that fails shows as a missing section.
@@ -172,11 +173,60 @@ INSTANTIATE_TEST_SUITE_P(
                       "My \"Clock\"Height \"\"\r\nMy \"Clock\"Image \"\"\r\n", kText, kEvents, kClosing})}),
     [](const ::testing::TestParamInfo<GateCase>& info) { return info.param.name; });
 
-TEST(LabelText, TwoCallsWithoutChangeAreIdentical) {
+// The label name prefixes the label's own lines only: headings, hook and region lists, shortcut and desktop
+// lines keep their own form. Nothing of one call stays behind for the next.
+TEST(LabelText, ANamedLabelWritesTheSameBytesOnEveryCall) {
     LabelRecords records;
     fillEverySection(records);
     records.main.labelName = "Clock";
-    EXPECT_EQ(buildLabelText("Quill", records), buildLabelText("Quill", records));
+    const std::string expected = "\r\n"
+                                 "\r\n"
+                                 ";Modules Hook\r\n"
+                                 "*ClockModuleHook !ClockWorkHook\r\n"
+                                 "\r\n"
+                                 "*Label Clock\r\n"
+                                 "; ----------------Label Main Settings----------------\r\n"
+                                 "ClockX \"\"\r\n"
+                                 "ClockY \"\"\r\n"
+                                 "ClockWidth \"\"\r\n"
+                                 "ClockHeight \"\"\r\n"
+                                 "ClockImage \"\"\r\n"
+                                 "; ----------------Label Text Settings----------------\r\n"
+                                 "; ----------------Label Event Settings----------------\r\n"
+                                 "ClockOnEnter !enter\r\n"
+                                 "; ----------------Region Settings----------------\r\n"
+                                 "*LabelOnLeftClickRegion  0 20 0 10 !LabelHide\r\n"
+                                 "\r\n"
+                                 "; ----------------Animation Settings----------------\r\n"
+                                 "ClockImageFrame \"f.bmp\"\r\n"
+                                 "ClockFrameCount \"\"\r\n"
+                                 "ClockFrameHeight \"\"\r\n"
+                                 "ClockFrameWidth \"\"\r\n"
+                                 "ClockHoverImageFrame \"h.bmp\"\r\n"
+                                 "ClockHoverFrameCount \"\"\r\n"
+                                 "ClockHoverFrameHeight \"\"\r\n"
+                                 "ClockHoverFrameWidth \"\"\r\n"
+                                 "ClockHoverFrameLoops \"\"\r\n"
+                                 "ClockFrameLoops \"3\"\r\n"
+                                 "; ----------------Shortcut Settings----------------\r\n"
+                                 "QuillUseShortcut2\r\n"
+                                 "\r\n"
+                                 "; ----------------Desktop Settings----------------\r\n"
+                                 "ConfigFile \"$themedir$desktop.rc\"\r\n"
+                                 "include \"$themedir$desktop.rc\"\r\n"
+                                 "AutoCreate True\r\n"
+                                 "OnLeftClick .move\r\n"
+                                 "OnMiddleClick .none\r\n"
+                                 "OnRightClick .context\r\n"
+                                 "OnLeftDoubleClick .open\r\n"
+                                 "OnMiddleDoubleClick .none\r\n"
+                                 "OnRightDoubleClick .none\r\n"
+                                 "\r\n"
+                                 "\r\n"
+                                 "\r\n"
+                                 "\r\n";
+    EXPECT_SAME_LINES(buildLabelText("Quill", records), expected);
+    EXPECT_SAME_LINES(buildLabelText("Quill", records), expected);
 }
 
 } // namespace
