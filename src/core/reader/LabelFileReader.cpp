@@ -539,7 +539,7 @@ private:
     // Whether lines[i] carries the label on into a part after `section_`.
     bool continuesLabel(std::size_t i) const {
         if (i >= bound_) return false;
-        return headingSection(text(i)) > section_ || (section_ == Regions && isAnimationTail(text(i), name_));
+        return headingSection(text(i)) > section_ || (section_ < AnimationTail && isAnimationTail(text(i), name_));
     }
 
     void scanSections() {
@@ -574,12 +574,14 @@ private:
                 continue;
             }
             if (t.empty()) {
+                // The writer puts no empty line inside these sections: four or more close the
+                // label, unless a later part of it follows them; fewer are the user's, and kept.
                 const std::size_t run = emptyRun(i);
-                if (run >= 4) {
+                if (run >= 4 && !continuesLabel(i + run)) {
                     close(i);
                     return;
                 }
-                i += run; // empty lines inside a keyed section are the user's: kept
+                i += run;
                 continue;
             }
             if (section_ < AnimationTail && isAnimationTail(t, name_)) section_ = AnimationTail;

@@ -172,11 +172,31 @@ int findTaskbarRow(int section, std::string_view rest, std::string_view& value) 
     }
 }
 
-// A line of the window-removal list as the Task Main Settings page builds it: the taskbar part,
-// then the window and class parts, each a quoted name or ".none". A comment line or a line that
-// ends otherwise is the user's own and ends the list.
+// A line of the window-removal list as the Task Main Settings page builds it: the taskbar part and
+// a blank, the window part (".none " or the quoted name and a blank) and the class part (".none" or
+// the quoted name). Names may hold blanks and quotes, so every way of cutting the line is tried. An
+// empty line belongs to the list too; any other line, a comment or a setting of the user's own
+// such as ClockFont "Tahoma", ends it.
 bool isRemoveLine(std::string_view text) {
-    return text.empty() || (text.front() != ';' && (text.ends_with(".none") || text.ends_with('"')));
+    if (text.empty()) return true;
+    if (text.front() == ';') return false;
+    // Whether `head` is a taskbar part, a blank and a window part.
+    const auto windowPartEnds = [](std::string_view head) {
+        if (head.ends_with(" .none ")) return true;
+        if (!head.ends_with("\" ") || head.size() < 4) return false;
+        const std::size_t close = head.size() - 2;
+        for (std::size_t open = head.find('"', 1); open < close; open = head.find('"', open + 1)) {
+            if (head[open - 1] == ' ') return true;
+        }
+        return false;
+    };
+    if (text.ends_with(".none") && windowPartEnds(text.substr(0, text.size() - 5))) return true;
+    if (!text.ends_with('"') || text.size() < 2) return false;
+    const std::size_t close = text.size() - 1;
+    for (std::size_t open = text.find('"'); open < close; open = text.find('"', open + 1)) {
+        if (windowPartEnds(text.substr(0, open))) return true;
+    }
+    return false;
 }
 
 class TaskbarScan {

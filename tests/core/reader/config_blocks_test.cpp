@@ -227,6 +227,39 @@ TEST(ConfigBlocks, ReadsAFileWithLfLineEnds) {
     EXPECT_TRUE(date.keptLines.empty());
 }
 
+TEST(ConfigBlocks, TheUsersLinesRightAfterABlockStayOutsideIt) {
+    struct Case {
+        const char* what;
+        std::string block;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"a setting after a taskbar", kBar, crlf({"ClockFont \"Tahoma\"", "Mural .none .none"})},
+        {"a comment after a taskbar", kBar, crlf({"; mine", "Mural .none .none"})},
+        {"empty lines after a label", weather("Sunny"), crlf({"", "", "ClockX 5"})},
+    };
+    for (const Case& c : cases) {
+        const std::string file = c.block + c.after;
+        const std::vector<ConfigBlock> blocks = findConfigBlocks(file);
+        ASSERT_EQ(blocks.size(), 1u) << c.what;
+        EXPECT_EQ(blocks[0].begin, 0u) << c.what;
+        EXPECT_EQ(blocks[0].end, c.block.size()) << c.what;
+    }
+}
+
+TEST(ConfigBlocks, EmptyLinesInsideALabelBeforeItsNextSectionDoNotEndIt) {
+    std::string file = weather("Sunny");
+    const std::string text = "; ----------------Label Text Settings----------------\r\n";
+    file.insert(file.find(text), crlf({"", "", "", "", ""}));
+    const std::vector<ConfigBlock> blocks = findConfigBlocks(file);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].end, file.size());
+    const LabelReadResult read = readLabelBlock(file, blocks[0]);
+    EXPECT_EQ(read.records.text.text, "Sunny");
+    EXPECT_EQ(read.keptLines.size(), 5u);
+    EXPECT_EQ(labelBlockText(read.mode, read.records, read.keptLines), file);
+}
+
 TEST(ConfigBlocks, AHeadingWithoutItsLabelLinesIsNoLabel) {
     const std::string file = crlf({"; ----------------Label Main Settings----------------", "just a note"}) + kBar;
     const std::vector<ConfigBlock> blocks = findConfigBlocks(file);
