@@ -1,5 +1,7 @@
 // The shared dialog components: templates, data exchange, pages, the tab control and the pickers.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -181,6 +184,8 @@ private slots:
     void editableComboKeepsWhatIsTyped();
     void sortedListsIgnoreCase();
     void multiLineHoldsCrLf();
+    void pasteWithoutTextDoesNothing();
+    void oneLineBoxesHoldNoLineBreak();
     void flagsAndRadioGroups();
     void enterAndEscapeStayInsideThePage();
     void tabControlShowsOnlyTheFirstPage();
@@ -429,6 +434,55 @@ void WidgetsTest::multiLineHoldsCrLf() {
     page.updateControls();
     page.updateRecord();
     QCOMPARE(page.record.shortList, std::string("1234567"));
+}
+
+void WidgetsTest::pasteWithoutTextDoesNothing() {
+    // An empty clipboard hands over data without any format; pasting it into any multi-line box
+    // (editable, limited, read-only) leaves the box as it was instead of crashing.
+    SamplePage page;
+    page.record.regionList = "*QuillRegion one\r\n";
+    page.updateControls();
+    QDialog preview;
+    buildDialog(&preview, DialogTemplate{100,
+                                         60,
+                                         {{1120, ControlKind::Edit, "shown", 0, 0, 90, 50,
+                                           style::Multiline | style::ReadOnly | style::VScroll}}});
+    const QList<QPlainTextEdit*> boxes{page.control<QPlainTextEdit>(1123), page.control<QPlainTextEdit>(1124),
+                                       preview.findChild<QPlainTextEdit*>(QStringLiteral("1120"))};
+    for (QPlainTextEdit* box : boxes) {
+        const QString before = box->toPlainText();
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Selection);
+        QTest::mouseClick(box->viewport(), Qt::MiddleButton);
+        QCOMPARE(box->toPlainText(), before);
+    }
+
+    // A paste that carries text still arrives, with its line breaks.
+    auto* regions = boxes.first();
+    regions->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QStringLiteral("*QuillRegion two\n*QuillRegion three"));
+    QTest::keyClick(regions, Qt::Key_V, Qt::ControlModifier);
+    page.updateRecord();
+    QCOMPARE(page.record.regionList, std::string("*QuillRegion one\r\n*QuillRegion two\r\n*QuillRegion three"));
+}
+
+void WidgetsTest::oneLineBoxesHoldNoLineBreak() {
+    // Line breaks in pasted text and in text put in by the program become single spaces, as the box
+    // shows them: the record holds one line.
+    SamplePage page;
+    auto* name = page.control<QLineEdit>(1006);
+    name->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("First line\nSecond line\r\nThird\rFourth"));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    page.updateRecord();
+    QCOMPARE(page.record.name, std::string("First line Second line Third Fourth"));
+
+    page.record.hueColor = "ab\ncd";
+    page.updateControls();
+    QCOMPARE(page.control<QLineEdit>(1048)->text(), QStringLiteral("AB CD"));
+    page.updateRecord();
+    QCOMPARE(page.record.hueColor, std::string("AB CD"));
 }
 
 void WidgetsTest::flagsAndRadioGroups() {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,18 +63,47 @@ protected:
     }
 };
 
-// Text put into a capitals box by the program also becomes capitals; the cursor stays where it was.
-void keepUppercase(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-        const QString upper = text.toUpper();
-        if (upper == text) return;
+// A one-line box never holds a line break: line breaks in pasted text or in text put in by the
+// program become single spaces, as the box shows them, so that what the box shows is what is
+// written (one value, one configuration line). In a capitals box every letter also becomes a
+// capital, typed or put in by the program. The cursor stays where it was.
+QString oneLineText(QString text, bool uppercase) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return uppercase ? text.toUpper() : text;
+}
+
+void keepOneLine(QLineEdit* edit, bool uppercase) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, uppercase](const QString& text) {
+        const QString kept = oneLineText(text, uppercase);
+        if (kept == text) return;
         const int cursor = edit->cursorPosition();
         // A capital can be longer than its letter; never cut the text to the typing limit here.
-        if (upper.size() > edit->maxLength()) edit->setMaxLength(int(upper.size()));
-        edit->setText(upper);
-        edit->setCursorPosition(std::min(cursor, int(upper.size())));
+        if (kept.size() > edit->maxLength()) edit->setMaxLength(int(kept.size()));
+        edit->setText(kept);
+        edit->setCursorPosition(std::min(cursor, int(kept.size())));
     });
 }
+
+// Pasting or dropping data that carries no text does nothing. (The platform's empty clipboard or
+// selection hands over data without any format, which the stock multi-line box does not expect.)
+class MultiLineEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source != nullptr && source->hasText();
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source == nullptr || !source->hasText()) return;
+        const QString text = source->text();
+        if (text.isEmpty()) return;
+        textCursor().insertText(text);
+        ensureCursorVisible();
+    }
+};
 
 // A multi-line box has no built-in length limit: what the user types or pastes beyond the
 // limit is cut off again. Text put in by the program (the property "corvidProgramText" set)
@@ -146,7 +176,7 @@ QWidget* makeEdit(QWidget* dialog, const ControlSpec& row) {
     const bool centred = row.styles & style::Centered;
     const bool right = row.styles & style::RightAlign;
     if (row.styles & style::Multiline) {
-        auto* edit = new QPlainTextEdit(dialog);
+        auto* edit = new MultiLineEdit(dialog);
         edit->setTabChangesFocus(true);
         edit->setReadOnly(row.styles & style::ReadOnly);
         edit->setLineWrapMode((row.styles & style::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
@@ -175,10 +205,8 @@ QWidget* makeEdit(QWidget* dialog, const ControlSpec& row) {
         edit->setProperty("corvidLimit", row.limit);
     }
     if (row.styles & style::Digits) edit->installEventFilter(new DigitsOnly(edit));
-    if (row.styles & style::Uppercase) {
-        edit->setValidator(new UppercaseValidator(edit));
-        keepUppercase(edit);
-    }
+    if (row.styles & style::Uppercase) edit->setValidator(new UppercaseValidator(edit));
+    keepOneLine(edit, row.styles & style::Uppercase);
     edit->setText(QString::fromLocal8Bit(row.text));
     return edit;
 }
