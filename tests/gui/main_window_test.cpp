@@ -1,9 +1,12 @@
 // The main window: its start state, the module modes, the tab sets, the save, preview and quit
 // commands, the keys and the About box. Every test works on a fresh window; controls are found
 // by their control numbers, and every chooser and message box goes through a scripted service.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -499,6 +502,38 @@ private slots:
         QCOMPARE(fileBytes(file), "first\r\nsecond\r\n" + texts + texts);
         QVERIFY(!closed());
         QCOMPARE(control<QLineEdit>(1002)->text(), file);
+    }
+
+    // A path pasted with a control character in it names no file the user can see: the save is
+    // refused with a message that shows the character, and nothing is written. A pasted line break
+    // becomes a space in the box, like in every one-line box.
+    void pathWithControlCharacters_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tab") << QStringLiteral("a\tb.rc") << QStringLiteral("a\\tb.rc");
+        QTest::newRow("NUL before the tail") << QString::fromLatin1("nul.rc\0tail", 11) << QStringLiteral("nul.rc\\0tail");
+        QTest::newRow("escape") << QStringLiteral("x\x1b.rc") << QStringLiteral("x\\x1b.rc");
+    }
+    void pathWithControlCharacters() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QApplication::clipboard()->setText(dir->path() + "/" + pasted);
+        control(1002)->setFocus();
+        QTest::keyClick(control(1002), Qt::Key_V, Qt::ControlModifier);
+        script->queueMessage();
+        click(3);
+        const auto& message = script->shown().last();
+        QCOMPARE(message.kind, ScriptedDialogService::Kind::Message);
+        QVERIFY2(message.text.contains(dir->path() + "/" + shown), qPrintable(message.text));
+        QVERIFY2(message.text.startsWith("The path of the configuration file holds a control character"),
+                 qPrintable(message.text));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!closed());
+
+        control<QLineEdit>(1002)->clear();
+        QApplication::clipboard()->setText(dir->path() + "/two\nlines.rc");
+        QTest::keyClick(control(1002), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(control<QLineEdit>(1002)->text(), dir->path() + "/two lines.rc");
     }
 
     // The chooser's file is used by the save that asked for it.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <optional>
 #include <string_view>
 
 #include "ModuleMode.h"
@@ -50,25 +51,42 @@ namespace {
 // The text of the context-menu entry that opens the About box.
 constexpr const char* kAboutEntry = "About QuillCFG...";
 
-// Label tabs, in the order the pages are added.
-enum LabelTab { MainTab, TextTab, EventsTab, RegionsTab, HookTab, AnimationTab, DesktopTab, ShortcutsTab };
-
-// What each label mode shows and enables. Tab 8, the reference page, is always usable.
-struct LabelModeRow {
-    std::string_view mode;
-    bool usable[8]; // tabs 0 to 7
-    int selectedTab;
-    bool useTextedit; // "Use Textedit" on the Main Settings page
-    int setDesktop;
-    int labelEmulation;
-};
-
-constexpr LabelModeRow kLabelModes[] = {
-    {kModeQuill, {1, 1, 1, 1, 1, 1, 1, 1}, MainTab, true, 0, 1},
-    {kModeQuillLight, {1, 1, 1, 1, 1, 1, 0, 0}, MainTab, false, 0, 1},
-    {kModeQuillLightMural, {1, 1, 1, 1, 1, 1, 1, 0}, MainTab, false, 1, 0},
-    {kModeMural, {0, 0, 0, 0, 0, 0, 1, 0}, DesktopTab, true, 1, 0},
-};
+// The path with every control character shown as an escape (\t, \n, \r, \0, \xNN), or nothing
+// when it holds none.
+std::optional<std::string> pathWithControlCharacters(const std::string& path) {
+    std::string shown;
+    bool found = false;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            shown += c;
+            continue;
+        }
+        found = true;
+        switch (c) {
+        case '\t':
+            shown += "\\t";
+            break;
+        case '\n':
+            shown += "\\n";
+            break;
+        case '\r':
+            shown += "\\r";
+            break;
+        case '\0':
+            shown += "\\0";
+            break;
+        default: {
+            static const char digits[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += digits[byte >> 4];
+            shown += digits[byte & 0x0f];
+        }
+        }
+    }
+    if (!found) return std::nullopt;
+    return shown;
+}
 
 QString fromLocal(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
@@ -220,6 +238,16 @@ void MainConfigDialog::saveConfiguration(int closeAfterwards) {
             return;
         }
     }
+    if (const std::optional<std::string> shown = pathWithControlCharacters(configPath_)) {
+        // No file name holds a tab, a line break or a NUL: such a path names another file than the
+        // one the user sees, or is cut short at the NUL. Nothing is read or written.
+        dialogs().message(this,
+                          QStringLiteral("The path of the configuration file holds a control character, which no "
+                                         "file name can hold:\n") +
+                              fromLocal(*shown) + QStringLiteral("\nCorrect the path and save again."),
+                          QString(), MessageIcon::Warning);
+        return;
+    }
 
     std::string labelText;
     std::string generated;
@@ -278,23 +306,20 @@ void MainConfigDialog::reject() {
 
 void MainConfigDialog::onModeChanged() {
     updateFields();
-    if (moduleMode_ == kModeStrand) {
+    // A text that is not in the mode table changes nothing.
+    const ModuleModeRow* row = findModuleMode(moduleMode_);
+    if (row != nullptr && !row->showsLabelTabs) {
         labelTabs_->hide();
         taskbarTabs_->show();
-    } else {
-        for (const LabelModeRow& row : kLabelModes) {
-            if (moduleMode_ != row.mode) {
-                continue;
-            }
-            labelTabs_->show();
-            taskbarTabs_->hide();
-            for (int tab = MainTab; tab <= ShortcutsTab; ++tab) {
-                labelTabs_->enableTab(tab, row.usable[tab]);
-            }
-            labelTabs_->selectTab(row.selectedTab);
-            mainPage_->enableControl(LabelMainPage::UseTextEdit, row.useTextedit);
-            desktopPage_->followModuleMode(moduleMode_, row.setDesktop, row.labelEmulation);
+    } else if (row != nullptr) {
+        labelTabs_->show();
+        taskbarTabs_->hide();
+        for (std::size_t tab = 0; tab < kModeLabelTabCount; ++tab) {
+            labelTabs_->enableTab(int(tab), row->usableTabs[tab]);
         }
+        labelTabs_->selectTab(int(row->selectedTab));
+        mainPage_->enableControl(LabelMainPage::UseTextEdit, row->useTextEdit);
+        desktopPage_->followModuleMode(moduleMode_, row->setDesktop, row->labelEmulation);
     }
     updateControls();
 }
