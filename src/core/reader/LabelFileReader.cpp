@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <cctype>
 
 #include "ModuleMode.h"
 #include "reader/BlockScan.h"
