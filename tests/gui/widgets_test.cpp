@@ -29,6 +29,7 @@
 #include "widgets/DialogTemplate.h"
 #include "widgets/PageTabControl.h"
 #include "widgets/Pickers.h"
+#include "widgets/QtChoosers.h"
 #include "widgets/SettingsPage.h"
 
 using namespace corvid;
@@ -185,6 +186,7 @@ private slots:
     void sortedListsIgnoreCase();
     void multiLineHoldsCrLf();
     void pasteWithoutTextDoesNothing();
+    void platformChoosersStartPlainAndHandBackTheFamily();
     void oneLineBoxesHoldNoLineBreak();
     void flagsAndRadioGroups();
     void enterAndEscapeStayInsideThePage();
@@ -465,6 +467,27 @@ void WidgetsTest::pasteWithoutTextDoesNothing() {
     QTest::keyClick(regions, Qt::Key_V, Qt::ControlModifier);
     page.updateRecord();
     QCOMPARE(page.record.regionList, std::string("*QuillRegion one\r\n*QuillRegion two\r\n*QuillRegion three"));
+}
+
+void WidgetsTest::platformChoosersStartPlainAndHandBackTheFamily() {
+    // The colour chooser opens on black, so that OK at once writes 000000.
+    QCOMPARE(initialChooserColor(), QColor(Qt::black));
+
+    // The font chooser opens on a plain regular face at a usual size: OK at once sets no bold,
+    // no italic and no odd height.
+    FontChooser chooser;
+    const FontChoice untouched = chooser.choice();
+    QCOMPARE(untouched.weight, 400);
+    QVERIFY(!untouched.italic && !untouched.underline && !untouched.strikeOut);
+    QCOMPARE(untouched.pointSizeTenths, 100);
+    QCOMPARE(untouched.color, QColor(Qt::black));
+    QVERIFY(!untouched.family.isEmpty());
+    QVERIFY2(!untouched.family.contains(u'['), qPrintable(untouched.family));
+
+    // A family listed with its foundry is handed back as the family alone.
+    QCOMPARE(familyName(QStringLiteral("C059 [UKWN]")), QStringLiteral("C059"));
+    QCOMPARE(familyName(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(familyName(QStringLiteral("[x]")), QStringLiteral("[x]"));
 }
 
 void WidgetsTest::oneLineBoxesHoldNoLineBreak() {

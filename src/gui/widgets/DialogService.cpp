@@ -3,16 +3,11 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFontDialog>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "widgets/FolderPickerDialog.h"
+#include "widgets/QtChoosers.h"
 
 namespace corvid {
 
@@ -38,60 +33,19 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-void showSwatch(QPushButton* button, const QColor& color) {
-    QPixmap swatch(16, 16);
-    swatch.fill(color);
-    button->setIcon(QIcon(swatch));
-}
-
 // The real dialogs of the platform.
 class QtDialogService : public DialogService {
 public:
     std::optional<QColor> chooseColor(QWidget* parent) override {
-        QColorDialog dialog(parent);
+        QColorDialog dialog(initialChooserColor(), parent);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.selectedColor();
     }
 
     std::optional<FontChoice> chooseFont(QWidget* parent) override {
-        // Qt's font chooser has no colour; a colour button beside it completes the effects
-        // section (colour, strike-out, underline). The colour starts black.
-        QDialog dialog(parent);
-        dialog.setWindowTitle(QCoreApplication::translate("corvid", "Font"));
-        auto* fonts = new QFontDialog(&dialog);
-        fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        fonts->setWindowFlags(Qt::Widget);
-        QColor color(Qt::black);
-        auto* colorButton = new QPushButton(QCoreApplication::translate("corvid", "Color..."), &dialog);
-        showSwatch(colorButton, color);
-        QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&dialog, colorButton, &color] {
-            const QColor picked = QColorDialog::getColor(color, &dialog);
-            if (!picked.isValid()) return;
-            color = picked;
-            showSwatch(colorButton, color);
-        });
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        auto* row = new QHBoxLayout;
-        row->addWidget(colorButton);
-        row->addStretch();
-        row->addWidget(buttons);
-        auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(fonts);
-        layout->addLayout(row);
+        FontChooser dialog(parent);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-
-        const QFont font = fonts->currentFont();
-        FontChoice choice;
-        choice.family = font.family();
-        choice.color = color;
-        choice.weight = font.weight();
-        choice.pointSizeTenths = qRound(font.pointSizeF() * 10);
-        choice.italic = font.italic();
-        choice.underline = font.underline();
-        choice.strikeOut = font.strikeOut();
-        return choice;
+        return dialog.choice();
     }
 
     std::optional<QString> chooseFile(QWidget* parent, const QString& filter, bool mustExist) override {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+
+#include "widgets/DialogService.h"
+
+class QFontDialog;
+class QPushButton;
+
+namespace corvid {
+
+// The platform's colour chooser, opening on black as the chooser of the modules' own platform
+// does, so that OK at once gives 000000 and not white.
+QColor initialChooserColor();
+
+// The font chooser: Qt's font list with a colour button beside it (the effects section: colour,
+// strike-out, underline). It opens on a plain regular face of the desktop's own family at a usual
+// size, and hands back the family name alone.
+class FontChooser : public QDialog {
+    Q_OBJECT
+public:
+    explicit FontChooser(QWidget* parent = nullptr);
+
+    QFontDialog* fontList() const { return fonts_; }
+    QPushButton* colorButton() const { return colorButton_; }
+    // What the user has chosen so far.
+    FontChoice choice() const;
+
+private:
+    QFontDialog* fonts_ = nullptr;
+    QPushButton* colorButton_ = nullptr;
+    QColor color_ = initialChooserColor();
+};
+
+// A family as Qt lists it can carry its foundry ("C059 [UKWN]"); a font name in a configuration
+// file is the family alone.
+QString familyName(const QString& listedFamily);
+
+} // namespace corvid
