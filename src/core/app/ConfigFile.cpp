@@ -379,9 +379,12 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
         std::uint64_t position = 0;
         bool previousWasCr = false;
         if (FileError error = file.seek(0)) return done(fail(wordsFor(error)));
-        for (;;) {
+        // Only what the file held when it was locked: whatever another program adds meanwhile
+        // is found by the check below.
+        while (position < before.size) {
+            const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), before.size - position));
             std::size_t got = 0;
-            if (FileError error = file.read(chunk.data(), chunk.size(), got)) return done(fail(wordsFor(error)));
+            if (FileError error = file.read(chunk.data(), wanted, got)) return done(fail(wordsFor(error)));
             if (got == 0) break;
             const std::string_view piece(chunk.data(), got);
             if (const std::size_t at = firstLoneLineFeed(piece, previousWasCr); at != std::string_view::npos) {
@@ -396,6 +399,7 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
 
     SafetyCopy copy;
     if (FileError error = copy.make(file, before, target_, unchanged)) {
+        if (!unchangedSince(file, target_, before)) return {Step::Changed, {}};
         return done(fail("it has to be written in place, and no safety copy of its lines could be made in the "
                          "cache folder first (" +
                          wordsFor(error) + ")"));
