@@ -852,9 +852,11 @@ std::optional<LabelReadResult> readLabelAt(std::string_view text, std::size_t fi
     if (!best) return std::nullopt;
     result.mode = best->mode;
 
-    blockscan::compareLayouts(*layout, lines, *best->layout, best->lines, true);
+    if (bestComparison.missing > 0) blockscan::compareLayouts(*layout, lines, *best->layout, best->lines, true);
     result.keptLines = blockscan::keptLinesOf(*layout, lines, firstLineNumber);
-    result.exact = blockscan::reinsertKeptLines(best->text, best->lines, best->layout, result.keptLines) == text;
+    result.exact = result.keptLines.empty()
+                       ? best->text == text
+                       : blockscan::reinsertKeptLines(best->text, best->lines, best->layout, result.keptLines) == text;
     return result;
 }
 

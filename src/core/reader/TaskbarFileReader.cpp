@@ -374,7 +374,9 @@ std::optional<TaskbarReadResult> readTaskbarAt(std::string_view text, std::size_
     const std::optional<Layout> writtenLayout = scanTaskbarText(writtenLines);
     if (writtenLayout) blockscan::compareLayouts(*layout, lines, *writtenLayout, writtenLines, true);
     result.keptLines = blockscan::keptLinesOf(*layout, lines, firstLineNumber);
-    result.exact = blockscan::reinsertKeptLines(written, writtenLines, writtenLayout, result.keptLines) == text;
+    result.exact = result.keptLines.empty()
+                       ? written == text
+                       : blockscan::reinsertKeptLines(written, writtenLines, writtenLayout, result.keptLines) == text;
     return result;
 }
 
