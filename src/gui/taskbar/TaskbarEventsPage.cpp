@@ -45,9 +45,9 @@ const DialogTemplate& pageTemplate() {
             {-1, K::Static, "On Move", 278, 284, 30, 8},
             {-1, K::Static, "On Resize", 278, 301, 34, 8},
 
-            {OnLeftClickButton, K::ComboList, "", 42, 15, 132, 80, Sorted | VScroll, 0, buttonActions()},
-            {OnRightClickButton, K::ComboList, "", 42, 31, 132, 80, Sorted | VScroll, 0, buttonActions()},
-            {OnMiddleClickButton, K::ComboList, "", 42, 46, 132, 80, Sorted | VScroll, 0, buttonActions()},
+            {OnLeftClickButton, K::ComboList, "", 42, 15, 132, 80, Sorted, 0, buttonActions()},
+            {OnRightClickButton, K::ComboList, "", 42, 31, 132, 80, Sorted, 0, buttonActions()},
+            {OnMiddleClickButton, K::ComboList, "", 42, 46, 132, 80, Sorted, 0, buttonActions()},
             {OnLeftClickUp, K::Edit, "", 34, 78, 241, 14},
             {OnLeftClickDown, K::Edit, "", 34, 94, 241, 14},
             {OnMiddleClickUp, K::Edit, "", 34, 111, 241, 14},

@@ -84,7 +84,7 @@ const DialogTemplate& pageTemplate() {
             {ButtonYSpacing, K::Edit, "", 6, 130, 69, 14},
             {Image, K::Edit, "", 155, 79, 89, 14},
             {ImageButton, K::PushButton, "Image", 246, 79, 50, 14},
-            {ButtonDirection, K::ComboList, "", 308, 80, 50, 71, Sorted | VScroll, 0, buttonDirections()},
+            {ButtonDirection, K::ComboList, "", 308, 80, 50, 71, Sorted, 0, buttonDirections()},
             {ImageLeftEdge, K::Edit, "", 154, 99, 41, 14, Digits | Centered},
             {ImageRightEdge, K::Edit, "", 154, 115, 41, 14, Digits | Centered},
             {ImageTopEdge, K::Edit, "", 274, 101, 41, 14, Digits | Centered},
