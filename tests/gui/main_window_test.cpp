@@ -308,8 +308,53 @@ private slots:
         QCOMPARE(shortcuts->settings().useShortcut2, 1);
     }
 
+    // In every label mode Ctrl+Tab and the arrow keys go round exactly the usable tabs.
+    void tabKeysReachEveryUsableTab_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QList<int>>("usable");
+        QTest::newRow("Quill") << "Quill" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("QuillLight") << "QuillLight" << QList<int>{0, 1, 2, 3, 4, 5, 8};
+        QTest::newRow("QuillLight+Mural") << "QuillLight+Mural" << QList<int>{0, 1, 2, 3, 4, 5, 6, 8};
+        QTest::newRow("Mural") << "Mural" << QList<int>{6, 8};
+    }
+    void tabKeysReachEveryUsableTab() {
+        QFETCH(QString, mode);
+        QFETCH(QList<int>, usable);
+        selectMode(qPrintable(mode));
+        auto* labelTabs = control<PageTabControl>(1117);
+        const auto visits = [&](const std::function<void()>& press) {
+            QList<int> seen{labelTabs->currentIndex()};
+            for (int i = 1; i < usable.size(); ++i) {
+                press();
+                seen << labelTabs->currentIndex();
+            }
+            press(); // and round to the start
+            seen << labelTabs->currentIndex();
+            return seen;
+        };
+        const int start = labelTabs->currentIndex();
+        QVERIFY(usable.contains(start));
+        QList<int> expected;
+        const qsizetype first = usable.indexOf(start);
+        for (qsizetype i = 0; i <= usable.size(); ++i)
+            expected << usable[(first + i) % usable.size()];
+        control(1002)->setFocus(); // a control of the window itself, outside the tab set
+        QCOMPARE(visits([&] { QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier); }), expected);
+
+        // The arrow keys on the tab row stop at the ends instead of going round.
+        labelTabs->tabBar()->setFocus();
+        QTest::keyClick(labelTabs->tabBar(), Qt::Key_Home);
+        QCOMPARE(labelTabs->currentIndex(), usable.first());
+        for (qsizetype i = 1; i < usable.size(); ++i) {
+            QTest::keyClick(labelTabs->tabBar(), Qt::Key_Right);
+            QCOMPARE(labelTabs->currentIndex(), usable[i]);
+        }
+        QTest::keyClick(labelTabs->tabBar(), Qt::Key_Right);
+        QCOMPARE(labelTabs->currentIndex(), usable.last());
+    }
+
     // An unusable tab refuses to be selected by click, by key and by the program; the page shown
-    // stays shown.
+    // stays shown. The keyboard passes over it.
     void tabRefusal() {
         selectMode("QuillLight");
         auto* labelTabs = control<PageTabControl>(1117);
@@ -322,11 +367,15 @@ private slots:
 
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
         QCOMPARE(labelTabs->currentIndex(), 5);
+        // The arrow key passes over the two unusable tabs to "Misc Settings" and back.
         bar->setFocus();
         QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(labelTabs->currentIndex(), 8);
+        QVERIFY(page("LabelReferencePage")->isVisible());
+        QVERIFY(!page("DesktopPage")->isVisible());
+        QTest::keyClick(bar, Qt::Key_Left);
         QCOMPARE(labelTabs->currentIndex(), 5);
         QVERIFY(page("LabelAnimationPage")->isVisible());
-        QVERIFY(!page("DesktopPage")->isVisible());
 
         QVERIFY(!labelTabs->selectTab(7));
         QCOMPARE(labelTabs->currentIndex(), 5);
@@ -511,7 +560,8 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::newRow("tab") << QStringLiteral("a\tb.rc") << QStringLiteral("a\\tb.rc");
-        QTest::newRow("NUL before the tail") << QString::fromLatin1("nul.rc\0tail", 11) << QStringLiteral("nul.rc\\0tail");
+        QTest::newRow("NUL before the tail")
+            << QString::fromLatin1("nul.rc\0tail", 11) << QStringLiteral("nul.rc\\0tail");
         QTest::newRow("escape") << QStringLiteral("x\x1b.rc") << QStringLiteral("x\\x1b.rc");
     }
     void pathWithControlCharacters() {

@@ -616,11 +616,28 @@ void WidgetsTest::unusableTabRefusesClickKeyAndProgram() {
     QVERIFY(pages[0]->isVisible());
     QVERIFY(!pages[1]->isVisible());
 
+    // The keyboard passes over the unusable tab: arrows, Home and End on the tab row, and the
+    // window-wide Ctrl+Tab family going round the usable pages.
     tabs.tabBar()->setFocus();
-    QTest::keyClick(tabs.tabBar(), Qt::Key_Right);
-    QCOMPARE(tabs.currentIndex(), 0);
-    QVERIFY(pages[0]->isVisible());
-    QVERIFY(!pages[1]->isVisible());
+    const auto keySteps = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, int expected) {
+        QTest::keyClick(tabs.tabBar(), key, modifiers);
+        QCOMPARE(tabs.currentIndex(), expected);
+        for (int i = 0; i < pages.size(); ++i)
+            QCOMPARE(pages[i]->isVisible(), i == expected);
+    };
+    keySteps(Qt::Key_Right, {}, 2);
+    keySteps(Qt::Key_Left, {}, 0);
+    keySteps(Qt::Key_End, {}, 2);
+    keySteps(Qt::Key_Home, {}, 0);
+    keySteps(Qt::Key_Tab, Qt::ControlModifier, 2);
+    keySteps(Qt::Key_Tab, Qt::ControlModifier, 0);
+    keySteps(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2);
+    keySteps(Qt::Key_PageUp, Qt::ControlModifier, 0);
+    keySteps(Qt::Key_PageDown, Qt::ControlModifier, 2);
+    QVERIFY(tabs.selectTab(0));
+    // Screen readers hear the unusable tab as unavailable.
+    QVERIFY(!tabs.tabBar()->isTabEnabled(1));
+    QVERIFY(tabs.tabBar()->isTabEnabled(2));
 
     QVERIFY(!tabs.selectTab(1));
     QCOMPARE(tabs.currentIndex(), 0);

@@ -1,6 +1,8 @@
 #include "widgets/PageTabControl.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 
@@ -9,7 +11,21 @@ namespace corvid {
 PageTabControl::PageTabControl(QWidget* parent) : QWidget(parent), tabBar_(new QTabBar(this)) {
     tabBar_->setDrawBase(false);
     tabBar_->setExpanding(false);
+    tabBar_->installEventFilter(this);
     connect(tabBar_, &QTabBar::currentChanged, this, &PageTabControl::onCurrentChanged);
+
+    // Ctrl+Tab and Ctrl+PgDn go to the next usable page, Ctrl+Shift+Tab and Ctrl+PgUp to the one
+    // before, from anywhere in the window; a hidden tab set takes no keys.
+    const auto cycle = [this](QKeySequence keys, int step) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { selectUsableFrom(currentIndex(), step, true); });
+    };
+    cycle(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    cycle(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    cycle(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    cycle(QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1);
+    cycle(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
 }
 
 int PageTabControl::addPage(QWidget* page, const QString& caption, int) {
@@ -32,9 +48,17 @@ void PageTabControl::enableTab(int index, bool usable) {
     const int flag = usable ? 1 : 0;
     if (usable_[size_t(index)] == flag) return;
     usable_[size_t(index)] = flag;
-    // Grey text for an unusable tab; the selection is left alone.
+    // Grey text for an unusable tab, and the tab row's own disabled state, which refuses clicks,
+    // lets arrow keys and the wheel pass over it and tells screen readers it is unavailable. The
+    // selection is left alone: a selected tab made unusable stays selected.
     tabBar_->setTabTextColor(index, usable ? QColor() : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    tabBar_->update(tabBar_->tabRect(index));
+    const int selected = currentIndex();
+    {
+        const QSignalBlocker blocker(tabBar_);
+        tabBar_->setTabEnabled(index, usable);
+        if (tabBar_->currentIndex() != selected) tabBar_->setCurrentIndex(selected);
+    }
+    tabBar_->update();
 }
 
 bool PageTabControl::isTabUsable(int index) const {
@@ -65,6 +89,34 @@ QWidget* PageTabControl::page(int index) const {
 
 QTabBar* PageTabControl::tabBar() const {
     return tabBar_;
+}
+
+bool PageTabControl::selectUsableFrom(int start, int step, bool wrap) {
+    const int tabs = count();
+    for (int i = 1; i <= tabs; ++i) {
+        int index = start + i * step;
+        if (wrap)
+            index = ((index % tabs) + tabs) % tabs;
+        else if (index < 0 || index >= tabs)
+            return false;
+        if (isTabUsable(index)) return selectTab(index);
+    }
+    return false;
+}
+
+bool PageTabControl::eventFilter(QObject* watched, QEvent* event) {
+    // Home and End on the tab row go to the first and the last usable tab.
+    if (watched == tabBar_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Home || key == Qt::Key_End) {
+            if (key == Qt::Key_Home)
+                selectUsableFrom(-1, 1, false);
+            else
+                selectUsableFrom(count(), -1, false);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PageTabControl::onCurrentChanged(int index) {

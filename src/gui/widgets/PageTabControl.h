@@ -8,7 +8,9 @@ namespace corvid {
 
 // A tab control that hosts one page per tab and can make single tabs unusable: an unusable tab
 // stays visible, is drawn in grey and refuses to be selected by click, key or program. Making
-// the selected tab unusable keeps it selected and its page shown.
+// the selected tab unusable keeps it selected and its page shown. The keyboard passes over
+// unusable tabs: arrow keys, Home and End on the tab row, and Ctrl+Tab, Ctrl+Shift+Tab,
+// Ctrl+PgDn and Ctrl+PgUp anywhere in the window, which go round the usable pages.
 class PageTabControl : public QWidget {
     Q_OBJECT
 public:
@@ -27,10 +29,14 @@ public:
     QTabBar* tabBar() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Selects the first usable tab after `start` in the direction `step` (+1 or -1), going round
+    // when `wrap` is set; false when there is none.
+    bool selectUsableFrom(int start, int step, bool wrap);
     void onCurrentChanged(int index);
     void setCurrentQuietly(int index);
     void layoutTabBar();
