@@ -36,6 +36,8 @@ std::string folderOf(const std::string& path) {
 
 // Plain words for what went wrong, never the system's text alone.
 std::string wordsFor(const FileError& error) {
+    // A text of this program's own, not the system's.
+    if (error.code == 0 && !error.systemText.empty()) return error.systemText;
     switch (error.problem) {
     case FileProblem::None:
         return "no problem";
@@ -65,6 +67,8 @@ std::string wordsFor(const FileError& error) {
         return "another program is keeping it locked; close that program or try again later";
     case FileProblem::Exists:
         return "another file of that name appeared at the same moment";
+    case FileProblem::NotPrivate:
+        return "a folder it needs is not yours alone";
     case FileProblem::NotSupported:
         return "the file system does not support what saving needs";
     case FileProblem::InputOutput:
@@ -76,7 +80,7 @@ std::string wordsFor(const FileError& error) {
     case FileProblem::Other:
         break;
     }
-    if (error.code == 0) return error.systemText;
+    if (error.code == 0) return "an unexpected problem occurred";
     return "an unexpected problem occurred (the system says \"" + error.systemText + "\", code " +
            std::to_string(error.code) + ")";
 }
@@ -400,8 +404,8 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
     SafetyCopy copy;
     if (FileError error = copy.make(file, before, target_, unchanged)) {
         if (!unchangedSince(file, target_, before)) return {Step::Changed, {}};
-        return done(fail("it has to be written in place, and no safety copy of its lines could be made in the "
-                         "cache folder first (" +
+        return done(fail("it can only be changed where it is, and the safety copy of its lines that this needs "
+                         "could not be made in your cache folder (" +
                          wordsFor(error) + ")"));
     }
     beforeReplacing();

@@ -28,6 +28,7 @@ enum class FileProblem {
     LinkLoop,     // too many symbolic links on the path
     Locked,       // another program holds the lock
     Exists,       // a file of that name appeared meanwhile
+    NotPrivate,   // a folder that is not the user's alone
     NotSupported, // the file system cannot do this
     InputOutput,  // the disk reported an error
     TooManyOpenFiles,

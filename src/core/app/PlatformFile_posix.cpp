@@ -434,7 +434,8 @@ FileError ensurePrivateFolder(const std::string& folder) {
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0) return lastError();
     // Copies kept here are put back into the user's files, so no one else may place files here.
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0) return errorOf(EPERM);
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0)
+        return FileError{FileProblem::NotPrivate, 0, {}};
     return {};
 }
 

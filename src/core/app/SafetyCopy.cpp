@@ -110,8 +110,11 @@ std::string folderIfAny() {
 
 FileError safetyCopyFolder(std::string& folder) {
     folder = folderIfAny();
-    if (folder.empty()) return FileError{FileProblem::NotFound, 0, "the user has no cache folder"};
-    return platform::ensurePrivateFolder(folder);
+    if (folder.empty()) return FileError{FileProblem::Other, 0, "you have no home or cache folder"};
+    FileError error = platform::ensurePrivateFolder(folder);
+    if (error.problem == FileProblem::NotPrivate)
+        error.systemText = "the folder \"" + folder + "\" is not yours alone, so others could change what it holds";
+    return error;
 }
 
 FileError SafetyCopy::make(File& file, const FileFacts& facts, const std::string& target, std::uint64_t offset) {

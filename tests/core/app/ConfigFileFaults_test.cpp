@@ -160,7 +160,8 @@ TEST_F(ConfigFileFaultsTest, RefusedSavesChangeNothingAndNameTheFile) {
              ::mkdir(t.pathOf("cache/QuillCFG").c_str(), 0777);
              ::chmod(t.pathOf("cache/QuillCFG").c_str(), 0777);
          },
-         "shared.rc", [this] { return ::setenv("XDG_CACHE_HOME", pathOf("cache").c_str(), 1) == 0; }, "no safety copy"},
+         "shared.rc", [this] { return ::setenv("XDG_CACHE_HOME", pathOf("cache").c_str(), 1) == 0; },
+         "is not yours alone"},
         {"a name too long for the file system", nothing, tooLongName.c_str(), {}, "too long"},
     };
 
