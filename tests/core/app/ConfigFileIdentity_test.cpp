@@ -228,5 +228,24 @@ TEST_F(ConfigFileMountTest, MountedFileIsWrittenWhereItIsMounted) {
     EXPECT_EQ(namesIn(folder_), (std::set<std::string>{"mounted.rc", "real.rc"}));
 }
 
+// A file on a mount that can only be read is refused in plain words and left as it was.
+TEST_F(ConfigFileMountTest, ReadOnlyMountIsRefusedInPlainWords) {
+    if (!runsAsRoot()) GTEST_SKIP() << "mounting a folder needs root";
+    writeFile(pathOf("keep.rc"), kLines);
+
+    const SaveResult result = saveInChild(pathOf("keep.rc"), kText, [this] {
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+               ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    });
+    if (result.error == "preparing the child failed")
+        GTEST_SKIP() << "this system does not let the tests mount a folder in a mount namespace of their own";
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "Could not save the configuration file \"" + pathOf("keep.rc") +
+                                "\": it is on a disk, share or mount that can only be read, not written.");
+    EXPECT_EQ(readFile(pathOf("keep.rc")), kLines);
+}
+
 } // namespace
 } // namespace corvid::testing
