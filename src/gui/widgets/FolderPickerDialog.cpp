@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -105,10 +106,34 @@ FolderPickerDialog::FolderPickerDialog(const QString& caption, const QString& in
     tree_->setCurrentIndex(startIndex);
     tree_->scrollTo(startIndex);
     tree_->setFocus();
+    // The tree learns the folders in the background and sorts them as they come; the start folder
+    // is kept in view until the user moves in the tree.
+    const QPersistentModelIndex shown(startIndex);
+    auto keepShown = [this, shown] {
+        if (followStart_ && shown.isValid()) tree_->scrollTo(shown);
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, keepShown);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, keepShown);
+    connect(tree_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { followStart_ = false; });
+    tree_->installEventFilter(this);
+    tree_->viewport()->installEventFilter(this);
 }
 
 QPushButton* FolderPickerDialog::okButton() const {
     return buttons_->button(QDialogButtonBox::Ok);
+}
+
+bool FolderPickerDialog::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        followStart_ = false;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int FolderPickerDialog::run() {

@@ -41,6 +41,9 @@ public:
     QTreeView* folderTree() const { return tree_; }
     QPushButton* okButton() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onSelectionChanged(const QModelIndex& current);
     void onPathChanged(const QString& text);
@@ -52,6 +55,7 @@ private:
     QDialogButtonBox* buttons_ = nullptr;
     QString path_;
     bool accepted_ = false;
+    bool followStart_ = true; // the start folder is kept in view until the user moves in the tree
 };
 
 // Checks `path` as a folder for the user, as the folder picker's OK does: an existing folder is
