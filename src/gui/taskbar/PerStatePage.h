@@ -21,8 +21,8 @@ namespace corvid {
 // the four control numbers of each role; the page's template rows and its bindings are made from
 // that table here.
 
-// The control numbers of one role (or one kind of common control) in state order: Normal (all),
-// Active, Minimized, Flashing.
+// The control numbers of one kind of common control (the use boxes, the "Modify" radios) in state
+// order: Normal, Active, Minimized, Flashing.
 using StateControls = std::array<int, 4>;
 
 // The kinds of control in a set, each tied to a field of its state's set in its own way.
@@ -56,7 +56,8 @@ public:
     PerStateCommon(int oneForAll, StateControls use, StateControls modify, int groupBox, std::array<int, 4> groupArea,
                    CaptionWords words);
 
-    // Their template rows with their start states, the group box first.
+    // Their template rows with their start states, the group box first. The rows' captions point into
+    // this object, which lives as long as the program.
     std::vector<ControlSpec> rows() const;
     // The group box caption for the set shown: the one for all buttons while the Normal set is
     // shown and one set serves all buttons, else the one of the shown set's state.
