@@ -436,6 +436,16 @@ void WidgetsTest::multiLineHoldsCrLf() {
     page.updateControls();
     page.updateRecord();
     QCOMPARE(page.record.shortList, std::string("1234567"));
+
+    // A box without the want-return style starts a new line on Ctrl+Enter only.
+    auto* shortList = page.control<QPlainTextEdit>(1124);
+    shortList->clear();
+    QTest::keyClicks(shortList, QStringLiteral("a"));
+    QTest::keyClick(shortList, Qt::Key_Return);
+    QTest::keyClick(shortList, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(shortList, QStringLiteral("b"));
+    page.updateRecord();
+    QCOMPARE(page.record.shortList, std::string("a\r\nb"));
 }
 
 void WidgetsTest::pasteWithoutTextDoesNothing() {

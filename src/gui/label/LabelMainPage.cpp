@@ -124,9 +124,10 @@ const DialogTemplate& pageTemplate() {
             {PaintNormal, K::CheckBox, "Normal", 127, 157, 38, 10, Disabled},
             {PaintHover, K::CheckBox, "Hover", 127, 174, 35, 10, Disabled},
             {PaintPressed, K::CheckBox, "Pressed", 127, 191, 41, 10, Disabled},
-            {NormalConf, K::RadioButton, "Conf.", 170, 157, 33, 10, Disabled | GroupStart},
-            {HoverConf, K::RadioButton, "Conf.", 170, 174, 33, 10, Disabled},
-            {PressedConf, K::RadioButton, "Conf.", 170, 191, 33, 10, Disabled},
+            // Three radios share the caption "Conf."; screen readers name them by their state.
+            {NormalConf, K::RadioButton, "Conf.", 170, 157, 33, 10, Disabled | GroupStart, 0, {}, "Normal colours"},
+            {HoverConf, K::RadioButton, "Conf.", 170, 174, 33, 10, Disabled, 0, {}, "Hover colours"},
+            {PressedConf, K::RadioButton, "Conf.", 170, 191, 33, 10, Disabled, 0, {}, "Pressed colours"},
             {BevelSize, K::Edit, "", 11, 205, 40, 14, Disabled | Centered},
             {AutoWidthMode, K::ComboEdit, "", 219, 148, 77, 102, Sorted, 0, {"left", "right", "center"}},
             {AutoHeightMode, K::ComboEdit, "", 219, 162, 77, 102, Sorted, 0, {"top", "bottom", "center"}},

@@ -61,7 +61,17 @@ const DialogTemplate& pageTemplate() {
             {MiddleRegionAction, K::Edit, "", 40, 198, 356, 14, Disabled},
             {AddMiddleClickRegionsToUseButton, K::PushButton, "Add Middle Click Regions To Use", 34, 217, 351, 14,
              Disabled},
-            {RegionList, K::Edit, "", 15, 244, 391, 63, Multiline | HScroll | VScroll | WantReturn},
+            {RegionList,
+             K::Edit,
+             "",
+             15,
+             244,
+             391,
+             63,
+             Multiline | HScroll | VScroll | WantReturn,
+             0,
+             {},
+             "Added Regions"},
         },
     };
     return dialogTemplate;

@@ -12,8 +12,17 @@ const DialogTemplate& pageTemplate() {
         422,
         319,
         {
-            {1307, ControlKind::Edit, "", 3, 2, 414, 159,
-             style::Multiline | style::HScroll | style::VScroll | style::WantReturn},
+            {1307,
+             ControlKind::Edit,
+             "",
+             3,
+             2,
+             414,
+             159,
+             style::Multiline | style::HScroll | style::VScroll | style::WantReturn,
+             0,
+             {},
+             "Strand Bang Commands"},
         },
     };
     return dialogTemplate;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
@@ -124,7 +126,7 @@ void keepLimit(QPlainTextEdit* edit, int limit) {
 }
 
 // A multi-line box without the want-return style leaves Enter alone: it starts no new line and,
-// inside a page, does nothing at all.
+// inside a page, does nothing at all. Ctrl+Enter starts a new line there.
 class IgnoreReturn : public QObject {
 public:
     using QObject::QObject;
@@ -132,8 +134,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                // Ctrl+Enter still starts a new line, as in the platform's multi-line boxes.
+                auto* edit = qobject_cast<QPlainTextEdit*>(watched);
+                if (edit && key->modifiers() == Qt::ControlModifier && !edit->isReadOnly())
+                    edit->textCursor().insertText(QStringLiteral("\n"));
+                return true;
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -172,6 +180,90 @@ QStringList templateItems(const ControlSpec& row) {
     return items;
 }
 
+// What building a dialog measures with one font, measured once per font for the whole program:
+// the dialog-unit base, and the sizes that the controls themselves would compute for captions
+// and drop-down boxes. Text measuring (shaping) is the costliest part of building a page, and
+// the same captions come back again and again (every per-state page repeats its set four times).
+struct FontMeasures {
+    int baseWidth = 0;
+    int baseHeight = 0;
+    QHash<QString, QSize> staticTexts; // an unwrapped static text's own size for its caption
+    // Taken from the controls themselves, so they hold for one style only.
+    QString style;
+    QHash<QString, int> buttonWidths; // a check box's or radio button's width for its caption, by kind
+    int comboHeights[2] = {0, 0};     // a drop-down list's and a drop-down box's height; 0 = not yet
+};
+
+// The measures of `font`. Fonts that only differ in the screen resolution they were resolved for
+// measure differently, so the key holds the resulting line height besides the font's own key.
+FontMeasures& measuresFor(const QFont& font) {
+    static QHash<QString, FontMeasures> cache;
+    const QFontMetricsF exact(font);
+    const QString key = font.key() + u'@' + QString::number(exact.height(), 'g', 17);
+    auto found = cache.find(key);
+    if (found != cache.end()) return *found;
+    FontMeasures measures;
+    const QFontMetrics metrics(font);
+    // Average letter width, rounded to the nearest pixel.
+    measures.baseWidth = (metrics.horizontalAdvance(QString::fromLatin1(kLetters)) + 26) / 52;
+    measures.baseHeight = metrics.height();
+    return *cache.insert(key, measures);
+}
+
+// The measures for a control of the dialog, or nullptr where they do not apply: a control whose
+// font or style differs from the ones measured measures itself. The control is polished first,
+// as its size hint would polish it, since polishing may change its font.
+FontMeasures* measuresForControl(QWidget* widget, FontMeasures& measures, const QFont& font) {
+    widget->ensurePolished();
+    if (widget->font() != font) return nullptr;
+    const QString style = widget->style()->name();
+    if (style != measures.style) {
+        measures.style = style;
+        measures.buttonWidths.clear();
+        measures.comboHeights[0] = measures.comboHeights[1] = 0;
+    }
+    return &measures;
+}
+
+// The size a static text asks for with its caption on one line: exactly what its size hint
+// gives for plain left-to-right text without margins or indent (one text layout, where the size
+// hint makes three), kept per caption.
+QSize staticTextSize(QLabel* label, FontMeasures* measures) {
+    const QString text = label->text();
+    const bool plain = label->textFormat() == Qt::PlainText && !text.isRightToLeft() && label->margin() == 0 &&
+                       label->indent() == -1 && label->frameWidth() == 0 && label->contentsMargins().isNull() &&
+                       label->minimumSize().isNull() && !label->wordWrap() &&
+                       !(label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+    if (!plain || !measures) return label->sizeHint();
+    auto found = measures->staticTexts.constFind(text);
+    if (found != measures->staticTexts.cend()) return *found;
+    const QSize size = label->fontMetrics()
+                           .boundingRect(QRect(0, 0, -1, 2000), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, text)
+                           .size();
+    measures->staticTexts.insert(text, size);
+    return size;
+}
+
+// The width a check box or radio button asks for, kept per kind and caption.
+int buttonWidth(QAbstractButton* button, FontMeasures* measures) {
+    if (!measures || !button->icon().isNull()) return button->sizeHint().width();
+    const QString key = QString::fromLatin1(button->metaObject()->className()) + u'|' + button->text();
+    auto found = measures->buttonWidths.constFind(key);
+    if (found != measures->buttonWidths.cend()) return *found;
+    const int width = button->sizeHint().width();
+    measures->buttonWidths.insert(key, width);
+    return width;
+}
+
+// A drop-down box's own height, kept per kind: it depends on the font and the style, not on the
+// entries' texts (no entry of a template has an icon).
+int comboHeight(QComboBox* combo, FontMeasures* measures) {
+    if (!measures) return combo->sizeHint().height();
+    int& height = measures->comboHeights[combo->isEditable() ? 1 : 0];
+    if (height == 0) height = combo->sizeHint().height();
+    return height;
+}
+
 QWidget* makeEdit(QWidget* dialog, const ControlSpec& row) {
     const bool centred = row.styles & style::Centered;
     const bool right = row.styles & style::RightAlign;
@@ -207,11 +299,13 @@ QWidget* makeEdit(QWidget* dialog, const ControlSpec& row) {
     if (row.styles & style::Digits) edit->installEventFilter(new DigitsOnly(edit));
     if (row.styles & style::Uppercase) edit->setValidator(new UppercaseValidator(edit));
     keepOneLine(edit, row.styles & style::Uppercase);
-    edit->setText(QString::fromLocal8Bit(row.text));
+    // A new box is empty already.
+    if (*row.text != '\0') edit->setText(QString::fromLocal8Bit(row.text));
     return edit;
 }
 
-QWidget* makeCombo(QWidget* dialog, const ControlSpec& row, const DialogUnits& units) {
+QWidget* makeCombo(QWidget* dialog, const ControlSpec& row, const DialogUnits& units, FontMeasures& measures,
+                   const QFont& font) {
     auto* combo = new QComboBox(dialog);
     combo->setEditable(row.kind == ControlKind::ComboEdit);
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -220,7 +314,7 @@ QWidget* makeCombo(QWidget* dialog, const ControlSpec& row, const DialogUnits& u
     combo->addItems(templateItems(row));
     combo->setCurrentIndex(-1);
     // The template's height is that of the box with its list dropped down.
-    const int boxHeight = combo->sizeHint().height();
+    const int boxHeight = comboHeight(combo, measuresForControl(combo, measures, font));
     const int itemHeight = std::max(1, combo->fontMetrics().height() + 2);
     combo->setMaxVisibleItems(std::max(1, (units.toPixelsY(row.height) - boxHeight) / itemHeight));
     return combo;
@@ -230,7 +324,8 @@ QWidget* makeCombo(QWidget* dialog, const ControlSpec& row, const DialogUnits& u
 // caption can need more room than its template gives; it gets that room rather than being cut
 // off. A one-line caption grows to the right; a caption that wraps over several lines keeps its
 // width and grows downwards.
-QSize captionSize(QWidget* widget, const ControlSpec& row, int width, int height) {
+QSize captionSize(QWidget* widget, const ControlSpec& row, int width, int height, FontMeasures& dialogMeasures,
+                  const QFont& font) {
     const bool captioned =
         row.kind == ControlKind::Static || row.kind == ControlKind::CheckBox || row.kind == ControlKind::RadioButton;
     if (!captioned) return {width, height};
@@ -240,7 +335,9 @@ QSize captionSize(QWidget* widget, const ControlSpec& row, int width, int height
         return {width, height};
     }
     if (label) label->setWordWrap(false);
-    return {std::max(width, widget->sizeHint().width()), height};
+    FontMeasures* measures = measuresForControl(widget, dialogMeasures, font);
+    if (label) return {std::max(width, staticTextSize(label, measures).width()), height};
+    return {std::max(width, buttonWidth(static_cast<QAbstractButton*>(widget), measures)), height};
 }
 
 // A thin border: a plain one-pixel line around the dialog, drawn inside its size so that the
@@ -256,13 +353,68 @@ void addThinBorder(QWidget* dialog, QSize size) {
     border->lower();
 }
 
+// A caption of the template: a static text, a frame or a push button, where it stands.
+struct Caption {
+    ControlKind kind;
+    QRect place;
+    QString text;
+};
+
+// Screen readers announce a box by the caption the eye pairs with it: a static text on the same
+// line (the nearest, left or right), else one just above, else a push button on the same line
+// (an image box beside its "Image" button), else a static text the box covers, else the frame
+// around it.
+QString pairedCaption(const QRect& box, const QList<Caption>& captions, int lineHeight) {
+    const auto sameLine = [&box](const QRect& place) {
+        const int middle = place.center().y();
+        return middle >= box.top() - 2 && middle <= box.bottom() + 2;
+    };
+    const auto gapBeside = [&box](const QRect& place) {
+        if (place.right() <= box.left() + 2) return box.left() - place.right();
+        if (place.left() >= box.right() - 2) return place.left() - box.right();
+        return -1;
+    };
+    const Caption* best = nullptr;
+    int bestGap = 0;
+    for (ControlKind kind : {ControlKind::Static, ControlKind::PushButton}) {
+        for (const Caption& caption : captions) {
+            if (caption.kind != kind || !sameLine(caption.place)) continue;
+            const int gap = gapBeside(caption.place);
+            if (gap < 0 || (best && gap >= bestGap)) continue;
+            best = &caption;
+            bestGap = gap;
+        }
+        if (best) return best->text;
+        if (kind == ControlKind::Static) {
+            for (const Caption& caption : captions) {
+                const int above = box.top() - caption.place.bottom();
+                const bool overlaps = caption.place.left() < box.right() && caption.place.right() > box.left();
+                if (caption.kind != kind || above < -2 || above > 3 * lineHeight || !overlaps) continue;
+                if (best && above >= bestGap) continue;
+                best = &caption;
+                bestGap = above;
+            }
+            if (best) return best->text;
+        }
+    }
+    for (const Caption& caption : captions)
+        if (caption.kind == ControlKind::Static && box.contains(caption.place)) return caption.text;
+    for (const Caption& caption : captions)
+        if (caption.kind == ControlKind::GroupBox && caption.place.contains(box)) return caption.text;
+    return {};
+}
+
+QString captionText(QString text) {
+    text.replace(u'\n', u' ');
+    return text.trimmed();
+}
+
 } // namespace
 
 DialogUnits::DialogUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
-    // Average letter width, rounded to the nearest pixel.
-    baseWidth_ = (metrics.horizontalAdvance(QString::fromLatin1(kLetters)) + 26) / 52;
-    baseHeight_ = metrics.height();
+    const FontMeasures& measures = measuresFor(font);
+    baseWidth_ = measures.baseWidth;
+    baseHeight_ = measures.baseHeight;
 }
 
 int DialogUnits::toPixelsX(int x) const {
@@ -282,9 +434,13 @@ QFont dialogFont() {
 
 void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
     dialog->setFont(dialogFont());
-    const DialogUnits units(dialog->font());
+    const QFont font = dialog->font();
+    FontMeasures& measures = measuresFor(font);
+    const DialogUnits units(font);
     QButtonGroup* radioGroup = nullptr;
     QList<QWidget*> frames;
+    QList<Caption> captions;
+    QList<QWidget*> uncaptioned;
 
     for (const ControlSpec& row : dialogTemplate.controls) {
         const QString text = QString::fromLocal8Bit(row.text);
@@ -325,7 +481,7 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
         }
         case ControlKind::ComboList:
         case ControlKind::ComboEdit:
-            widget = makeCombo(dialog, row, units);
+            widget = makeCombo(dialog, row, units, measures, font);
             fixedHeight = true;
             break;
         case ControlKind::ListBox: {
@@ -349,15 +505,38 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
         const int x = units.toPixelsX(row.x);
         const int y = units.toPixelsY(row.y);
         if (row.kind == ControlKind::Static && row.width == 0) {
-            widget->adjustSize();
+            // Sized to its caption, as adjustSize() would size it.
+            widget->resize(staticTextSize(static_cast<QLabel*>(widget), measuresForControl(widget, measures, font)));
             widget->move(x, y);
         } else {
-            const int height = fixedHeight ? widget->sizeHint().height() : units.toPixelsY(row.height);
-            widget->setGeometry(QRect(QPoint(x, y), captionSize(widget, row, units.toPixelsX(row.width), height)));
+            const int height =
+                fixedHeight ? comboHeight(static_cast<QComboBox*>(widget), measuresForControl(widget, measures, font))
+                            : units.toPixelsY(row.height);
+            widget->setGeometry(
+                QRect(QPoint(x, y), captionSize(widget, row, units.toPixelsX(row.width), height, measures, font)));
         }
         if (row.styles & style::Disabled) widget->setEnabled(false);
         if (row.styles & style::Hidden) widget->hide();
+
+        if (row.accessibleName) widget->setAccessibleName(QString::fromLocal8Bit(row.accessibleName));
+        switch (row.kind) {
+        case ControlKind::Static:
+        case ControlKind::GroupBox:
+        case ControlKind::PushButton:
+            if (!text.isEmpty()) captions << Caption{row.kind, widget->geometry(), captionText(text)};
+            break;
+        case ControlKind::Edit:
+        case ControlKind::ComboList:
+        case ControlKind::ComboEdit:
+        case ControlKind::ListBox:
+            if (!row.accessibleName) uncaptioned << widget;
+            break;
+        default:
+            break;
+        }
     }
+    for (QWidget* box : uncaptioned)
+        box->setAccessibleName(pairedCaption(box->geometry(), captions, units.toPixelsY(8)));
 
     // Frames lie behind the controls they surround, so they never take their clicks.
     for (QWidget* frame : frames)

@@ -54,6 +54,9 @@ struct ControlSpec {
     unsigned styles = style::None;
     int limit = 0;                       // edit boxes: most characters accepted; 0 = no limit
     std::vector<const char*> items = {}; // entries of a combo or list, in template order
+    // The name screen readers announce, where the caption beside the control does not say it;
+    // nullptr: boxes take the caption the eye pairs with them, captioned controls their caption.
+    const char* accessibleName = nullptr;
 };
 
 // A whole dialog or page: its size in dialog units and its controls.
