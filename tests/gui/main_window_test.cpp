@@ -1,6 +1,7 @@
 // The main window: its start state, the module modes, the tab sets, the save, preview and quit
 // commands, the keys and the About box. Every test works on a fresh window; controls are found
 // by their control numbers, and every chooser and message box goes through a scripted service.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,7 +104,7 @@ class MainWindowTest : public QObject {
     }
 
     template <typename W = QWidget> W* control(int id) const {
-        return window->findChild<W*>(QString::number(id), Qt::FindDirectChildrenOnly);
+        return qobject_cast<W*>(findDialogControl(window.get(), id));
     }
     SettingsPage* page(const char* name) const { return window->findChild<SettingsPage*>(QLatin1String(name)); }
     template <typename W = QWidget> W* pageControl(const char* name, int id) const {
@@ -306,6 +309,86 @@ private slots:
         QCOMPARE(shortcuts->settings().useShortcut2, 1);
         selectMode("Quill");
         QCOMPARE(shortcuts->settings().useShortcut2, 1);
+    }
+
+    // Screen readers can name every control of the window and of every page: boxes by the caption
+    // beside them, captioned controls by their caption, the three "Conf." radios by their state.
+    void everyControlHasAnAccessibleName() {
+        QStringList unnamed;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            bool numbered = false;
+            widget->objectName().toInt(&numbered);
+            if (!numbered) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << QStringLiteral("%1 of %2").arg(widget->objectName(), widget->parentWidget()->objectName());
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+
+        const auto nameOf = [this](const char* page, int id) {
+            return QAccessible::queryAccessibleInterface(pageControl(page, id))->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf("LabelMainPage", LabelMainPage::NormalConf), QStringLiteral("Normal colours"));
+        QCOMPARE(nameOf("LabelMainPage", LabelMainPage::HoverConf), QStringLiteral("Hover colours"));
+        QCOMPARE(nameOf("LabelMainPage", LabelMainPage::PressedConf), QStringLiteral("Pressed colours"));
+        QCOMPARE(nameOf("LabelMainPage", LabelMainPage::LabelName), QStringLiteral("Label Name"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(1002))->text(QAccessible::Name),
+                 QStringLiteral("Save Config File"));
+    }
+
+    // Tab follows the eye: path, "Search", mode, tab row, the page's controls in template order,
+    // then the bottom row, and round to the path.
+    void tabOrderOnTheMainSettingsPage() {
+        SettingsPage* main = page("LabelMainPage");
+        QList<QWidget*> expected{control(1001), control(1262), control<PageTabControl>(1117)->tabBar()};
+        for (QObject* child : main->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(main))
+                expected << widget;
+        }
+        for (int id : {1, 3, 2, 1305, 1306, 1304, 1002})
+            expected << control(id);
+        QVERIFY(expected.size() > 20);
+
+        control(1002)->setFocus();
+        QList<QWidget*> visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        const auto names = [](const QList<QWidget*>& widgets) {
+            QStringList list;
+            for (QWidget* widget : widgets)
+                list << (widget ? widget->objectName() + "/" + widget->metaObject()->className() : "none");
+            return list;
+        };
+        QCOMPARE(names(visited), names(expected));
+    }
+
+    // On a screen smaller than the window the tab sets scroll inside it; the window is no larger
+    // than the screen's free area and the bottom row stays in sight.
+    void smallScreenKeepsTheBottomRowInSight() {
+        const QSize available(1000, 450);
+        window->fitInto(available);
+        QVERIFY(window->width() <= available.width() && window->height() <= available.height());
+        for (int id : {1, 3, 2, 1305, 1306, 1304}) {
+            QVERIFY2(window->rect().contains(control(id)->geometry()), qPrintable(QString::number(id)));
+            QVERIFY(control(id)->isVisible());
+        }
+        auto* scroller = window->findChild<QScrollArea*>();
+        QVERIFY(scroller);
+        QVERIFY(scroller->widget()->isAncestorOf(control(1117)));
+        QVERIFY(scroller->widget()->isAncestorOf(control(1182)));
+        QVERIFY(scroller->geometry().bottom() < control(1)->geometry().top());
+        QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+
+        // The window keeps working: a page control is still reached and the save still writes.
+        const QString file = path("small.rc");
+        typePath(file);
+        typeLabelName("Small");
+        script->queueMessage();
+        click(3);
+        QVERIFY(fileBytes(file).find("*Label LabelSmall") != std::string::npos);
     }
 
     // In every label mode Ctrl+Tab and the arrow keys go round exactly the usable tabs.

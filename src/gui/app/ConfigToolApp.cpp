@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ConfigFile.h"
 #include "app/MainConfigDialog.h"
+#include "widgets/DialogService.h"
 
 namespace corvid {
 
@@ -104,6 +106,11 @@ int ConfigToolApp::run(int argc, char** argv) {
     QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
 
     MainConfigDialog window;
+    // A save that was interrupted while writing a file in place left the file's old lines in the
+    // cache folder; they go back before anything else happens, and what cannot go back is said.
+    for (const std::string& problem : restoreInterruptedSaves())
+        dialogs().message(&window, QString::fromLocal8Bit(problem.data(), qsizetype(problem.size())), QString(),
+                          MessageIcon::Warning);
     window.exec();
     return EXIT_SUCCESS;
 }

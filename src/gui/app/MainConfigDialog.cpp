@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <optional>
 #include <string_view>
 
@@ -88,6 +90,9 @@ std::optional<std::string> pathWithControlCharacters(const std::string& path) {
     return shown;
 }
 
+// The bottom row of the window, left to right.
+constexpr int kBottomRow[] = {1, 3, 2, 1305, 1306, 1304};
+
 QString fromLocal(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
 }
@@ -115,6 +120,11 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     createPages();
     // No push button, the pages' included, is the default: Enter presses only a focused button.
     clearDefaultButtons(*this);
+    orderTabChain();
+    // The About box is found through F1 and the context menu; the mode combo says so.
+    findChild<QComboBox*>(QStringLiteral("1262"), Qt::FindDirectChildrenOnly)
+        ->setToolTip(QStringLiteral("Press F1 or right-click the window for About QuillCFG"));
+    if (QScreen* shown = screen()) fitInto(shown->availableGeometry().size());
 
     auto button = [this](int id) { return findChild<QPushButton*>(QString::number(id), Qt::FindDirectChildrenOnly); };
     connect(button(1001), &QPushButton::clicked, this, &MainConfigDialog::chooseConfigFile);
@@ -130,6 +140,55 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
 }
 
 MainConfigDialog::~MainConfigDialog() = default;
+
+void MainConfigDialog::orderTabChain() {
+    // The pages are made after the window's own controls, so the Tab key would reach the bottom
+    // row before the page. Moving the bottom row to the end of the chain gives the order of the
+    // eye: path, "Search", mode, tab row, the page's controls in template order, bottom row.
+    QWidget* last = nullptr;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        if (widget->focusPolicy() != Qt::NoFocus) last = widget;
+    for (int id : kBottomRow) {
+        QWidget* control = findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+        setTabOrder(last, control);
+        last = control;
+    }
+}
+
+void MainConfigDialog::fitInto(const QSize& available) {
+    // The window is laid out in dialog units for its font; on a small screen or at a large scale
+    // it can be taller or wider than the screen's free area. Then the tab sets scroll inside the
+    // window, the bottom row moves up with the window's lower edge and stays in sight, and the
+    // window is no larger than the area (less room for the frame the window manager adds).
+    const QSize frame(16, 40);
+    const QSize full = size();
+    const QSize fitted = full.boundedTo(available - frame);
+    if (fitted == full) return;
+    const QRect tabsPlace = labelTabs_->geometry();
+    const int shift = full.height() - fitted.height();
+    auto* pane = new QScrollArea(this);
+    pane->setObjectName(QStringLiteral("pageScroller"));
+    pane->setFrameShape(QFrame::NoFrame);
+    pane->setWidgetResizable(false);
+    auto* holder = new QWidget;
+    holder->setFixedSize(tabsPlace.size());
+    // A new parent hides a widget; each tab set keeps the visibility it had.
+    for (PageTabControl* tabs : {labelTabs_, taskbarTabs_}) {
+        const bool hidden = tabs->isHidden();
+        tabs->setParent(holder);
+        tabs->move(0, 0);
+        tabs->setHidden(hidden);
+    }
+    pane->setWidget(holder);
+    pane->setGeometry(tabsPlace.x(), tabsPlace.y(), fitted.width() - tabsPlace.x(), tabsPlace.height() - shift);
+    pane->show();
+    for (int id : kBottomRow) {
+        QWidget* control = findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+        control->move(control->x(), control->y() - shift);
+    }
+    setFixedSize(fitted);
+    orderTabChain();
+}
 
 void MainConfigDialog::createPages() {
     mainPage_ = makePage<LabelMainPage>(labelTabs_);

@@ -62,6 +62,10 @@ public:
     // The close box and Escape end here: they run the quit question.
     void reject() override;
 
+    // Makes the window fit a screen area of this size: when the window is larger, the tab sets
+    // scroll inside it and the bottom row stays in sight. The window runs it when it opens.
+    void fitInto(const QSize& available);
+
 protected:
     // Shows a dialog of this window (preview, About box) modally and returns its result.
     virtual int runModal(QDialog& dialog);
@@ -71,6 +75,7 @@ protected:
 
 private:
     void createPages();
+    void orderTabChain();
     void exchange(DataExchange& dx);
     void updateFields();   // controls -> fields
     void updateControls(); // fields -> controls
