@@ -368,19 +368,28 @@ private slots:
     // On a screen smaller than the window the tab sets scroll inside it; the window is no larger
     // than the screen's free area and the bottom row stays in sight.
     void smallScreenKeepsTheBottomRowInSight() {
-        const QSize available(1000, 450);
+        const QSize available(640, 450);
         window->fitInto(available);
         QVERIFY(window->width() <= available.width() && window->height() <= available.height());
-        for (int id : {1, 3, 2, 1305, 1306, 1304}) {
-            QVERIFY2(window->rect().contains(control(id)->geometry()), qPrintable(QString::number(id)));
-            QVERIFY(control(id)->isVisible());
-        }
         auto* scroller = window->findChild<QScrollArea*>();
         QVERIFY(scroller);
-        QVERIFY(scroller->widget()->isAncestorOf(control(1117)));
-        QVERIFY(scroller->widget()->isAncestorOf(control(1182)));
-        QVERIFY(scroller->geometry().bottom() < control(1)->geometry().top());
+        for (int id : {1002, 1001, 1262, 1117, 1182})
+            QVERIFY(scroller->widget()->isAncestorOf(control(id)));
         QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+        QVERIFY(scroller->horizontalScrollBar()->maximum() > 0);
+        // The bottom row stands below the scrolled part, inside the window, and follows it sideways.
+        const auto placeOf = [this](int id) {
+            return QRect(control(id)->mapTo(window.get(), QPoint(0, 0)), control(id)->size());
+        };
+        for (int id : {1, 3, 2}) {
+            QVERIFY2(window->rect().contains(placeOf(id)), qPrintable(QString::number(id)));
+            QVERIFY(placeOf(id).top() > scroller->geometry().bottom());
+            QVERIFY(control(id)->isVisible());
+        }
+        const int before = placeOf(1304).left();
+        scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
+        QCOMPARE(placeOf(1304).left(), before - scroller->horizontalScrollBar()->maximum());
+        QVERIFY(window->rect().contains(placeOf(1304)));
 
         // The window keeps working: a page control is still reached and the save still writes.
         const QString file = path("small.rc");

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <optional>
 #include <string_view>
 
@@ -149,7 +151,7 @@ void MainConfigDialog::orderTabChain() {
     for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
         if (widget->focusPolicy() != Qt::NoFocus) last = widget;
     for (int id : kBottomRow) {
-        QWidget* control = findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+        QWidget* control = findDialogControl(this, id);
         setTabOrder(last, control);
         last = control;
     }
@@ -157,35 +159,55 @@ void MainConfigDialog::orderTabChain() {
 
 void MainConfigDialog::fitInto(const QSize& available) {
     // The window is laid out in dialog units for its font; on a small screen or at a large scale
-    // it can be taller or wider than the screen's free area. Then the tab sets scroll inside the
-    // window, the bottom row moves up with the window's lower edge and stays in sight, and the
-    // window is no larger than the area (less room for the frame the window manager adds).
+    // it can be taller or wider than the screen's free area. Then everything above the bottom row
+    // scrolls inside the window, the bottom row stays at the window's lower edge in sight (moving
+    // sideways with the scrolled part), and the window is no larger than the area, less room for
+    // the frame the window manager adds.
     const QSize frame(16, 40);
     const QSize full = size();
-    const QSize fitted = full.boundedTo(available - frame);
+    QSize fitted = full.boundedTo(available - frame);
     if (fitted == full) return;
-    const QRect tabsPlace = labelTabs_->geometry();
-    const int shift = full.height() - fitted.height();
-    auto* pane = new QScrollArea(this);
-    pane->setObjectName(QStringLiteral("pageScroller"));
-    pane->setFrameShape(QFrame::NoFrame);
-    pane->setWidgetResizable(false);
-    auto* holder = new QWidget;
-    holder->setFixedSize(tabsPlace.size());
-    // A new parent hides a widget; each tab set keeps the visibility it had.
-    for (PageTabControl* tabs : {labelTabs_, taskbarTabs_}) {
-        const bool hidden = tabs->isHidden();
-        tabs->setParent(holder);
-        tabs->move(0, 0);
-        tabs->setHidden(hidden);
+    if (fitted.height() < full.height()) {
+        // Room for the vertical scroll bar, where the screen has it, so that no sideways scrolling
+        // is needed for it alone.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        fitted.setWidth(std::min(full.width() + bar, available.width() - frame.width()));
     }
-    pane->setWidget(holder);
-    pane->setGeometry(tabsPlace.x(), tabsPlace.y(), fitted.width() - tabsPlace.x(), tabsPlace.height() - shift);
-    pane->show();
+
+    QList<QWidget*> bottomRow;
+    int rowTop = full.height();
     for (int id : kBottomRow) {
-        QWidget* control = findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
-        control->move(control->x(), control->y() - shift);
+        bottomRow << findDialogControl(this, id);
+        rowTop = std::min(rowTop, bottomRow.last()->y());
     }
+    rowTop -= 4;
+    const int rowHeight = full.height() - rowTop;
+
+    auto* pane = new QScrollArea(this);
+    pane->setObjectName(QStringLiteral("windowScroller"));
+    pane->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    content->setFixedSize(full.width(), rowTop);
+    auto* strip = new QWidget(this);
+    auto* row = new QWidget(strip);
+    row->setFixedSize(full.width(), rowHeight);
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget == pane || widget == strip || widget->isWindow()) continue;
+        // A new parent hides a widget; each keeps the place and the visibility it had.
+        const bool hidden = widget->isHidden();
+        const QPoint place = widget->pos();
+        const bool inRow = bottomRow.contains(widget);
+        widget->setParent(inRow ? row : content);
+        widget->move(inRow ? place - QPoint(0, rowTop) : place);
+        widget->setHidden(hidden);
+    }
+    pane->setWidget(content);
+    pane->setGeometry(0, 0, fitted.width(), fitted.height() - rowHeight);
+    strip->setGeometry(0, fitted.height() - rowHeight, fitted.width(), rowHeight);
+    connect(pane->horizontalScrollBar(), &QScrollBar::valueChanged, row, [row](int value) { row->move(-value, 0); });
+    pane->show();
+    strip->show();
     setFixedSize(fitted);
     orderTabChain();
 }

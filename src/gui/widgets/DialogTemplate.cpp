@@ -554,7 +554,22 @@ QString dialogName(const QWidget* dialog) {
 QWidget* findDialogControl(const QWidget* dialog, int id) {
     const QString name = QString::number(id);
     if (QWidget* own = dialog->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) return own;
-    return dialog->findChild<QWidget*>(name);
+    // Nearest first, level by level: a control the dialog holds in a frame of its own (a window
+    // that scrolls on a small screen) comes before a control of the same number on a page.
+    QList<const QObject*> level{dialog};
+    while (!level.isEmpty()) {
+        QList<const QObject*> next;
+        for (const QObject* parent : level) {
+            for (QObject* child : parent->children()) {
+                auto* widget = qobject_cast<QWidget*>(child);
+                if (!widget) continue;
+                if (widget->objectName() == name) return widget;
+                next << widget;
+            }
+        }
+        level = next;
+    }
+    return nullptr;
 }
 
 } // namespace corvid

@@ -93,8 +93,9 @@ QFont dialogFont();
 // covers the dialog's whole size, lies behind every control and takes no clicks.
 void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate);
 
-// The control with this number among the dialog's own children first, then among those of the
-// windows it holds (a window's pages have control numbers of their own); nullptr when none has it.
+// The control with this number among the dialog's own children first, then the nearest among
+// those of the windows it holds (a window's pages have control numbers of their own); nullptr
+// when none has it.
 QWidget* findDialogControl(const QWidget* dialog, int id);
 
 // The dialog's name for messages about its controls: its objectName, or else its class name.
