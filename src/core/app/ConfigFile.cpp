@@ -163,6 +163,127 @@ private:
     bool endsInLineFeed_;
 };
 
+// What a save makes of the file's contents. The save around it (the lock, the checks that no other
+// program changed the file, the temporary file or the writing in place behind a safety copy) is the
+// same whatever the change.
+class ContentsChange {
+public:
+    virtual ~ContentsChange() = default;
+    // Reads what the change needs of the present contents: the `size` bytes that `file` holds
+    // (null and 0 for a file that does not exist yet). With `whole` the new contents are written
+    // in full to a new file; without it, only from unchanged() on, over the old ones.
+    virtual FileError read(File* file, std::uint64_t size, bool whole) = 0;
+    // The change does not apply to what the file holds now; nothing is to be written.
+    virtual bool declined() const { return false; }
+    // How many leading bytes of the present contents stay as they are.
+    virtual std::uint64_t unchanged() const = 0;
+    // Writes the new contents from unchanged() on into `out`, which stands at that offset; `old`,
+    // when there is one, stands at the same offset of the present contents and holds the rest of
+    // them. Afterwards `out` holds exactly the new contents.
+    virtual FileError write(File& out, File* old) = 0;
+};
+
+// Appending: the present lines, each ended by CR LF, then the text; lone LFs become CR LF. The
+// file is read and converted in pieces, never held whole.
+class Appending : public ContentsChange {
+public:
+    explicit Appending(std::string_view text) : text_(text) {}
+
+    FileError read(File* file, std::uint64_t size, bool whole) override {
+        // The bytes up to the first lone LF stay as they are; a file whose lines all end in CR LF
+        // only grows at its end.
+        unchanged_ = 0;
+        endsInLineFeed_ = true;
+        if (whole || file == nullptr) return {};
+        unchanged_ = size;
+        std::vector<char> chunk(kChunkSize);
+        std::uint64_t position = 0;
+        bool previousWasCr = false;
+        if (FileError error = file->seek(0)) return error;
+        // Only what the file held when it was locked: whatever another program adds meanwhile is
+        // found by the check before writing.
+        while (position < size) {
+            const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - position));
+            std::size_t got = 0;
+            if (FileError error = file->read(chunk.data(), wanted, got)) return error;
+            if (got == 0) break;
+            const std::string_view piece(chunk.data(), got);
+            if (const std::size_t at = firstLoneLineFeed(piece, previousWasCr); at != std::string_view::npos) {
+                unchanged_ = position + at;
+                break;
+            }
+            previousWasCr = piece.back() == '\r';
+            endsInLineFeed_ = piece.back() == '\n';
+            position += got;
+        }
+        return {};
+    }
+
+    std::uint64_t unchanged() const override { return unchanged_; }
+
+    FileError write(File& out, File* old) override {
+        ConvertingWriter writer(out, endsInLineFeed_);
+        if (old != nullptr) {
+            if (FileError error = writer.addAllOf(*old)) return error;
+        }
+        if (FileError error = writer.endLines()) return error;
+        return writer.add(text_);
+    }
+
+private:
+    std::string_view text_;
+    std::uint64_t unchanged_ = 0;
+    // Whether the contents before unchanged() end a line; nothing at all counts as ended.
+    bool endsInLineFeed_ = true;
+};
+
+// Replacing: the file's whole contents are read and handed to an edit, whose result is written
+// exactly as it is.
+class Editing : public ContentsChange {
+public:
+    explicit Editing(const ContentsEdit& edit) : edit_(edit) {}
+
+    FileError read(File* file, std::uint64_t size, bool whole) override {
+        std::string current;
+        if (file != nullptr) {
+            current.resize(static_cast<std::size_t>(size));
+            std::size_t done = 0;
+            if (FileError error = file->seek(0)) return error;
+            while (done < current.size()) {
+                std::size_t got = 0;
+                if (FileError error = file->read(current.data() + done, current.size() - done, got)) return error;
+                // Cut short by another program meanwhile: the check before writing finds it.
+                if (got == 0) break;
+                done += got;
+            }
+            current.resize(done);
+        }
+        contents_ = edit_(current);
+        unchanged_ = 0;
+        if (contents_ && !whole) {
+            const std::size_t common = std::min(current.size(), contents_->size());
+            while (unchanged_ < common && current[unchanged_] == (*contents_)[unchanged_])
+                ++unchanged_;
+        }
+        return {};
+    }
+
+    bool declined() const override { return !contents_; }
+    std::uint64_t unchanged() const override { return unchanged_; }
+
+    FileError write(File& out, File*) override {
+        const std::string_view rest = std::string_view(*contents_).substr(unchanged_);
+        if (FileError error = out.write(rest.data(), rest.size())) return error;
+        // A shorter text leaves no old bytes behind it.
+        return out.truncate(contents_->size());
+    }
+
+private:
+    const ContentsEdit& edit_;
+    std::optional<std::string> contents_;
+    std::size_t unchanged_ = 0;
+};
+
 // Whether `file` still holds what was read: its name still leads to it, and its size and times are
 // those it had then.
 bool unchangedSince(const File& file, const std::string& target, const FileFacts& before) {
@@ -189,9 +310,9 @@ Outcome done(SaveResult result) {
 
 class Save {
 public:
-    Save(const std::string& path, const std::string& target, std::string_view text, const SaveOptions& options,
+    Save(const std::string& path, const std::string& target, ContentsChange& change, const SaveOptions& options,
          Clock::time_point lockDeadline)
-        : path_(path), target_(target), folder_(folderOf(target)), text_(text), options_(options),
+        : path_(path), target_(target), folder_(folderOf(target)), change_(change), options_(options),
           lockDeadline_(lockDeadline) {}
 
     Outcome run();
@@ -201,6 +322,12 @@ private:
     Outcome replaceByNewFile(File& file, const FileFacts& before);
     Outcome writeInPlace(File& file, const FileFacts& before);
     SaveResult fail(const std::string& reason) const { return failure(path_, reason); }
+    // The change does not apply to what the file holds: nothing is written.
+    Outcome declined() const {
+        SaveResult result = fail("it no longer holds what was to be changed in it, so nothing was changed");
+        result.declined = true;
+        return done(std::move(result));
+    }
     void beforeReplacing() const {
         if (options_.beforeReplacing) options_.beforeReplacing();
     }
@@ -208,7 +335,7 @@ private:
     const std::string& path_;
     const std::string& target_;
     const std::string folder_;
-    std::string_view text_;
+    ContentsChange& change_;
     const SaveOptions& options_;
     const Clock::time_point lockDeadline_;
 };
@@ -291,6 +418,8 @@ Outcome Save::createFile() {
         }
     }
     if (!folder.folder) return done(fail("a part of the path is a file, not a folder"));
+    if (FileError error = change_.read(nullptr, 0, true)) return done(fail(wordsFor(error)));
+    if (change_.declined()) return declined();
 
     File temporary;
     std::string temporaryName;
@@ -304,8 +433,7 @@ Outcome Save::createFile() {
         (void)platform::removeFile(temporaryName);
         return done(fail(wordsFor(error)));
     };
-    ConvertingWriter writer(temporary, true);
-    if (FileError error = writer.add(text_)) return giveUp(error);
+    if (FileError error = change_.write(temporary, nullptr)) return giveUp(error);
     if (FileError error = temporary.sync()) return giveUp(error);
     beforeReplacing();
     // Only where no file of that name appeared meanwhile; else save into the one that did.
@@ -320,6 +448,8 @@ Outcome Save::createFile() {
 }
 
 Outcome Save::replaceByNewFile(File& file, const FileFacts& before) {
+    if (FileError error = change_.read(&file, before.size, true)) return done(fail(wordsFor(error)));
+    if (change_.declined()) return declined();
     File temporary;
     std::string temporaryName;
     if (FileError error = platform::createTemporaryFile(folder_, 0600, temporary, temporaryName)) {
@@ -342,11 +472,8 @@ Outcome Save::replaceByNewFile(File& file, const FileFacts& before) {
         return {Step::InPlace, {}};
     }
 
-    ConvertingWriter writer(temporary, true);
     if (FileError error = file.seek(0)) return giveUp(error);
-    if (FileError error = writer.addAllOf(file)) return giveUp(error);
-    if (FileError error = writer.endLines()) return giveUp(error);
-    if (FileError error = writer.add(text_)) return giveUp(error);
+    if (FileError error = change_.write(temporary, &file)) return giveUp(error);
     // Writing clears set-id bits and file capabilities: give them again.
     if (temporary.copyAttributesFrom(file)) {
         drop();
@@ -374,32 +501,10 @@ Outcome Save::replaceByNewFile(File& file, const FileFacts& before) {
 }
 
 Outcome Save::writeInPlace(File& file, const FileFacts& before) {
-    // The bytes up to the first lone LF stay as they are; a file whose lines all end in CR LF only
-    // grows at its end and needs no copy of its lines.
-    std::uint64_t unchanged = before.size;
-    bool endsInLineFeed = true;
-    {
-        std::vector<char> chunk(kChunkSize);
-        std::uint64_t position = 0;
-        bool previousWasCr = false;
-        if (FileError error = file.seek(0)) return done(fail(wordsFor(error)));
-        // Only what the file held when it was locked: whatever another program adds meanwhile
-        // is found by the check below.
-        while (position < before.size) {
-            const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), before.size - position));
-            std::size_t got = 0;
-            if (FileError error = file.read(chunk.data(), wanted, got)) return done(fail(wordsFor(error)));
-            if (got == 0) break;
-            const std::string_view piece(chunk.data(), got);
-            if (const std::size_t at = firstLoneLineFeed(piece, previousWasCr); at != std::string_view::npos) {
-                unchanged = position + at;
-                break;
-            }
-            previousWasCr = piece.back() == '\r';
-            endsInLineFeed = piece.back() == '\n';
-            position += got;
-        }
-    }
+    // Only the bytes from the first one that changes on are copied and written.
+    if (FileError error = change_.read(&file, before.size, false)) return done(fail(wordsFor(error)));
+    if (change_.declined()) return declined();
+    const std::uint64_t unchanged = std::min(change_.unchanged(), before.size);
 
     SafetyCopy copy;
     if (FileError error = copy.make(file, before, target_, unchanged)) {
@@ -416,13 +521,9 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
 
     // From here on the file changes; any failure puts the copy back.
     FileError error = file.seek(unchanged);
-    ConvertingWriter writer(file, endsInLineFeed);
-    if (!error && unchanged < before.size) {
-        error = copy.rewindData();
-        if (!error) error = writer.addAllOf(copy.data());
-    }
-    if (!error) error = writer.endLines();
-    if (!error) error = writer.add(text_);
+    const bool oldRest = unchanged < before.size;
+    if (!error && oldRest) error = copy.rewindData();
+    if (!error) error = change_.write(file, oldRest ? &copy.data() : nullptr);
     if (!error) error = file.sync();
     if (error) {
         if (copy.putBack(file)) {
@@ -442,24 +543,72 @@ SaveResult resolve(const std::string& path, std::string& target) {
     return {};
 }
 
-} // namespace
-
-SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText, const SaveOptions& options) {
+// Saves `change` into the file at `path`; `nothingDone` says what did not happen when other
+// programs keep changing the file.
+SaveResult saveChange(const std::string& path, ContentsChange& change, const SaveOptions& options,
+                      const char* nothingDone) {
     // A file-size limit reached while writing fails the write instead of ending the program.
     platform::ignoreFileSizeLimitSignal();
     std::string target;
     if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
     const Clock::time_point lockDeadline = Clock::now() + options.lockWait;
     for (int changes = 0;;) {
-        Outcome outcome = Save(path, target, generatedText, options, lockDeadline).run();
+        Outcome outcome = Save(path, target, change, options, lockDeadline).run();
         if (outcome.step == Step::Done) return outcome.result;
         if (outcome.step == Step::Changed && ++changes == kMaxAttempts)
-            return failure(path, "another program kept changing it while it was being saved, so nothing was "
-                                 "added; try again");
+            return failure(path, std::string("another program kept changing it while it was being saved, so nothing "
+                                             "was ") +
+                                     nothingDone + "; try again");
         // Other saves that keep taking the file first count as holding its lock.
         if (outcome.step == Step::Again && Clock::now() >= lockDeadline)
             return failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}}));
     }
+}
+
+ReadResult unreadable(const std::string& path, const std::string& reason) {
+    return ReadResult{false, {}, "Could not read the configuration file " + quoted(path) + ": " + reason + "."};
+}
+
+} // namespace
+
+SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText, const SaveOptions& options) {
+    Appending change(generatedText);
+    return saveChange(path, change, options, "added");
+}
+
+SaveResult replaceInConfigFile(const std::string& path, const ContentsEdit& edit, const SaveOptions& options) {
+    Editing change(edit);
+    return saveChange(path, change, options, "changed");
+}
+
+ReadResult readConfigFile(const std::string& path, const SaveOptions& options) {
+    if (path.empty()) return ReadResult{false, {}, "Could not read the configuration file: no file name was given."};
+    std::string target;
+    if (FileError error = platform::resolveLinks(path, target)) return unreadable(path, wordsFor(error));
+    FileFacts facts{};
+    if (FileError error = platform::factsOfPath(target, facts)) {
+        if (error.problem == FileProblem::NoPermission)
+            return unreadable(path, "you have no permission to open a folder on its path");
+        return unreadable(path, wordsFor(error));
+    }
+    if (facts.folder) return unreadable(path, "this is a folder, not a file");
+    if (!facts.regular) return unreadable(path, "this is not an ordinary file (it may be a device or a pipe)");
+    File file;
+    if (FileError error = file.openExisting(target, false)) {
+        if (error.problem == FileProblem::NoPermission) return unreadable(path, "you have no permission to read it");
+        return unreadable(path, wordsFor(error));
+    }
+    // A save holds the lock while it writes; reading waits for it to end.
+    if (FileError error = file.lockExclusive(options.lockWait)) return unreadable(path, wordsFor(error));
+    ReadResult result;
+    std::vector<char> chunk(kChunkSize);
+    for (;;) {
+        std::size_t got = 0;
+        if (FileError error = file.read(chunk.data(), chunk.size(), got)) return unreadable(path, wordsFor(error));
+        if (got == 0) break;
+        result.contents.append(chunk.data(), got);
+    }
+    return result;
 }
 
 SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& options) {

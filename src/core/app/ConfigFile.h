@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace corvid {
 struct SaveResult {
     bool ok = true;
     std::string error;
+    // For a replace: the edit refused the file's present contents (what it was to change is no
+    // longer there as it was), so nothing was written.
+    bool declined = false;
 };
 
 struct SaveOptions {
@@ -44,6 +48,33 @@ struct SaveOptions {
 // until the new contents are on disk, put back on failure, and put back by the next save of the
 // file if this one never ended. Either way a failure or a crash leaves the old or the new contents.
 SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText, const SaveOptions& options = {});
+
+// What a replace makes of the file: given its present contents, byte for byte (empty for a file that
+// does not exist yet), the whole new contents, or nothing to leave the file as it is. It may be
+// called more than once in one save, each time with what the file holds at that moment.
+using ContentsEdit = std::function<std::optional<std::string>(const std::string& current)>;
+
+// Replaces the contents of the configuration file at `path` by what `edit` makes of them, written
+// exactly as `edit` returns them: no line end is changed, so every byte the edit keeps stays as
+// it stands. A missing file is created when the edit gives contents for it.
+//
+// The save is the one of appendToConfigFile: the same lock, the same check that no other program
+// changed the file meanwhile (the edit then runs again on what the file holds now), the same
+// temporary file or writing in place behind a safety copy, the same plain-words messages. When the
+// edit gives nothing, the result says so (`declined`) and the file is not touched.
+SaveResult replaceInConfigFile(const std::string& path, const ContentsEdit& edit, const SaveOptions& options = {});
+
+// The outcome of reading the configuration file: its whole contents, byte for byte, or `error`,
+// which names the file and says in plain words why it could not be read.
+struct ReadResult {
+    bool ok = true;
+    std::string contents;
+    std::string error;
+};
+
+// Reads the configuration file at `path` (an 8-bit path in the local encoding), waiting as a save
+// does while another save holds its lock, so that it never reads a file half-written.
+ReadResult readConfigFile(const std::string& path, const SaveOptions& options = {});
 
 // Puts back the lines of `path` that a save interrupted while writing in place (the program
 // killed, the machine stopped) left in the cache folder, if there are any. Every save of the file
