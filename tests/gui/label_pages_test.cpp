@@ -591,6 +591,13 @@ void LabelPagesTest::addButtonsAppendHookLines() {
     QCOMPARE(hook.settings().hookedLabels, slider + emptyLabel + filled + clock + clock);
     QCOMPARE(textOf(hook, HookPage::SliderCaption), QString("Vol"));
     QCOMPARE(textOf(hook, HookPage::LabelToHook), QString("Clock"));
+
+    // A last line typed by hand without a line end is not run on by the next added line.
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "*Typed");
+    click(hook, HookPage::AddLabelToUseButton);
+    QCOMPARE(hook.settings().hookedLabels, slider + emptyLabel + filled + clock + clock + "*Typed\r\n" + clock);
 }
 
 void LabelPagesTest::hookLinesKeepTheNameOfTheirClick() {

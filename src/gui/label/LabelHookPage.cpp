@@ -101,8 +101,7 @@ void LabelHookPage::addHookLine(HookLineBuilder makeLine) {
         mainPage_->updateRecord();
         labelName = mainPage_->settings().labelName;
     }
-    settings_.hookedLabels += makeLine(settings_, labelName);
-    updateControls();
+    appendListLine(HookedLabels, settings_.hookedLabels, makeLine(settings_, labelName));
 }
 
 void LabelHookPage::onHookIntoBox() {
@@ -121,6 +120,11 @@ void LabelHookPage::onHookIntoBox() {
             updateControls();
         }
     }
+}
+
+// After the Main Settings page has followed its own record: a label inside a box cannot move.
+void LabelHookPage::refreshEnabling() {
+    onHookIntoBox();
 }
 
 } // namespace corvid

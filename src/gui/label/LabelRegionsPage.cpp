@@ -120,14 +120,7 @@ std::string LabelRegionsPage::buildRegionLine(RegionButton button) {
 
 void LabelRegionsPage::addRegionLine(RegionButton button) {
     const std::string line = buildRegionLine(button);
-    // A list whose last line was typed without a line break gets one first, so that the new
-    // line stands on a line of its own instead of running on from the typed one.
-    std::string& list = settings_.regionList;
-    if (!list.empty() && list.back() != '\n') list += "\r\n";
-    list += line;
-    updateControls();
-    // Scrolled to the end, so that the new line is in view however long the list is.
-    control<QPlainTextEdit>(RegionList)->moveCursor(QTextCursor::End);
+    appendListLine(RegionList, settings_.regionList, line);
 }
 
 void LabelRegionsPage::onUseLabelRegions() {
@@ -138,6 +131,10 @@ void LabelRegionsPage::onUseLabelRegions() {
                     MiddleRegionTop, MiddleRegionRight, MiddleRegionBottom, MiddleRegionAction,
                     AddMiddleClickRegionsToUseButton},
                    settings_.useLabelRegions == 1);
+}
+
+void LabelRegionsPage::refreshEnabling() {
+    onUseLabelRegions();
 }
 
 } // namespace corvid

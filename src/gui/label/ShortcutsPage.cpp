@@ -111,14 +111,7 @@ std::string ShortcutsPage::buildShortcutLine() {
 
 void ShortcutsPage::onAddShortcut() {
     const std::string line = buildShortcutLine();
-    // A list whose last line was typed without a line break gets one first, so that the new
-    // line stands on a line of its own instead of running on from the typed one.
-    std::string& list = settings_.shortcutList;
-    if (!list.empty() && list.back() != '\n') list += "\r\n";
-    list += line;
-    updateControls();
-    // Scrolled to the end, so that the new line is in view however long the list is.
-    control<QPlainTextEdit>(ShortcutList)->moveCursor(QTextCursor::End);
+    appendListLine(ShortcutList, settings_.shortcutList, line);
 }
 
 void ShortcutsPage::onUseShortcut2() {
@@ -149,6 +142,10 @@ void ShortcutsPage::onUseShortcut2() {
                     ConfigFileButton,
                     ShortcutConfigFile},
                    settings_.useShortcut2 == 1);
+}
+
+void ShortcutsPage::refreshEnabling() {
+    onUseShortcut2();
 }
 
 } // namespace corvid

@@ -105,10 +105,6 @@ const DialogTemplate& pageTemplate() {
     return dialogTemplate;
 }
 
-bool endsWithLineEnd(const std::string& text) {
-    return !text.empty() && text.back() == '\n';
-}
-
 } // namespace
 
 TaskbarMainPage::TaskbarMainPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {
@@ -171,10 +167,12 @@ void TaskbarMainPage::onShowText() {
 void TaskbarMainPage::onAddMoreTaskbarRemove() {
     updateRecord();
     TaskbarMainSettings& s = settings_;
-    // A last line typed by hand without a line end would run into the new line and spoil both.
-    if (!s.removeList.empty() && !endsWithLineEnd(s.removeList)) s.removeList += "\r\n";
-    s.removeList += buildRemoveLine(s.taskbarName, s.removeWindowName, s.removeClassName);
-    updateControls();
+    appendListLine(RemoveList, s.removeList, buildRemoveLine(s.taskbarName, s.removeWindowName, s.removeClassName));
+}
+
+void TaskbarMainPage::refreshEnabling() {
+    onShowIcon();
+    onShowText();
 }
 
 } // namespace corvid

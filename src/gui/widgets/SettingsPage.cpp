@@ -1,7 +1,9 @@
 #include "widgets/SettingsPage.h"
 
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 
 namespace corvid {
 
@@ -76,6 +78,13 @@ void SettingsPage::fileButton(int id, std::string& field, const char* filter, Fi
 
 void SettingsPage::fontButton(int id, const FontFields& fields) {
     onClick(id, [this, fields] { pickFont(*this, fields); });
+}
+
+void SettingsPage::appendListLine(int listId, std::string& list, const std::string& line) {
+    if (!list.empty() && list.back() != '\n') list += "\r\n";
+    list += line;
+    updateControls();
+    control<QPlainTextEdit>(listId)->moveCursor(QTextCursor::End);
 }
 
 void SettingsPage::keyPressEvent(QKeyEvent* event) {

@@ -35,6 +35,12 @@ public:
     // on purpose; the binding check accepts them unbound.
     virtual QList<int> unboundControls() const { return {}; }
 
+    // After the whole record was replaced (a label or taskbar read back from the configuration
+    // file) and shown: enables and disables the controls, and the tabs the page switches, as the
+    // record's switches ask, as if the user had set them one by one. Pages whose controls follow
+    // no switch do nothing.
+    virtual void refreshEnabling() {}
+
     void updateRecord();   // controls -> record
     void updateControls(); // record -> controls
 
@@ -64,6 +70,11 @@ protected:
     void colorButton(int id, std::string& field);
     void fileButton(int id, std::string& field, const char* filter, FileStore store);
     void fontButton(int id, const FontFields& fields);
+
+    // Appends one built line (ending in CR LF) to a list field shown in the multi-line box
+    // `listId`, shows the record and scrolls the box to the new line. A last line typed by hand
+    // without a line end gets one first, so that the new line never runs on from it.
+    void appendListLine(int listId, std::string& list, const std::string& line);
 
     void keyPressEvent(QKeyEvent* event) override;
 
