@@ -74,6 +74,7 @@ public:
     explicit DesktopPage(QWidget* parent = nullptr);
 
     void exchange(DataExchange& dx) override;
+    void refreshEnabling() override;
 
     // 1 while the page edits the label module's own desktop emulation (modes "Quill" and
     // "QuillLight"), 0 while it edits the Mural module. Only a mode change alters it.

@@ -155,4 +155,10 @@ void LabelEventsPage::onChoosePath() {
     updateControls();
 }
 
+void LabelEventsPage::refreshEnabling() {
+    onLeftSingleClick();
+    onMiddleSingleClick();
+    onRightSingleClick();
+}
+
 } // namespace corvid

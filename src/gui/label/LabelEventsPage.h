@@ -41,6 +41,7 @@ public:
     explicit LabelEventsPage(QWidget* parent = nullptr);
 
     void exchange(DataExchange& dx) override;
+    void refreshEnabling() override;
 
 private:
     void onLeftSingleClick();

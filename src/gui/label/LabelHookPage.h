@@ -43,6 +43,7 @@ public:
     explicit LabelHookPage(QWidget* parent = nullptr);
 
     void exchange(DataExchange& dx) override;
+    void refreshEnabling() override;
 
     // The Main Settings page, read for the label name and switched by "Hook This Label Into ..."; not owned.
     void setMainPage(LabelMainPage* page) { mainPage_ = page; }

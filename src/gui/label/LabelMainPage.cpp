@@ -462,4 +462,22 @@ void LabelMainPage::enableTab(int index, bool usable) {
     if (tabs_) tabs_->enableTab(index, usable);
 }
 
+// The switches in an order the user can set them in: "Moveable" before "Snap", "Use Alpha Map"
+// before "Use Colors Instead Of Images", which makes it unusable, the paint boxes after the colours,
+// then "Ghosted". An alpha map keeps the colouring controls it switches off whatever the colours do.
+void LabelMainPage::refreshEnabling() {
+    onMoveable();
+    onSnapLabel();
+    onTransparencyMode();
+    onUseAlphaMap();
+    onUseColors();
+    if (settings_.alphaMap == 1) onUseAlphaMap();
+    for (int state : {kNormal, kHover, kPressed})
+        onPaintStateBox(state);
+    onGhosted();
+    // The normal colours are shown, as when the page opened.
+    markConf(kNormal);
+    onConf(kNormal);
+}
+
 } // namespace corvid

@@ -95,6 +95,7 @@ public:
     explicit LabelMainPage(QWidget* parent = nullptr);
 
     void exchange(DataExchange& dx) override;
+    void refreshEnabling() override;
     // The "Conf." radio buttons only choose which colour triple is shown; they hold no field.
     QList<int> unboundControls() const override { return {NormalConf}; }
 

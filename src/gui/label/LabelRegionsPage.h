@@ -41,6 +41,7 @@ public:
     explicit LabelRegionsPage(QWidget* parent = nullptr);
 
     void exchange(DataExchange& dx) override;
+    void refreshEnabling() override;
 
     // The Main Settings page, read for the label name; not owned.
     void setMainPage(LabelMainPage* mainPage) { mainPage_ = mainPage; }

@@ -160,4 +160,8 @@ void LabelTextPage::onFontSmoothing() {
     }
 }
 
+void LabelTextPage::refreshEnabling() {
+    onFontShadow();
+}
+
 } // namespace corvid

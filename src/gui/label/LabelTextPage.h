@@ -53,6 +53,7 @@ public:
     explicit LabelTextPage(QWidget* parent = nullptr);
 
     void exchange(DataExchange& dx) override;
+    void refreshEnabling() override;
 
 private:
     void onFontShadow();

@@ -48,6 +48,7 @@ public:
     explicit ShortcutsPage(QWidget* parent = nullptr);
 
     void exchange(DataExchange& dx) override;
+    void refreshEnabling() override;
 
     // The Main Settings page, read for the label name of hooked shortcuts; not owned.
     void setMainPage(LabelMainPage* mainPage) { mainPage_ = mainPage; }

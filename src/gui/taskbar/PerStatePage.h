@@ -199,6 +199,10 @@ public:
     // The state whose set is shown.
     TaskbarState shownSet() const { return shown_; }
 
+    // The use boxes and "Modify" radios as the one-for-all box and the use boxes of the record ask,
+    // and the Normal set shown, as when the page opened. The record is left as it is.
+    void refreshEnabling() override;
+
 protected:
     // Shows the record and marks "Modify Normal" without running its handler.
     void onOpen() override;
@@ -267,6 +271,16 @@ template <typename Record> int PerStatePage<Record>::setControl(int role, Taskba
 template <typename Record> void PerStatePage<Record>::onOpen() {
     this->updateControls();
     this->template control<QAbstractButton>(common_.modify[stateIndex(TaskbarState::Normal)])->setChecked(true);
+}
+
+template <typename Record> void PerStatePage<Record>::refreshEnabling() {
+    const bool oneForAll = this->settings_.*oneForAll_ == 1;
+    for (TaskbarState state : kTaskbarStates) {
+        this->enableControl(common_.use[stateIndex(state)], !oneForAll);
+        this->enableControl(common_.modify[stateIndex(state)], !oneForAll && useFlag(this->settings_, state) == 1);
+    }
+    this->template control<QAbstractButton>(common_.modify[stateIndex(TaskbarState::Normal)])->setChecked(true);
+    onModify(TaskbarState::Normal);
 }
 
 // The one-for-all box: ticked, the use boxes and "Modify" radios go out of use; unticked, the

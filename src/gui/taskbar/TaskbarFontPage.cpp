@@ -72,4 +72,10 @@ void TaskbarFontPage::onFontShadow(TaskbarState state) {
         enableControl(setControl(role, state), shadow);
 }
 
+void TaskbarFontPage::refreshEnabling() {
+    PerStatePage::refreshEnabling();
+    for (TaskbarState state : kTaskbarStates)
+        onFontShadow(state);
+}
+
 } // namespace corvid

@@ -47,6 +47,9 @@ public:
 
     explicit TaskbarFontPage(QWidget* parent = nullptr);
 
+    // The sets' use boxes and "Modify" radios, and each set's shadow controls as its shadow box asks.
+    void refreshEnabling() override;
+
 private:
     void onFontShadow(TaskbarState state);
 };

@@ -63,6 +63,7 @@ public:
     explicit TaskbarMainPage(QWidget* parent = nullptr);
 
     void exchange(DataExchange& dx) override;
+    void refreshEnabling() override;
 
     // The taskbar tab set, whose Font Settings and Icon Settings tabs this page switches; not owned.
     void setTabControl(PageTabControl* tabControl) { tabControl_ = tabControl; }
