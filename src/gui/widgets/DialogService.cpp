@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "widgets/FolderPickerDialog.h"
+#include "widgets/ListChoiceDialog.h"
 #include "widgets/QtChoosers.h"
 
 namespace corvid {
@@ -75,6 +76,13 @@ public:
     bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override {
         QMessageBox box(boxIcon(icon), titleOrAppName(title), text, QMessageBox::Yes | QMessageBox::No, parent);
         return box.exec() == QMessageBox::Yes;
+    }
+
+    std::optional<int> chooseFromList(QWidget* parent, const QString& title, const QString& text,
+                                      const QStringList& items) override {
+        ListChoiceDialog dialog(title, text, items, parent);
+        if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return std::nullopt;
+        return dialog.chosen();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -44,6 +45,10 @@ public:
     virtual void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
     // Question with Yes and No; true for Yes. An empty title means the application's name.
     virtual bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
+    // A list of `items` under `text`, titled `title`, to choose one entry from; the first starts
+    // chosen. Returns the chosen entry's index; nothing when cancelled.
+    virtual std::optional<int> chooseFromList(QWidget* parent, const QString& title, const QString& text,
+                                              const QStringList& items) = 0;
 };
 
 // The service in use (the Qt one unless a test installed another).

@@ -18,6 +18,8 @@ QString kindName(ScriptedDialogService::Kind kind) {
         return QStringLiteral("question");
     case ScriptedDialogService::Kind::Folder:
         return QStringLiteral("folder picker");
+    case ScriptedDialogService::Kind::List:
+        return QStringLiteral("list chooser");
     }
     return {};
 }
@@ -48,6 +50,12 @@ void ScriptedDialogService::queueFile(const QString& path) {
 void ScriptedDialogService::queueFolder(const QString& path) {
     Answer answer(Kind::Folder);
     answer.path = path;
+    answers_.push_back(answer);
+}
+
+void ScriptedDialogService::queueChoice(int index) {
+    Answer answer(Kind::List);
+    answer.index = index;
     answers_.push_back(answer);
 }
 
@@ -107,7 +115,8 @@ std::optional<ScriptedDialogService::Answer> ScriptedDialogService::take(Kind ki
     }
     Answer answer = answers_.front();
     answers_.pop_front();
-    const bool chooser = kind == Kind::Color || kind == Kind::Font || kind == Kind::File || kind == Kind::Folder;
+    const bool chooser =
+        kind == Kind::Color || kind == Kind::Font || kind == Kind::File || kind == Kind::Folder || kind == Kind::List;
     if (answer.cancel ? !chooser : answer.kind != kind) {
         faults_ << QStringLiteral("a %1 was shown, but the answer queued was for a %2")
                        .arg(kindName(kind),
@@ -155,6 +164,20 @@ bool ScriptedDialogService::ask(QWidget*, const QString& text, const QString& ti
     shown_ << Shown{Kind::Question, text, title, icon, false};
     const std::optional<Answer> answer = take(Kind::Question);
     return answer && answer->yes;
+}
+
+std::optional<int> ScriptedDialogService::chooseFromList(QWidget*, const QString& title, const QString& text,
+                                                         const QStringList& items) {
+    shown_ << Shown{Kind::List, text, title, MessageIcon::None, false, items};
+    const std::optional<Answer> answer = take(Kind::List);
+    if (!answer || answer->cancel) return std::nullopt;
+    if (answer->index < 0 || answer->index >= items.size()) {
+        faults_ << QStringLiteral("the list chooser offered %1 entries, but entry %2 was queued")
+                       .arg(items.size())
+                       .arg(answer->index);
+        return std::nullopt;
+    }
+    return answer->index;
 }
 
 DialogServiceInstaller::DialogServiceInstaller(DialogService& service) : previous_(&dialogs()) {

@@ -14,7 +14,7 @@ namespace corvid::test {
 // or, at the latest, when the service is destroyed).
 class ScriptedDialogService : public DialogService {
 public:
-    enum class Kind { Color, Font, File, Message, Question, Folder };
+    enum class Kind { Color, Font, File, Message, Question, Folder, List };
 
     // One dialog as it was shown.
     struct Shown {
@@ -23,6 +23,7 @@ public:
         QString title; // as passed: empty means the application's name; a folder picker's caption
         MessageIcon icon = MessageIcon::None;
         bool mustExist = false; // file chooser only
+        QStringList items = {}; // list chooser only: its entries
     };
 
     ScriptedDialogService() = default;
@@ -33,11 +34,13 @@ public:
     void queueColor(const QColor& color);
     void queueFont(const FontChoice& font);
     void queueFile(const QString& path);
-    void queueCancel();         // the next colour, font or file chooser is cancelled
+    void queueCancel();         // the next chooser (colour, font, file, folder or list) is cancelled
     void queueAnswer(bool yes); // the next question is answered Yes (true) or No
     void queueMessage();        // the next message box is acknowledged with OK
     // The next folder picker accepts `path`; queueCancel() cancels it instead.
     void queueFolder(const QString& path);
+    // The next list chooser takes the entry `index`; queueCancel() cancels it instead.
+    void queueChoice(int index);
 
     const QList<Shown>& shown() const { return shown_; }
     // Faults so far, unused answers included.
@@ -54,6 +57,8 @@ public:
                                         const QString& initialFolder) override;
     void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
     bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
+    std::optional<int> chooseFromList(QWidget* parent, const QString& title, const QString& text,
+                                      const QStringList& items) override;
 
 private:
     struct Answer {
@@ -64,6 +69,7 @@ private:
         FontChoice font;
         QString path;
         bool yes = false;
+        int index = -1;
     };
 
     // Takes the next answer for a dialog of `kind`; nothing (and a fault) when none fits.
