@@ -292,8 +292,9 @@ void DesktopPage::onFontShadow() {
     enableSet(*this, kShadowControls, settings_.fontShadow == 1);
 }
 
-// In the mode the main window set last: "Set Desktop" decides, the shadow box decides its controls
-// on an active page, and the Mural module has no alpha setting.
+// The page follows the mode, not its opening state: in the mode the main window set last, "Set
+// Desktop" decides, the shadow box decides its controls on an active page, and the Mural module has
+// no alpha setting.
 void DesktopPage::refreshEnabling() {
     applySetDesktop();
     if (settings_.setDesktop == 1) onFontShadow();

@@ -156,9 +156,10 @@ void LabelEventsPage::onChoosePath() {
 }
 
 void LabelEventsPage::refreshEnabling() {
-    onLeftSingleClick();
-    onMiddleSingleClick();
-    onRightSingleClick();
+    const LabelEventSettings opening;
+    if (settings_.leftSingleClick != opening.leftSingleClick) onLeftSingleClick();
+    if (settings_.middleSingleClick != opening.middleSingleClick) onMiddleSingleClick();
+    if (settings_.rightSingleClick != opening.rightSingleClick) onRightSingleClick();
 }
 
 } // namespace corvid

@@ -124,7 +124,7 @@ void LabelHookPage::onHookIntoBox() {
 
 // After the Main Settings page has followed its own record: a label inside a box cannot move.
 void LabelHookPage::refreshEnabling() {
-    onHookIntoBox();
+    if (settings_.hookIntoBox != LabelHookSettings{}.hookIntoBox) onHookIntoBox();
 }
 
 } // namespace corvid

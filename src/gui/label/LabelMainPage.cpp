@@ -464,20 +464,21 @@ void LabelMainPage::enableTab(int index, bool usable) {
 
 // The switches in an order the user can set them in: "Moveable" before "Snap", "Use Alpha Map"
 // before "Use Colors Instead Of Images", which makes it unusable, the paint boxes after the colours,
-// then "Ghosted". An alpha map keeps the colouring controls it switches off whatever the colours do.
+// then "Ghosted".
 void LabelMainPage::refreshEnabling() {
-    onMoveable();
-    onSnapLabel();
-    onTransparencyMode();
-    onUseAlphaMap();
-    onUseColors();
-    if (settings_.alphaMap == 1) onUseAlphaMap();
-    for (int state : {kNormal, kHover, kPressed})
-        onPaintStateBox(state);
-    onGhosted();
-    // The normal colours are shown, as when the page opened.
+    const LabelMainSettings opening;
+    const LabelMainSettings& s = settings_;
+    if (s.moveable != opening.moveable) onMoveable();
+    if (s.snapLabel != opening.snapLabel) onSnapLabel();
+    if (s.transparencyMode != opening.transparencyMode) onTransparencyMode();
+    if (s.alphaMap != opening.alphaMap) onUseAlphaMap();
+    if (s.solidPainting != opening.solidPainting) onUseColors();
+    for (int state : {kNormal, kHover, kPressed}) {
+        if (s.*kPaintStates[state].ticked != opening.*kPaintStates[state].ticked) onPaintStateBox(state);
+    }
+    if (s.ghosted != opening.ghosted) onGhosted();
+    // The normal colours are the ones shown, as when the page opened.
     markConf(kNormal);
-    onConf(kNormal);
 }
 
 } // namespace corvid

@@ -134,7 +134,7 @@ void LabelRegionsPage::onUseLabelRegions() {
 }
 
 void LabelRegionsPage::refreshEnabling() {
-    onUseLabelRegions();
+    if (settings_.useLabelRegions != LabelRegionSettings{}.useLabelRegions) onUseLabelRegions();
 }
 
 } // namespace corvid

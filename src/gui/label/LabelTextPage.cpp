@@ -161,7 +161,7 @@ void LabelTextPage::onFontSmoothing() {
 }
 
 void LabelTextPage::refreshEnabling() {
-    onFontShadow();
+    if (settings_.fontShadow != LabelTextSettings{}.fontShadow) onFontShadow();
 }
 
 } // namespace corvid

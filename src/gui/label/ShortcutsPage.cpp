@@ -145,7 +145,7 @@ void ShortcutsPage::onUseShortcut2() {
 }
 
 void ShortcutsPage::refreshEnabling() {
-    onUseShortcut2();
+    if (settings_.useShortcut2 != ShortcutSettings{}.useShortcut2) onUseShortcut2();
 }
 
 } // namespace corvid

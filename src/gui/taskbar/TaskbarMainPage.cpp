@@ -170,6 +170,7 @@ void TaskbarMainPage::onAddMoreTaskbarRemove() {
     appendListLine(RemoveList, s.removeList, buildRemoveLine(s.taskbarName, s.removeWindowName, s.removeClassName));
 }
 
+// The tabs these boxes switch keep what they showed before: both steps run whatever the record says.
 void TaskbarMainPage::refreshEnabling() {
     onShowIcon();
     onShowText();

@@ -17,6 +17,18 @@ void SettingsPage::open(const char* className) {
     setObjectName(name.mid(name.lastIndexOf(u':') + 1));
     open_ = true;
     onOpen();
+    for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        bool numbered = false;
+        widget->objectName().toInt(&numbered);
+        if (numbered) openingState_.push_back({widget, !widget->testAttribute(Qt::WA_Disabled), widget->isHidden()});
+    }
+}
+
+void SettingsPage::restoreOpeningState() {
+    for (const OpeningState& state : openingState_) {
+        state.control->setEnabled(state.enabled);
+        state.control->setHidden(state.hidden);
+    }
 }
 
 void SettingsPage::updateRecord() {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "widgets/DataExchange.h"
 #include "widgets/DialogTemplate.h"
@@ -35,10 +36,14 @@ public:
     // on purpose; the binding check accepts them unbound.
     virtual QList<int> unboundControls() const { return {}; }
 
-    // After the whole record was replaced (a label or taskbar read back from the configuration
-    // file) and shown: enables and disables the controls, and the tabs the page switches, as the
-    // record's switches ask, as if the user had set them one by one. Pages whose controls follow
-    // no switch do nothing.
+    // For a record replaced as a whole (a label or taskbar read back from the configuration file):
+    // puts every control back to the enabled state and visibility it had when the page opened. The
+    // record and what the controls show are left alone.
+    void restoreOpeningState();
+    // Then, once the new record is shown: runs the page's steps for the switches that the record
+    // sets otherwise than the page opened with, in an order a user can set them in, so that the
+    // page and the tabs it switches look as if the user had set them by hand. Pages whose controls
+    // follow no switch do nothing.
     virtual void refreshEnabling() {}
 
     void updateRecord();   // controls -> record
@@ -84,6 +89,13 @@ private:
     [[noreturn]] void controlFault(int id, const char* what) const;
 
     bool open_ = false;
+    // The controls' enabled state and visibility once the page had opened.
+    struct OpeningState {
+        QWidget* control;
+        bool enabled;
+        bool hidden;
+    };
+    std::vector<OpeningState> openingState_;
 };
 
 // A page that owns one settings record.
