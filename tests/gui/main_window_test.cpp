@@ -336,11 +336,11 @@ private slots:
                  QStringLiteral("Save Config File"));
     }
 
-    // Tab follows the eye: path, "Search", mode, tab row, the page's controls in template order,
-    // then the bottom row, and round to the path.
+    // Tab follows the eye: path, "Search", "Load...", mode, tab row, the page's controls in template
+    // order, then the bottom row, and round to the path.
     void tabOrderOnTheMainSettingsPage() {
         SettingsPage* main = page("LabelMainPage");
-        QList<QWidget*> expected{control(1001), control(1262), control<PageTabControl>(1117)->tabBar()};
+        QList<QWidget*> expected{control(1001), control(1307), control(1262), control<PageTabControl>(1117)->tabBar()};
         for (QObject* child : main->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(main))
@@ -566,6 +566,7 @@ private slots:
              [this] {
                  typeLabelName("X");
                  typePath(path("saved.rc"));
+                 script->queueAnswer(true); // "LabelX" stands in the file since the case before
                  script->queueMessage();
                  click(3);
                  QTest::keyClick(pageControl("LabelMainPage", LabelMainPage::LabelName), Qt::Key_Backspace);

@@ -8,8 +8,10 @@ const DialogTemplate& mainWindowTemplate() {
         402,
         {
             {-1, ControlKind::Static, "Save Config File", 3, 9, 52, 8},
-            {1002, ControlKind::Edit, "", 61, 7, 138, 12},
-            {1001, ControlKind::PushButton, "Search", 201, 7, 57, 12},
+            // The path box gives up the width of "Load..." beside "Search".
+            {1002, ControlKind::Edit, "", 61, 7, 98, 12},
+            {1001, ControlKind::PushButton, "Search", 161, 7, 57, 12},
+            {1307, ControlKind::PushButton, "Load...", 220, 7, 40, 12},
             {1262,
              ControlKind::ComboList,
              "",

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <optional>
 #include <string_view>
@@ -29,6 +30,8 @@
 #include "label/LabelSettingsWriter.h"
 #include "label/LabelTextPage.h"
 #include "label/ShortcutsPage.h"
+#include "reader/LabelFileReader.h"
+#include "reader/TaskbarFileReader.h"
 #include "reference/LabelReferencePage.h"
 #include "reference/TaskbarReferencePage.h"
 #include "taskbar/TaskbarButtonPage.h"
@@ -92,6 +95,9 @@ std::optional<std::string> pathWithControlCharacters(const std::string& path) {
     return shown;
 }
 
+// The "Load..." button beside "Search".
+constexpr int kLoadButton = 1307;
+
 // The bottom row of the window, left to right.
 constexpr int kBottomRow[] = {1, 3, 2, 1305, 1306, 1304};
 
@@ -117,6 +123,10 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     aboutAction_->setShortcut(QKeySequence(Qt::Key_F1));
     addAction(aboutAction_);
     connect(aboutAction_, &QAction::triggered, this, &MainConfigDialog::showAbout);
+    loadAction_ = new QAction(QStringLiteral("Load..."), this);
+    loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addAction(loadAction_);
+    connect(loadAction_, &QAction::triggered, this, &MainConfigDialog::loadFromFile);
     setWindowIcon(QIcon(QStringLiteral(":/quillcfg/icon128.png")));
 
     createPages();
@@ -134,6 +144,9 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     connect(button(3), &QPushButton::clicked, this, [this] { saveConfiguration(0); });
     connect(button(2), &QPushButton::clicked, this, &MainConfigDialog::confirmQuit);
     connect(button(1304), &QPushButton::clicked, this, &MainConfigDialog::showSettings);
+    auto* load = qobject_cast<QPushButton*>(findDialogControl(this, kLoadButton));
+    load->setToolTip(QStringLiteral("Load a label or taskbar from the configuration file to change it (Ctrl+O)"));
+    connect(load, &QPushButton::clicked, this, &MainConfigDialog::loadFromFile);
     connect(findChild<QComboBox*>(QStringLiteral("1262"), Qt::FindDirectChildrenOnly), &QComboBox::currentIndexChanged,
             this, &MainConfigDialog::onModeChanged);
 
@@ -272,7 +285,7 @@ void MainConfigDialog::updateControls() {
     exchange(dx);
 }
 
-std::string MainConfigDialog::buildLabelText(int takeSnapshot) {
+LabelRecords MainConfigDialog::labelRecords() {
     mainPage_->updateRecord();
     textPage_->updateRecord();
     eventsPage_->updateRecord();
@@ -281,10 +294,23 @@ std::string MainConfigDialog::buildLabelText(int takeSnapshot) {
     animationPage_->updateRecord();
     desktopPage_->updateRecord();
     shortcutsPage_->updateRecord();
-    const LabelRecords records{mainPage_->settings(),      hookPage_->settings(),    textPage_->settings(),
-                               eventsPage_->settings(),    regionsPage_->settings(), animationPage_->settings(),
-                               shortcutsPage_->settings(), desktopPage_->settings()};
-    std::string text = corvid::buildLabelText(moduleMode_, records);
+    return LabelRecords{mainPage_->settings(),      hookPage_->settings(),    textPage_->settings(),
+                        eventsPage_->settings(),    regionsPage_->settings(), animationPage_->settings(),
+                        shortcutsPage_->settings(), desktopPage_->settings()};
+}
+
+TaskbarRecords MainConfigDialog::taskbarRecords() {
+    taskbarMainPage_->updateRecord();
+    taskbarFontPage_->updateRecord();
+    taskbarIconPage_->updateRecord();
+    taskbarEventsPage_->updateRecord();
+    taskbarButtonPage_->updateRecord();
+    return TaskbarRecords{taskbarMainPage_->settings(), taskbarButtonPage_->settings(), taskbarFontPage_->settings(),
+                          taskbarIconPage_->settings(), taskbarEventsPage_->settings()};
+}
+
+std::string MainConfigDialog::buildLabelText(int takeSnapshot) {
+    std::string text = corvid::buildLabelText(moduleMode_, labelRecords());
     if (takeSnapshot == 1) {
         settingsSnapshot_ = text;
     }
@@ -292,15 +318,7 @@ std::string MainConfigDialog::buildLabelText(int takeSnapshot) {
 }
 
 std::string MainConfigDialog::buildTaskbarText() {
-    taskbarMainPage_->updateRecord();
-    taskbarFontPage_->updateRecord();
-    taskbarIconPage_->updateRecord();
-    taskbarEventsPage_->updateRecord();
-    taskbarButtonPage_->updateRecord();
-    const TaskbarRecords records{taskbarMainPage_->settings(), taskbarButtonPage_->settings(),
-                                 taskbarFontPage_->settings(), taskbarIconPage_->settings(),
-                                 taskbarEventsPage_->settings()};
-    return corvid::buildTaskbarText(records);
+    return corvid::buildTaskbarText(taskbarRecords());
 }
 
 void MainConfigDialog::chooseConfigFile() {
@@ -330,25 +348,76 @@ void MainConfigDialog::saveConfiguration(int closeAfterwards) {
         return;
     }
 
+    // A label or taskbar loaded from this file is replaced where it stands; the rest is appended.
+    const bool replaceLabel = saveLabel_ == 1 && loadedHere(loadedLabel_);
+    const bool replaceTaskbar = saveTaskbar_ == 1 && loadedHere(loadedTaskbar_);
     std::string labelText;
+    std::string labelName;
     std::string generated;
+    std::vector<BlockReplacement> replacements;
     if (saveLabel_ == 1) {
-        labelText = buildLabelText(0);
-        generated += labelText;
+        const LabelRecords records = labelRecords();
+        labelText = corvid::buildLabelText(moduleMode_, records);
+        labelName = records.main.labelName;
+        if (replaceLabel) {
+            replacements.push_back({&*loadedLabel_, labelBlockText(moduleMode_, records, loadedLabel_->keptLines)});
+        } else {
+            generated += labelText;
+        }
     }
     if (saveTaskbar_ == 1) {
-        generated += buildTaskbarText();
+        const TaskbarRecords records = taskbarRecords();
+        if (replaceTaskbar) {
+            replacements.push_back({&*loadedTaskbar_, taskbarBlockText(records, loadedTaskbar_->keptLines)});
+        } else {
+            generated += corvid::buildTaskbarText(records);
+        }
     }
-    const SaveResult result = appendToConfigFile(configPath_, generated);
+    if (!confirmSave(labelName, saveLabel_ == 1 && !replaceLabel)) {
+        return;
+    }
+
+    SaveResult result;
+    const LoadedBlock* missing = nullptr;
+    if (replacements.empty()) {
+        result = appendToConfigFile(configPath_, generated);
+    } else {
+        result = replaceInConfigFile(configPath_, [&](const std::string& current) {
+            return replaceLoadedBlocks(current, replacements, generated, &missing);
+        });
+    }
     if (!result.ok) {
         // The window stays open with every setting, and the snapshot still holds the label text
         // last saved, so leaving afterwards asks about the unsaved changes.
-        dialogs().message(this, fromLocal(result.error), QString(), MessageIcon::Critical);
+        if (result.declined && missing != nullptr) {
+            // Replacing what the file no longer holds as it was read would lose someone's lines.
+            const QString called = blockCalled(missing->kind, missing->name);
+            dialogs().message(this,
+                              QStringLiteral("Nothing was saved: %1 is no longer in \"%2\" as it was when it was "
+                                             "loaded; it was changed or removed since.\nSaving again adds the "
+                                             "settings to the end of the file; \"Load...\" reads the file as it "
+                                             "is now.")
+                                  .arg(called, fromLocal(configPath_)),
+                              QString(), MessageIcon::Warning);
+            if (loadedLabel_ && missing == &*loadedLabel_) {
+                loadedLabel_.reset();
+            } else {
+                loadedTaskbar_.reset();
+            }
+        } else {
+            dialogs().message(this, fromLocal(result.error), QString(), MessageIcon::Critical);
+        }
         return;
     }
     // The label text counts as saved only once it is in the file.
     if (saveLabel_ == 1) {
         settingsSnapshot_ = labelText;
+        if (!replaceLabel) appendedLabels_.insert({configPath_, labelName});
+    }
+    // "Save And Add More" after a load starts a new label: the next save appends again.
+    if (closeAfterwards == 0) {
+        loadedLabel_.reset();
+        loadedTaskbar_.reset();
     }
 
     if (closeAfterwards == 1) {
@@ -362,12 +431,15 @@ void MainConfigDialog::saveConfiguration(int closeAfterwards) {
 void MainConfigDialog::showSettings() {
     updateFields();
     ShowSettingsDialog dialog(this);
+    // What a save would write: a loaded block with the lines of its own that the pages do not hold.
     std::string settingsText;
     if (saveLabel_ == 1) {
-        settingsText = buildLabelText(0);
+        settingsText = loadedHere(loadedLabel_) ? labelBlockText(moduleMode_, labelRecords(), loadedLabel_->keptLines)
+                                                : buildLabelText(0);
     }
     if (saveTaskbar_ == 1) {
-        settingsText += buildTaskbarText();
+        settingsText += loadedHere(loadedTaskbar_) ? taskbarBlockText(taskbarRecords(), loadedTaskbar_->keptLines)
+                                                   : buildTaskbarText();
     }
     dialog.setSettingsText(settingsText);
     runModal(dialog);
@@ -430,6 +502,237 @@ void MainConfigDialog::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(aboutAction_);
     menu.exec(event->globalPos());
+}
+
+void MainConfigDialog::loadFromFile() {
+    updateFields();
+    if (configPath_.empty()) {
+        // Only a file that exists can be read.
+        if (std::optional<QString> chosen = dialogs().chooseFile(this, QString::fromLatin1(kConfigFilter), true)) {
+            configPath_ = chosen->toLocal8Bit().toStdString();
+        }
+        updateControls();
+        if (configPath_.empty()) {
+            return;
+        }
+    }
+    const ReadResult read = readConfigFile(configPath_);
+    if (!read.ok) {
+        dialogs().message(this, fromLocal(read.error), QString(), MessageIcon::Critical);
+        return;
+    }
+    const std::vector<ConfigBlock> blocks = findConfigBlocks(read.contents);
+    if (blocks.empty()) {
+        dialogs().message(
+            this,
+            QStringLiteral("The configuration file \"%1\" holds no label or taskbar written by this tool.")
+                .arg(fromLocal(configPath_)),
+            QString(), MessageIcon::Information);
+        return;
+    }
+    QStringList entries;
+    for (const ConfigBlock& block : blocks)
+        entries << blockEntry(block);
+    const QString fileName = fromLocal(configPath_.substr(configPath_.find_last_of('/') + 1));
+    const std::optional<int> chosen = dialogs().chooseFromList(
+        this, QStringLiteral("Load Label Or Taskbar"),
+        QStringLiteral("Labels and taskbars in \"%1\". The one you choose fills its pages; saving then replaces it "
+                       "where it stands in the file.")
+            .arg(fileName),
+        entries);
+    if (!chosen) {
+        return;
+    }
+    const ConfigBlock& block = blocks[std::size_t(*chosen)];
+    if (block.kind == ConfigBlockKind::Label) {
+        loadLabel(read.contents, block);
+    } else {
+        loadTaskbar(read.contents, block);
+    }
+}
+
+void MainConfigDialog::loadLabel(const std::string& contents, const ConfigBlock& block) {
+    // The label pages are about to be replaced: settings not saved yet would be lost.
+    if (buildLabelText(0) != settingsSnapshot_ &&
+        !dialogs().ask(this,
+                       QStringLiteral("The label settings have changed since they were last saved or loaded.\n"
+                                      "Replace them with %1 from the file?")
+                           .arg(blockCalled(block.kind, block.name)),
+                       QStringLiteral("Load Label"), MessageIcon::Question)) {
+        return;
+    }
+    const LabelReadResult read = readLabelBlock(contents, block);
+    const std::string_view mode = labelModeFor(read);
+    // The mode first: a change of mode sets the Desktop page's "Set Desktop", which the record then
+    // overrides.
+    selectModuleMode(mode);
+    const LabelRecords& r = read.records;
+    mainPage_->settings() = r.main;
+    hookPage_->settings() = r.hook;
+    textPage_->settings() = r.text;
+    eventsPage_->settings() = r.events;
+    regionsPage_->settings() = r.regions;
+    animationPage_->settings() = r.animation;
+    shortcutsPage_->settings() = r.shortcuts;
+    desktopPage_->settings() = r.desktop;
+    // The pages that switch controls of other pages come after those pages: the Main Settings page
+    // switches the Text and Animation pages, the Label Hook page the Main Settings page. The
+    // Desktop page follows the mode just set rather than its opening state.
+    const std::initializer_list<SettingsPage*> pages{textPage_,      eventsPage_,  regionsPage_, animationPage_,
+                                                     shortcutsPage_, desktopPage_, mainPage_,    hookPage_};
+    for (SettingsPage* page : pages) {
+        if (page != desktopPage_) page->restoreOpeningState();
+        page->updateControls();
+    }
+    for (SettingsPage* page : pages) {
+        page->refreshEnabling();
+    }
+    // What the mode decides stays so, whatever the label's switches would allow.
+    if (const ModuleModeRow* row = findModuleMode(moduleMode_)) {
+        for (std::size_t tab = 0; tab < kModeLabelTabCount; ++tab) {
+            if (!row->usableTabs[tab]) labelTabs_->enableTab(int(tab), false);
+        }
+        mainPage_->enableControl(LabelMainPage::UseTextEdit, row->useTextEdit);
+    }
+
+    // What saving the label unchanged would write, from the pages as they show it.
+    const std::string blockText = contents.substr(block.begin, block.end - block.begin);
+    const std::string again = labelBlockText(moduleMode_, labelRecords(), read.keptLines);
+    loadedLabel_ = LoadedBlock{
+        ConfigBlockKind::Label, configPath_,     block.name,     blockText,
+        block.firstLine,        block.lineCount, read.keptLines, rewrittenLines(blockText, block.firstLine, again)};
+    buildLabelText(1);
+    tickSaveBoxesFor(ConfigBlockKind::Label);
+
+    QStringList notes;
+    if (read.mode != mode) {
+        notes << QStringLiteral("It was written in the mode \"%1\", which shows the taskbar pages; it is shown in the "
+                                "mode \"%2\".")
+                     .arg(fromLocal(std::string(read.mode)), fromLocal(std::string(mode)));
+    }
+    if (!read.keptLines.empty()) {
+        notes << QStringLiteral("These lines inside it hold no setting of the pages. They stay where they stand "
+                                "when it is saved:\n") +
+                     keptLinesText(read.keptLines);
+    }
+    if (!loadedLabel_->rewritten.isEmpty()) {
+        notes << QStringLiteral("Saving it writes these lines differently, even if nothing is changed:\n") +
+                     loadedLabel_->rewritten;
+    }
+    if (!notes.isEmpty()) {
+        notes.prepend(QStringLiteral("Loaded %1 from lines %2 to %3 of \"%4\".")
+                          .arg(blockCalled(block.kind, block.name))
+                          .arg(block.firstLine)
+                          .arg(block.firstLine + block.lineCount - 1)
+                          .arg(fromLocal(configPath_)));
+        dialogs().message(this, notes.join(QStringLiteral("\n\n")), QStringLiteral("Load Label"),
+                          MessageIcon::Information);
+    }
+}
+
+void MainConfigDialog::loadTaskbar(const std::string& contents, const ConfigBlock& block) {
+    const TaskbarReadResult read = readTaskbarBlock(contents, block);
+    selectModuleMode(kModeStrand);
+    const TaskbarRecords& r = read.records;
+    taskbarMainPage_->settings() = r.main;
+    taskbarButtonPage_->settings() = r.images;
+    taskbarFontPage_->settings() = r.fonts;
+    taskbarIconPage_->settings() = r.icons;
+    taskbarEventsPage_->settings() = r.events;
+    for (SettingsPage* page : std::initializer_list<SettingsPage*>{
+             taskbarMainPage_, taskbarButtonPage_, taskbarFontPage_, taskbarIconPage_, taskbarEventsPage_}) {
+        page->restoreOpeningState();
+        page->updateControls();
+        page->refreshEnabling();
+    }
+    taskbarTabs_->selectTab(0);
+
+    const std::string blockText = contents.substr(block.begin, block.end - block.begin);
+    const std::string again = taskbarBlockText(taskbarRecords(), read.keptLines);
+    loadedTaskbar_ = LoadedBlock{
+        ConfigBlockKind::Taskbar, configPath_,     block.name,     blockText,
+        block.firstLine,          block.lineCount, read.keptLines, rewrittenLines(blockText, block.firstLine, again)};
+    tickSaveBoxesFor(ConfigBlockKind::Taskbar);
+
+    QStringList notes;
+    if (!read.keptLines.empty()) {
+        notes << QStringLiteral("These lines inside it hold no setting of the pages. They stay where they stand "
+                                "when it is saved:\n") +
+                     keptLinesText(read.keptLines);
+    }
+    if (!loadedTaskbar_->rewritten.isEmpty()) {
+        notes << QStringLiteral("Saving it writes these lines differently, even if nothing is changed:\n") +
+                     loadedTaskbar_->rewritten;
+    }
+    if (!notes.isEmpty()) {
+        notes.prepend(QStringLiteral("Loaded %1 from lines %2 to %3 of \"%4\".")
+                          .arg(blockCalled(block.kind, block.name))
+                          .arg(block.firstLine)
+                          .arg(block.firstLine + block.lineCount - 1)
+                          .arg(fromLocal(configPath_)));
+        dialogs().message(this, notes.join(QStringLiteral("\n\n")), QStringLiteral("Load Taskbar"),
+                          MessageIcon::Information);
+    }
+}
+
+void MainConfigDialog::selectModuleMode(std::string_view mode) {
+    moduleMode_ = std::string(mode);
+    {
+        // The mode change runs once below, whether or not the combo's selection moves.
+        const QSignalBlocker quiet(findDialogControl(this, 1262));
+        updateControls();
+    }
+    onModeChanged();
+}
+
+void MainConfigDialog::tickSaveBoxesFor(ConfigBlockKind kind) {
+    const bool label = kind == ConfigBlockKind::Label;
+    if (label) {
+        saveLabel_ = 1;
+        if (!loadedHere(loadedTaskbar_)) saveTaskbar_ = 0;
+    } else {
+        saveTaskbar_ = 1;
+        if (!loadedHere(loadedLabel_)) saveLabel_ = 0;
+    }
+    updateControls();
+}
+
+bool MainConfigDialog::loadedHere(const std::optional<LoadedBlock>& loaded) const {
+    return loaded && loaded->path == configPath_;
+}
+
+bool MainConfigDialog::confirmSave(const std::string& labelName, bool appendsLabel) {
+    // A block with lines that the pages do not give back as they stand.
+    for (const std::optional<LoadedBlock>* loaded : {&loadedLabel_, &loadedTaskbar_}) {
+        const int saved = loaded == &loadedLabel_ ? saveLabel_ : saveTaskbar_;
+        if (saved != 1 || !loadedHere(*loaded) || (*loaded)->rewritten.isEmpty()) continue;
+        if (!dialogs().ask(this,
+                           QStringLiteral("Saving %1 also changes lines of it that were written by hand or in "
+                                          "another way than this tool writes them:\n%2\n\nSave it anyway?")
+                               .arg(blockCalled((*loaded)->kind, (*loaded)->name), (*loaded)->rewritten),
+                           QStringLiteral("Really Save?"), MessageIcon::Question)) {
+            return false;
+        }
+    }
+
+    // A label name that already stands in the file: the module would read both labels as one.
+    // A label this window appended itself, and a loaded label keeping its name, ask nothing.
+    if (saveLabel_ != 1) return true;
+    if (appendsLabel ? appendedLabels_.count({configPath_, labelName}) != 0 : labelName == loadedLabel_->name) {
+        return true;
+    }
+    const ReadResult read = readConfigFile(configPath_);
+    // A file that cannot be read holds no name; the save itself reports what is wrong with it.
+    if (!read.ok) return true;
+    const std::optional<std::size_t> line = findLabelNameLine(read.contents, labelName);
+    if (!line) return true;
+    return dialogs().ask(this,
+                         QStringLiteral("A label named \"%1\" already stands in line %2 of \"%3\".\n"
+                                        "Save another label of that name?")
+                             .arg(fromLocal(labelName))
+                             .arg(*line)
+                             .arg(fromLocal(configPath_)),
+                         QStringLiteral("Label Name In Use"), MessageIcon::Question);
 }
 
 } // namespace corvid

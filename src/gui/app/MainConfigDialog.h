@@ -1,7 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/LoadedBlock.h"
 
 class QAction;
 
@@ -24,6 +30,8 @@ class TaskbarFontPage;
 class TaskbarIconPage;
 class TaskbarMainPage;
 class TaskbarReferencePage;
+struct LabelRecords;
+struct TaskbarRecords;
 
 // Dialog 102, the program's one window: the path of the configuration file, the module mode,
 // the label and taskbar tab sets with every page, and the commands that preview and save the
@@ -37,6 +45,10 @@ public:
 
     // "Search": lets the user pick the configuration file; cancelling keeps the path.
     void chooseConfigFile();
+    // "Load..." and Ctrl+O: lists the labels and taskbars that this tool wrote into the
+    // configuration file; the one chosen fills its pages and selects its mode, and saving into
+    // the same file then replaces it where it stands.
+    void loadFromFile();
     // "Save And Close" (1) and "Save And Add More" (0): appends the ticked texts to the file.
     void saveConfiguration(int closeAfterwards);
     // "Show Settings": previews the ticked texts; nothing is saved.
@@ -80,6 +92,24 @@ private:
     void updateFields();   // controls -> fields
     void updateControls(); // fields -> controls
 
+    // The records of the label pages, or of the taskbar pages, as the pages show them now.
+    LabelRecords labelRecords();
+    TaskbarRecords taskbarRecords();
+
+    // Loading: the chosen block into its pages.
+    void loadLabel(const std::string& contents, const ConfigBlock& block);
+    void loadTaskbar(const std::string& contents, const ConfigBlock& block);
+    // Selects `mode` in the combo and runs the mode change.
+    void selectModuleMode(std::string_view mode);
+    // After loading a block of `kind`: its "Show/Save" box ticked, the other one cleared unless a
+    // block of that kind is loaded from the same file, so that a save changes only what was loaded.
+    void tickSaveBoxesFor(ConfigBlockKind kind);
+    // A block loaded from the file that the path box names now.
+    bool loadedHere(const std::optional<LoadedBlock>& loaded) const;
+    // The questions before a save: a block that saving rewrites beyond what was changed, a label
+    // name that already stands in the file. False when the user declines.
+    bool confirmSave(const std::string& labelName, bool appendsLabel);
+
     // Fields bound to the window's own controls.
     std::string configPath_;
     int saveLabel_ = 1;
@@ -88,9 +118,17 @@ private:
     // The label text when the window opened or when the label text was last saved.
     std::string settingsSnapshot_;
 
+    // The label and the taskbar loaded from the configuration file, if any.
+    std::optional<LoadedBlock> loadedLabel_;
+    std::optional<LoadedBlock> loadedTaskbar_;
+    // The labels this window appended in this session, as (file, name): appending one of them
+    // again asks nothing, so that "Save And Add More" twice appends the same label twice.
+    std::set<std::pair<std::string, std::string>> appendedLabels_;
+
     PageTabControl* labelTabs_ = nullptr;
     PageTabControl* taskbarTabs_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    QAction* loadAction_ = nullptr;
 
     // The pages, made once when the window opens; children of their tab sets.
     LabelMainPage* mainPage_ = nullptr;

@@ -1,0 +1,463 @@
+// Loading a label or taskbar that is already in the configuration file and saving it where it
+// stands: through the window's "Load..." button and Ctrl+O, with every chooser, question and
+// message scripted. The files are compared byte for byte.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ModuleMode.h"
+#include "app/MainConfigDialog.h"
+#include "label/LabelEventsPage.h"
+#include "label/LabelHookPage.h"
+#include "label/LabelMainPage.h"
+#include "label/LabelRegionsPage.h"
+#include "label/LabelSettingsWriter.h"
+#include "label/LabelTextPage.h"
+#include "label/ShortcutsPage.h"
+#include "support/PageDriver.h"
+#include "support/ScriptedDialogService.h"
+#include "taskbar/TaskbarMainPage.h"
+#include "taskbar/TaskbarSettingsWriter.h"
+#include "widgets/PageTabControl.h"
+
+using namespace corvid;
+using corvid::test::fileBytes;
+using corvid::test::ScriptedDialogService;
+using corvid::test::writeFile;
+using Kind = corvid::test::ScriptedDialogService::Kind;
+
+namespace {
+
+constexpr int kLoadButton = 1307;
+
+// Lines joined as the tool writes them: each followed by CR LF.
+std::string crlf(std::initializer_list<std::string_view> lines) {
+    std::string out;
+    for (std::string_view line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+const char* const kMainHeading = "; ----------------Label Main Settings----------------";
+const char* const kTextHeading = "; ----------------Label Text Settings----------------";
+const char* const kEventHeading = "; ----------------Label Event Settings----------------";
+
+// The user's own lines around the tool's blocks: one ends in LF alone, the file's last line has
+// no line end at all. Saving a loaded block keeps them as they are.
+const std::string kUserHead = "; My own theme settings\r\nLSBoxFile \"box.rc\"\n*Label Sun\r\nSunX 5\r\n\r\n";
+const std::string kUserMiddle = "; the weather label follows\r\n";
+const std::string kUserTail = "; end of my theme";
+
+// "Clock" at its defaults in the "Quill" mode: lines 6 to 22.
+const std::string kClock =
+    crlf({"", "", ";Modules Hook", "", "*Label Clock", kMainHeading, "ClockX \"\"", "ClockY \"\"", "ClockWidth \"\"",
+          "ClockHeight \"\"", "ClockImage \"\"", kTextHeading, kEventHeading, "", "", "", ""});
+
+// "Weather", ghosted, with an image: no hooks, no events; lines 24 to 36.
+std::string weather(std::string_view x, std::string_view text) {
+    return crlf({kMainHeading}) + "WeatherX \"" + std::string(x) + "\"\r\n" +
+           crlf({"WeatherY \"20\"", "WeatherWidth \"\"", "WeatherHeight \"\"", "WeatherImage \"sun.bmp\"",
+                 "WeatherGhosted", kTextHeading}) +
+           "WeatherText \"" + std::string(text) + "\"\r\n" + crlf({"", "", "", ""});
+}
+
+// "Date", hosting the clock module, with one click region: lines 37 to 57.
+const std::string kDate = crlf({"",
+                                "",
+                                ";Modules Hook",
+                                "*DateModuleHook !ClockWorkHook",
+                                "",
+                                "*Label Date",
+                                kMainHeading,
+                                "DateX \"\"",
+                                "DateY \"\"",
+                                "DateWidth \"\"",
+                                "DateHeight \"\"",
+                                "DateImage \"\"",
+                                kTextHeading,
+                                kEventHeading,
+                                "; ----------------Region Settings----------------",
+                                "*DateOnLeftClickRegion  0 20 0 10 !LabelHide",
+                                "",
+                                "",
+                                "",
+                                "",
+                                ""});
+
+// The taskbar "Bar": lines 58 to 80.
+std::string bar(std::string_view height) {
+    return crlf({"; --------------Taskbar Settings--------------", "*Strand Bar", "BarShowTooltip", "BarX 0", "BarY 0",
+                 "BarImage "}) +
+           "BarHeight " + std::string(height) + "\r\n" +
+           crlf({"BarWidth $resolutionx$", "BarButtonDirection .right", "BarShowIcon", "BarShowText",
+                 "; --------------Taskbar Image Settings--------------", "BarButtonImage ",
+                 "; --------------Taskbar Icon Settings--------------", "BarIconX 0", "BarIconY 0",
+                 "; --------------Taskbar Font Settings--------------",
+                 "; --------------Taskbar Event Settings--------------", "BarOnLeftClickButton .select",
+                 "BarOnMiddleClickButton .none", "BarOnRightClickButton .menu",
+                 "; --------------Taskbar Remove Settings--------------", ""});
+}
+
+// Three labels and a taskbar among the user's lines.
+std::string themeFile(std::string_view weatherX = "10", std::string_view weatherText = "Sunny",
+                      std::string_view barHeight = "32") {
+    return kUserHead + kClock + kUserMiddle + weather(weatherX, weatherText) + kDate + bar(barHeight) + kUserTail;
+}
+
+const QStringList kThemeEntries{
+    QStringLiteral("Label \"Clock\", lines 6 to 22"), QStringLiteral("Label \"Weather\", lines 24 to 36"),
+    QStringLiteral("Label \"Date\", lines 37 to 57"), QStringLiteral("Taskbar \"Bar\", lines 58 to 80")};
+
+// A ghosted label "Note" with lines of the user's own among its lines (file lines 7, 9, 10, 11),
+// after one line of the user's.
+std::string noteFile(std::string_view x) {
+    return crlf({"; mine", kMainHeading}) + "NoteX \"" + std::string(x) + "\"\r\n" +
+           crlf({"NoteY \"2\"", "NoteWidth \"\"", "NoteHeight \"\"", "; my own note", "NoteImage \"\"",
+                 "NoteImageMode \"stretch\"", "NoteBlink 1", "NoteX \"9\"", "NoteGhosted", kTextHeading,
+                 "NoteText \"Hi\"", "", "", "", ""});
+}
+
+} // namespace
+
+class LoadLabelTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogService> script;
+    std::unique_ptr<test::DialogServiceInstaller> installer;
+    std::unique_ptr<MainConfigDialog> window;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    std::unique_ptr<MainConfigDialog> shownWindow() {
+        auto made = std::make_unique<MainConfigDialog>();
+        made->show();
+        return made;
+    }
+    template <typename W = QWidget> W* control(int id) const {
+        return qobject_cast<W*>(findDialogControl(window.get(), id));
+    }
+    static SettingsPage& page(const MainConfigDialog& w, const char* name) {
+        return *w.findChild<SettingsPage*>(QLatin1String(name));
+    }
+    SettingsPage& page(const char* name) const { return page(*window, name); }
+    void click(int id) { QTest::mouseClick(control(id), Qt::LeftButton); }
+    QString path(const char* name) const { return dir->filePath(QLatin1String(name)); }
+    void typePath(const QString& file) { test::typeInto(*window, 1002, file); }
+    bool ticked(int id) const { return control<QCheckBox>(id)->isChecked(); }
+    QString mode() const { return control<QComboBox>(1262)->currentText(); }
+
+    // Loads entry `entry` of the file in the path box through the "Load..." button; `messages`
+    // message boxes are acknowledged on the way.
+    void load(int entry, int messages = 0) {
+        script->queueChoice(entry);
+        for (int k = 0; k < messages; ++k)
+            script->queueMessage();
+        click(kLoadButton);
+    }
+    const ScriptedDialogService::Shown& lastShown() const { return script->shown().last(); }
+
+private slots:
+    void init() {
+        script = std::make_unique<ScriptedDialogService>();
+        installer = std::make_unique<test::DialogServiceInstaller>(*script);
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        window = shownWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() {
+        window.reset();
+        // Everything is put back before a fault is reported, so that no real dialog is ever shown.
+        const bool fine = script->verify();
+        installer.reset();
+        script.reset();
+        dir.reset();
+        QVERIFY(fine);
+    }
+
+    // The second label of a file with three labels and a taskbar among the user's lines: loaded,
+    // two fields changed, saved. Only that label's block changes; every other byte stays. The next
+    // "Save And Add More" starts a new label at the end of the file.
+    void secondLabelIsReplacedWhereItStands() {
+        const QString file = path("theme.rc");
+        writeFile(file, themeFile());
+        typePath(file);
+        load(1);
+        const auto& list = script->shown().first();
+        QCOMPARE(list.kind, Kind::List);
+        QCOMPARE(list.title, QStringLiteral("Load Label Or Taskbar"));
+        QVERIFY2(list.text.contains(QStringLiteral("\"theme.rc\"")), qPrintable(list.text));
+        QCOMPARE(list.items, kThemeEntries);
+        QCOMPARE(script->shown().size(), 1); // a clean block is loaded without a word
+
+        // Every page shows the label; a ghosted label's events and regions tabs are unusable.
+        QCOMPARE(mode(), QStringLiteral("Quill"));
+        QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::LabelName), QStringLiteral("Weather"));
+        QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::X), QStringLiteral("10"));
+        QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::Image), QStringLiteral("sun.bmp"));
+        QVERIFY(test::checked(page("LabelMainPage"), LabelMainPage::Ghosted));
+        QCOMPARE(test::textOf(page("LabelTextPage"), LabelTextPage::Text), QStringLiteral("Sunny"));
+        QVERIFY(!window->labelTabs()->isTabUsable(2));
+        QVERIFY(!window->labelTabs()->isTabUsable(3));
+        // Saving changes only the label: the taskbar box is cleared.
+        QVERIFY(ticked(1305));
+        QVERIFY(!ticked(1306));
+
+        test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("15"));
+        test::typeInto(page("LabelTextPage"), LabelTextPage::Text, QStringLiteral("Rainy"));
+        script->queueMessage();
+        click(3);
+        QCOMPARE(fileBytes(file), themeFile("15", "Rainy"));
+        QCOMPARE(lastShown().text, "Settings Are Saved In " + file);
+
+        // The next save appends a new label; the old lines' ends are made uniform, as every
+        // append does.
+        test::typeInto(page("LabelMainPage"), LabelMainPage::LabelName, QStringLiteral("Wind"));
+        script->queueMessage();
+        click(3);
+        std::string before = themeFile("15", "Rainy");
+        before.replace(before.find("\"box.rc\"\n"), 9, "\"box.rc\"\r\n");
+        LabelRecords wind;
+        wind.main.labelName = "Wind";
+        wind.main.x = "15";
+        wind.main.y = "20";
+        wind.main.image = "sun.bmp";
+        wind.main.ghosted = 1;
+        wind.text.text = "Rainy";
+        QCOMPARE(fileBytes(file), before + "\r\n" + buildLabelText(kModeQuill, wind));
+    }
+
+    // Loading gives every label page the state a user reaches by setting the same values by hand,
+    // whatever the pages showed before: here a window whose switches were all changed first.
+    void loadedPagesLookAsIfFilledByHand() {
+        const QString file = path("theme.rc");
+        writeFile(file, themeFile());
+        typePath(file);
+        using M = LabelMainPage;
+        for (int id : {M::SolidPainting, M::Moveable, M::SnapLabel, M::Ghosted, M::Ghosted})
+            test::click(page("LabelMainPage"), id);
+        test::click(page("LabelTextPage"), LabelTextPage::FontShadow);
+        test::click(page("LabelRegionsPage"), LabelRegionsPage::UseLabelRegions);
+        test::click(page("LabelEventsPage"), LabelEventsPage::LeftSingleClick);
+        test::click(page("ShortcutsPage"), ShortcutsPage::UseShortcut2);
+        test::click(page("LabelHookPage"), LabelHookPage::HookIntoBox);
+        script->queueChoice(1);
+        script->queueAnswer(true); // replace the changed settings
+        click(kLoadButton);
+        QCOMPARE(lastShown().kind, Kind::Question);
+        QVERIFY(lastShown().text.contains(QStringLiteral("the label \"Weather\"")));
+
+        std::unique_ptr<MainConfigDialog> byHand = shownWindow();
+        SettingsPage& main = page(*byHand, "LabelMainPage");
+        test::typeInto(main, M::LabelName, QStringLiteral("Weather"));
+        test::typeInto(main, M::X, QStringLiteral("10"));
+        test::typeInto(main, M::Y, QStringLiteral("20"));
+        test::typeInto(main, M::Image, QStringLiteral("sun.bmp"));
+        test::click(main, M::Ghosted);
+        test::typeInto(page(*byHand, "LabelTextPage"), LabelTextPage::Text, QStringLiteral("Sunny"));
+
+        for (const char* name : {"LabelMainPage", "LabelTextPage", "LabelEventsPage", "LabelRegionsPage",
+                                 "LabelHookPage", "LabelAnimationPage", "DesktopPage", "ShortcutsPage"}) {
+            QCOMPARE(test::pageState(page(name)), test::pageState(page(*byHand, name)));
+        }
+        for (int tab = 0; tab < 9; ++tab)
+            QCOMPARE(window->labelTabs()->isTabUsable(tab), byHand->labelTabs()->isTabUsable(tab));
+        // Nothing is unsaved right after loading.
+        QCOMPARE(window->buildLabelText(0), window->settingsSnapshot());
+    }
+
+    // Lines inside a label that no page holds are listed when it is loaded and stay where they
+    // stand when it is saved.
+    void unrecognisedLinesAreKeptAndListed() {
+        const QString file = path("note.rc");
+        writeFile(file, noteFile("1"));
+        typePath(file);
+        load(0, 1);
+        QCOMPARE(script->shown()[0].items, QStringList{QStringLiteral("Label \"Note\", lines 2 to 18")});
+        const auto& note = lastShown();
+        QCOMPARE(note.kind, Kind::Message);
+        QCOMPARE(note.title, QStringLiteral("Load Label"));
+        for (const char* kept : {"line 7: ; my own note", "line 9: NoteImageMode \"stretch\"", "line 10: NoteBlink 1",
+                                 "line 11: NoteX \"9\""})
+            QVERIFY2(note.text.contains(QLatin1String(kept)), qPrintable(note.text));
+        QVERIFY2(!note.text.contains(QStringLiteral("differently")), qPrintable(note.text));
+
+        test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("5"));
+        click(1);
+        QCOMPARE(fileBytes(file), noteFile("5"));
+        QVERIFY(!window->isVisible());
+    }
+
+    // Appending a label whose name stands in the file asks first and names the line; No saves
+    // nothing, Yes appends. A label this window appended itself is appended again without a
+    // question, as "Save And Add More" twice always did.
+    void duplicateNameIsAskedAbout() {
+        const QString file = path("theme.rc");
+        const std::string mine = "; mine\r\n*Label Label\r\nLabelX 5\r\n";
+        writeFile(file, mine);
+        typePath(file);
+        const std::string texts = buildLabelText(kModeQuill, LabelRecords{}) + buildTaskbarText(TaskbarRecords{});
+
+        script->queueAnswer(false);
+        click(3);
+        QCOMPARE(lastShown().kind, Kind::Question);
+        QCOMPARE(lastShown().title, QStringLiteral("Label Name In Use"));
+        QCOMPARE(lastShown().text, "A label named \"Label\" already stands in line 2 of \"" + file +
+                                       "\".\nSave another label of that name?");
+        QCOMPARE(fileBytes(file), mine);
+
+        script->queueAnswer(true);
+        script->queueMessage();
+        click(3);
+        QCOMPARE(fileBytes(file), mine + texts);
+
+        script->queueMessage();
+        click(3);
+        QCOMPARE(fileBytes(file), mine + texts + texts);
+        QCOMPARE(script->shown().size(), 4);
+    }
+
+    // A loaded label renamed to a name that stands elsewhere in the file asks too; keeping its own
+    // name asks nothing.
+    void renamedLoadedLabelIsAskedAbout() {
+        const QString file = path("theme.rc");
+        writeFile(file, themeFile());
+        typePath(file);
+        load(1);
+        test::typeInto(page("LabelMainPage"), LabelMainPage::LabelName, QStringLiteral("Date"));
+        script->queueAnswer(false);
+        click(1);
+        QVERIFY(lastShown().text.startsWith(QStringLiteral("A label named \"Date\" already stands in line 44 of")));
+        QCOMPARE(fileBytes(file), themeFile());
+        QVERIFY(window->isVisible());
+    }
+
+    // The block was changed by another program after it was loaded: nothing is saved and the
+    // user is told; the next save appends the settings as a new label.
+    void blockChangedSinceLoadingIsNotOverwritten() {
+        const QString file = path("theme.rc");
+        writeFile(file, themeFile());
+        typePath(file);
+        load(1);
+        writeFile(file, themeFile("99"));
+        test::typeInto(page("LabelTextPage"), LabelTextPage::Text, QStringLiteral("Rainy"));
+
+        script->queueMessage();
+        click(3);
+        QCOMPARE(lastShown().kind, Kind::Message);
+        QVERIFY2(
+            lastShown().text.startsWith(QStringLiteral("Nothing was saved: the label \"Weather\" is no longer in")),
+            qPrintable(lastShown().text));
+        QCOMPARE(fileBytes(file), themeFile("99"));
+
+        script->queueAnswer(true); // "Weather" stands in the file
+        script->queueMessage();
+        click(3);
+        QVERIFY(fileBytes(file).ends_with(weather("10", "Rainy")));
+    }
+
+    // A taskbar: the taskbar mode is selected, its pages filled, and saving replaces only its block.
+    void taskbarIsReplacedWhereItStands() {
+        const QString file = path("theme.rc");
+        writeFile(file, themeFile());
+        typePath(file);
+        load(3);
+        QCOMPARE(mode(), QStringLiteral("Strand"));
+        QVERIFY(window->taskbarTabs()->isVisible());
+        QVERIFY(!ticked(1305));
+        QVERIFY(ticked(1306));
+        SettingsPage& taskbar = page("TaskbarMainPage");
+        QCOMPARE(test::textOf(taskbar, TaskbarMainPage::TaskbarName), QStringLiteral("Bar"));
+        test::typeInto(taskbar, TaskbarMainPage::Height, QStringLiteral("40"));
+        click(1);
+        QCOMPARE(fileBytes(file), themeFile("10", "Sunny", "40"));
+    }
+
+    // A label written in the taskbar mode (no hooks, no desktop section) is shown in "Quill", whose
+    // text has the hooks; saving asks first, since it rewrites more than the user changed.
+    void labelThatSavingRewritesAsksBeforeSaving() {
+        const QString file = path("plain.rc");
+        const std::string plain =
+            crlf({kMainHeading, "PlainX \"\"", "PlainY \"\"", "PlainWidth \"\"", "PlainHeight \"\"", "PlainImage \"\"",
+                  kTextHeading, kEventHeading, "", "", "", ""});
+        writeFile(file, "; mine\n" + plain);
+        typePath(file);
+        load(0, 1);
+        QCOMPARE(mode(), QStringLiteral("Quill"));
+        const QString note = lastShown().text;
+        QVERIFY2(note.contains(QStringLiteral("written in the mode \"Strand\"")), qPrintable(note));
+        QVERIFY2(note.contains(QStringLiteral("added: ;Modules Hook")), qPrintable(note));
+
+        script->queueAnswer(false);
+        click(1);
+        QCOMPARE(lastShown().title, QStringLiteral("Really Save?"));
+        QVERIFY(lastShown().text.contains(QStringLiteral("added: *Label Plain")));
+        QCOMPARE(fileBytes(file), "; mine\n" + plain);
+
+        script->queueAnswer(true);
+        click(1);
+        LabelRecords records;
+        records.main.labelName = "Plain";
+        QCOMPARE(fileBytes(file), "; mine\n" + buildLabelText(kModeQuill, records));
+    }
+
+    // A label with LF line ends: loading says so, and saving asks, answered both ways.
+    void lineEndsOfALoadedLabelAreAskedAbout() {
+        const QString file = path("lf.rc");
+        std::string date = kDate;
+        std::erase(date, '\r');
+        writeFile(file, date);
+        typePath(file);
+        load(0, 1);
+        QVERIFY2(lastShown().text.contains(QStringLiteral("LF alone")), qPrintable(lastShown().text));
+        QVERIFY(test::checked(page("LabelRegionsPage"), LabelRegionsPage::UseLabelRegions));
+
+        script->queueAnswer(false);
+        click(1);
+        QCOMPARE(fileBytes(file), date);
+        script->queueAnswer(true);
+        click(1);
+        QCOMPARE(fileBytes(file), kDate);
+    }
+
+    // Ctrl+O with no path: the file chooser, for a file that exists; cancelling the list changes
+    // nothing. A file without any block of this tool says so.
+    void ctrlOWithoutPathAndEmptyFiles() {
+        const QString file = path("theme.rc");
+        writeFile(file, themeFile());
+        script->queueFile(file);
+        script->queueCancel();
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(script->shown()[0].kind, Kind::File);
+        QVERIFY(script->shown()[0].mustExist);
+        QCOMPARE(script->shown()[1].kind, Kind::List);
+        QCOMPARE(test::textOf(*window, 1002), file);
+        QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::LabelName), QStringLiteral("Label"));
+        QVERIFY(ticked(1305) && ticked(1306));
+
+        const QString mine = path("mine.rc");
+        writeFile(mine, "; only my own lines\r\n");
+        test::typeInto(*window, 1002, mine);
+        script->queueMessage();
+        click(kLoadButton);
+        QCOMPARE(lastShown().text,
+                 "The configuration file \"" + mine + "\" holds no label or taskbar written by this tool.");
+
+        test::typeInto(*window, 1002, path("missing.rc"));
+        script->queueMessage();
+        click(kLoadButton);
+        QCOMPARE(lastShown().icon, MessageIcon::Critical);
+        QVERIFY(lastShown().text.contains(QStringLiteral("does not exist")));
+    }
+};
+
+QTEST_MAIN(LoadLabelTest)
+#include "load_label_test.moc"
