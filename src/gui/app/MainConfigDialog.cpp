@@ -136,9 +136,8 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     // The About box is found through F1 and the context menu; the mode combo says so.
     findChild<QComboBox*>(QStringLiteral("1262"), Qt::FindDirectChildrenOnly)
         ->setToolTip(QStringLiteral("Press F1 or right-click the window for About QuillCFG"));
-    if (QScreen* shown = screen()) fitInto(shown->availableGeometry().size());
 
-    auto button = [this](int id) { return findChild<QPushButton*>(QString::number(id), Qt::FindDirectChildrenOnly); };
+    auto button = [this](int id) { return qobject_cast<QPushButton*>(findDialogControl(this, id)); };
     connect(button(1001), &QPushButton::clicked, this, &MainConfigDialog::chooseConfigFile);
     connect(button(1), &QPushButton::clicked, this, [this] { saveConfiguration(1); });
     connect(button(3), &QPushButton::clicked, this, [this] { saveConfiguration(0); });
@@ -149,6 +148,9 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     connect(load, &QPushButton::clicked, this, &MainConfigDialog::loadFromFile);
     connect(findChild<QComboBox*>(QStringLiteral("1262"), Qt::FindDirectChildrenOnly), &QComboBox::currentIndexChanged,
             this, &MainConfigDialog::onModeChanged);
+    // Last, once every control is connected: fitting a small screen moves the window's controls
+    // into a scrolled frame.
+    if (QScreen* shown = screen()) fitInto(shown->availableGeometry().size());
 
     // The snapshot holds the label text of the default settings.
     buildLabelText(1);
