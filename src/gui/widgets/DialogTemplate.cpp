@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -409,6 +410,57 @@ QString captionText(QString text) {
     return text.trimmed();
 }
 
+// The numbered controls of each dialog built here, by number, so that looking a control up does
+// not walk the dialog's children (pages look their controls up for every field they show or
+// read). An entry only answers while its control is still a child of the dialog under the same
+// name; otherwise, and for numbers it does not hold, the children are searched as before.
+struct IndexedControl {
+    QPointer<QWidget> widget;
+    QString name;
+};
+using ControlIndex = QHash<int, IndexedControl>;
+
+QHash<const QWidget*, ControlIndex>& controlIndexes() {
+    static QHash<const QWidget*, ControlIndex> indexes;
+    return indexes;
+}
+
+// Indexes the dialog's numbered children. A number that two children share is left out, so that
+// the search decides between them as it always has.
+void indexControls(QWidget* dialog) {
+    ControlIndex index;
+    QList<int> shared;
+    for (QObject* child : dialog->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget) continue;
+        const QString name = widget->objectName();
+        bool numbered = false;
+        const int id = name.toInt(&numbered);
+        if (!numbered || name != QString::number(id)) continue;
+        if (index.contains(id))
+            shared << id;
+        else
+            index.insert(id, {widget, name});
+    }
+    for (int id : shared)
+        index.remove(id);
+    QHash<const QWidget*, ControlIndex>& indexes = controlIndexes();
+    if (!indexes.contains(dialog))
+        QObject::connect(dialog, &QObject::destroyed, [dialog] { controlIndexes().remove(dialog); });
+    indexes.insert(dialog, index);
+}
+
+QWidget* indexedControl(const QWidget* dialog, int id) {
+    const QHash<const QWidget*, ControlIndex>& indexes = controlIndexes();
+    const auto index = indexes.constFind(dialog);
+    if (index == indexes.cend()) return nullptr;
+    const auto entry = index->constFind(id);
+    if (entry == index->cend()) return nullptr;
+    QWidget* widget = entry->widget.data();
+    if (!widget || widget->parent() != dialog || widget->objectName() != entry->name) return nullptr;
+    return widget;
+}
+
 } // namespace
 
 DialogUnits::DialogUnits(const QFont& font) {
@@ -448,8 +500,11 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
         bool fixedHeight = false;
         switch (row.kind) {
         case ControlKind::Static: {
-            auto* label = new QLabel(text, dialog);
+            // The caption goes in once it is known to be plain: a text put in before would be
+            // laid out a second time when the format changes.
+            auto* label = new QLabel(dialog);
             label->setTextFormat(Qt::PlainText); // captions are never markup
+            label->setText(text);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(row.width > 0);
             widget = label;
@@ -544,6 +599,7 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
     const QSize size(units.toPixelsX(dialogTemplate.width), units.toPixelsY(dialogTemplate.height));
     dialog->setFixedSize(size);
     if (dialogTemplate.thinBorder) addThinBorder(dialog, size);
+    indexControls(dialog);
 }
 
 QString dialogName(const QWidget* dialog) {
@@ -552,6 +608,7 @@ QString dialogName(const QWidget* dialog) {
 }
 
 QWidget* findDialogControl(const QWidget* dialog, int id) {
+    if (QWidget* indexed = indexedControl(dialog, id)) return indexed;
     const QString name = QString::number(id);
     if (QWidget* own = dialog->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) return own;
     // Nearest first, level by level: a control the dialog holds in a frame of its own (a window
