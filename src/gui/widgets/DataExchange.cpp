@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "widgets/DialogTemplate.h"
@@ -24,11 +27,34 @@ std::string toRecord(const QString& value) {
     return value.toLocal8Bit().toStdString();
 }
 
+// Putting a text into a box resets the box: the cursor goes to the text's start (multi-line) or
+// end (one-line), the selection and the undo history are cleared, the box is unmodified and
+// scrolled to its start. A box that already shows the text in just that state is left as it is,
+// which is the same (and raises no signal: its text does not change) without measuring the text
+// again; pages show their records several times over while they open. A box with the focus is
+// always set, since setting also resets the input method; so is a read-only one-line box, whose
+// undo history it does not tell.
+bool showsAlready(const QLineEdit* edit, const QString& value) {
+    return !edit->hasFocus() && !edit->isReadOnly() && !edit->isModified() && !edit->isUndoAvailable() &&
+           !edit->isRedoAvailable() && !edit->hasSelectedText() && edit->cursorPosition() == value.size() &&
+           edit->text() == value;
+}
+
+bool showsAlready(const QPlainTextEdit* edit, const QString& value) {
+    const QTextDocument* document = edit->document();
+    const QTextCursor cursor = edit->textCursor();
+    return !edit->hasFocus() && !document->isModified() && !document->isUndoAvailable() &&
+           !document->isRedoAvailable() && cursor.position() == 0 && !cursor.hasSelection() &&
+           edit->verticalScrollBar()->value() == 0 && edit->horizontalScrollBar()->value() == 0 &&
+           edit->toPlainText() == value;
+}
+
 // Puts a record's text into a one-line edit. The edit's typing limit never cuts a value that
 // comes from the record: a longer value widens the limit so that nothing is lost.
 void setEditText(QLineEdit* edit, const QString& value) {
     const QVariant limit = edit->property("corvidLimit");
     if (limit.isValid()) edit->setMaxLength(std::max(limit.toInt(), int(value.size())));
+    if (showsAlready(edit, value)) return;
     edit->setText(value);
 }
 
@@ -104,6 +130,7 @@ void DataExchange::multiLine(int id, std::string& field) {
     }
     QString text = toQt(field);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (showsAlready(edit, text)) return;
     edit->setProperty("corvidProgramText", true);
     edit->setPlainText(text);
     edit->setProperty("corvidProgramText", false);
