@@ -19,6 +19,7 @@
 #include "app/AboutDialog.h"
 #include "app/ConfigFile.h"
 #include "app/DialogTemplates.h"
+#include "app/ProgramIcon.h"
 #include "app/ShowSettingsDialog.h"
 #include "app/WindowKeys.h"
 #include "desktop/DesktopPage.h"
@@ -127,7 +128,7 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     addAction(loadAction_);
     connect(loadAction_, &QAction::triggered, this, &MainConfigDialog::loadFromFile);
-    setWindowIcon(QIcon(QStringLiteral(":/quillcfg/icon128.png")));
+    setWindowIcon(programIcon());
 
     createPages();
     // No push button, the pages' included, is the default: Enter presses only a focused button.
