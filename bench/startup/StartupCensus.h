@@ -4,6 +4,8 @@
 // hold the same controls: one token per container or control, separated by spaces.
 //
 //   D<w>,<h>                       the dialog's size in pixels (first token)
+//   F<font>                        the font of the dialog's controls, QFont::toString() with
+//                                  every space written as %20
 //   T<x>,<y>,<w>,<h>[h]            a tab set of the dialog; h = hidden
 //   P<caption length>              a new page of the last tab set; the controls after it are its own
 //   <kind><x>,<y>,<w>,<h>:<length>[.<lines>][/<entries>][h][d]

@@ -1,7 +1,9 @@
 // The yardstick: a bare Qt program that shows one dialog holding the same controls as the
 // program's window, from the census that the window reports (StartupCensus.h): the same kinds,
 // places, sizes, text lengths, combo and list entries, hidden and disabled states, and the same
-// tab sets and pages, made with plain Qt widgets and nothing else. It reports when it is idle.
+// tab sets and pages, made with plain Qt widgets and nothing else, in the window's font (so that
+// both lay out the same texts at the same size; --default-font keeps Qt's default font). It
+// reports when it is idle.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cstdio>
+#include <cstring>
 
 #include "StartupCensus.h"
 #include "StartupReport.h"
@@ -116,8 +119,9 @@ Token readToken(const char* text) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    const bool defaultFont = argc > 2 && std::strcmp(argv[2], "--default-font") == 0;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <census reported by startup_window>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <census reported by startup_window> [--default-font]\n", argv[0]);
         return 2;
     }
     QDialog dialog;
@@ -131,6 +135,14 @@ int main(int argc, char** argv) {
         const int* n = token.numbers;
         if (kind == 'D') {
             dialog.resize(n[0], n[1]);
+            continue;
+        }
+        if (kind == 'F') {
+            // The same texts in the same font as the window's, unless asked for Qt's default font.
+            QFont font;
+            if (!defaultFont &&
+                font.fromString(QString::fromLatin1(word.mid(1)).replace(QStringLiteral("%20"), QStringLiteral(" "))))
+                dialog.setFont(font);
             continue;
         }
         if (kind == 'P') {

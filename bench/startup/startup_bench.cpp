@@ -45,7 +45,7 @@ long long monotonicNanoseconds() {
 
 // Starts `program` and waits for its report; the time runs from just before the process is made.
 // `launcher`, when not empty, is a command line that runs the program (valgrind).
-Start startOnce(const std::string& program, const std::string& argument,
+Start startOnce(const std::string& program, const std::vector<std::string>& arguments,
                 const std::vector<std::string>& launcher = {}) {
     int out[2];
     if (pipe(out) != 0) {
@@ -62,7 +62,7 @@ Start startOnce(const std::string& program, const std::string& argument,
         argv.push_back(const_cast<char*>(word.c_str()));
     }
     argv.push_back(const_cast<char*>(program.c_str()));
-    if (!argument.empty()) {
+    for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
@@ -104,9 +104,10 @@ Start startOnce(const std::string& program, const std::string& argument,
 
 // Runs `program` once under callgrind and returns the instructions it executed up to its idle
 // point (the dump it asks for there).
-double instructionsToIdle(const std::string& program, const std::string& argument, const std::string& name) {
+double instructionsToIdle(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& name) {
     const std::string out = callgrindFolder + "/" + name + ".callgrind";
-    startOnce(program, argument, {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out});
+    startOnce(program, arguments, {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out});
     std::ifstream dump(out + ".1");
     for (std::string line; std::getline(dump, line);) {
         if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
@@ -125,9 +126,9 @@ double median(std::vector<double> values) {
 }
 
 void windowAgainstBareDialog(benchmark::State& state) {
-    const Start first = startOnce(STARTUP_WINDOW, ""); // also warms the caches
+    const Start first = startOnce(STARTUP_WINDOW, {}); // also warms the caches
     const std::string& census = first.census;
-    if (startOnce(STARTUP_BARE, census).controls != first.controls) {
+    if (startOnce(STARTUP_BARE, {census}).controls != first.controls) {
         std::fprintf(stderr, "the bare dialog holds another number of controls than the window\n");
         std::exit(1);
     }
@@ -137,8 +138,8 @@ void windowAgainstBareDialog(benchmark::State& state) {
     std::vector<double> windowPeak;
     std::vector<double> barePeak;
     for (auto _ : state) {
-        const Start windowStart = startOnce(STARTUP_WINDOW, "");
-        const Start bareStart = startOnce(STARTUP_BARE, census);
+        const Start windowStart = startOnce(STARTUP_WINDOW, {});
+        const Start bareStart = startOnce(STARTUP_BARE, {census});
         window.push_back(windowStart.milliseconds);
         bare.push_back(bareStart.milliseconds);
         ratio.push_back(window.back() / bare.back());
@@ -154,11 +155,14 @@ void windowAgainstBareDialog(benchmark::State& state) {
     state.counters["bare_peak_MB"] = median(barePeak);
     state.counters["peak_ratio"] = median(windowPeak) / median(barePeak);
     if (callgrind) {
-        const double windowInstructions = instructionsToIdle(STARTUP_WINDOW, "", "window");
-        const double bareInstructions = instructionsToIdle(STARTUP_BARE, census, "bare");
+        const double windowInstructions = instructionsToIdle(STARTUP_WINDOW, {}, "window");
+        const double bareInstructions = instructionsToIdle(STARTUP_BARE, {census}, "bare");
         state.counters["window_Minstr"] = windowInstructions / 1e6;
         state.counters["bare_Minstr"] = bareInstructions / 1e6;
         state.counters["instr_ratio"] = windowInstructions / bareInstructions;
+        // For comparison only: the bare dialog in Qt's default font instead of the window's.
+        state.counters["bare_default_font_Minstr"] =
+            instructionsToIdle(STARTUP_BARE, {census, "--default-font"}, "bare-default-font") / 1e6;
     }
 }
 

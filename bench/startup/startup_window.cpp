@@ -71,19 +71,29 @@ QString controlToken(const QWidget* widget, int& controls) {
     return token;
 }
 
-// The controls that are direct children of `container`, tab sets last with their pages.
-void census(const QWidget* container, QStringList& tokens, int& controls) {
-    QList<const corvid::PageTabControl*> tabSets;
+// The controls among the children of `container`, and among those of the plain holders in
+// between (the content of a scroll area); the tab sets met are collected in `tabSets`.
+void controlsOf(const QWidget* container, QStringList& tokens, int& controls,
+                QList<const corvid::PageTabControl*>& tabSets) {
     for (const QObject* child : container->children()) {
         const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget == nullptr) continue;
+        if (widget == nullptr || widget->isWindow()) continue;
         if (const auto* tabs = qobject_cast<const corvid::PageTabControl*>(widget)) {
             tabSets << tabs;
             continue;
         }
         const QString token = controlToken(widget, controls);
-        if (!token.isEmpty()) tokens << token;
+        if (!token.isEmpty())
+            tokens << token;
+        else
+            controlsOf(widget, tokens, controls, tabSets);
     }
+}
+
+// The controls of `container`, then its tab sets with their pages.
+void census(const QWidget* container, QStringList& tokens, int& controls) {
+    QList<const corvid::PageTabControl*> tabSets;
+    controlsOf(container, tokens, controls, tabSets);
     for (const corvid::PageTabControl* tabs : tabSets) {
         ++controls;
         tokens << u'T' + geometry(tabs) + (tabs->isHidden() ? QStringLiteral("h") : QString());
@@ -183,7 +193,8 @@ int main(int argc, char** argv) {
 
     // Taken once the window is idle, so that it sees the controls as the user first sees them.
     reportWhenIdle(application, [&window] {
-        QStringList tokens{QStringLiteral("D%1,%2").arg(window.width()).arg(window.height())};
+        QStringList tokens{QStringLiteral("D%1,%2").arg(window.width()).arg(window.height()),
+                           u'F' + window.font().toString().replace(u' ', QStringLiteral("%20"))};
         int controls = 0;
         census(&window, tokens, controls);
         return std::pair{controls, tokens.join(u' ')};
