@@ -613,24 +613,7 @@ void MainConfigDialog::loadLabel(const std::string& contents, const ConfigBlock&
                                 "mode \"%2\".")
                      .arg(fromLocal(std::string(read.mode)), fromLocal(std::string(mode)));
     }
-    if (!read.keptLines.empty()) {
-        notes << QStringLiteral("These lines inside it hold no setting of the pages. They stay where they stand "
-                                "when it is saved:\n") +
-                     keptLinesText(read.keptLines);
-    }
-    if (!loadedLabel_->rewritten.isEmpty()) {
-        notes << QStringLiteral("Saving it writes these lines differently, even if nothing is changed:\n") +
-                     loadedLabel_->rewritten;
-    }
-    if (!notes.isEmpty()) {
-        notes.prepend(QStringLiteral("Loaded %1 from lines %2 to %3 of \"%4\".")
-                          .arg(blockCalled(block.kind, block.name))
-                          .arg(block.firstLine)
-                          .arg(block.firstLine + block.lineCount - 1)
-                          .arg(fromLocal(configPath_)));
-        dialogs().message(this, notes.join(QStringLiteral("\n\n")), QStringLiteral("Load Label"),
-                          MessageIcon::Information);
-    }
+    reportLoaded(block, *loadedLabel_, notes, QStringLiteral("Load Label"));
 }
 
 void MainConfigDialog::loadTaskbar(const std::string& contents, const ConfigBlock& block) {
@@ -657,25 +640,29 @@ void MainConfigDialog::loadTaskbar(const std::string& contents, const ConfigBloc
         block.firstLine,          block.lineCount, read.keptLines, rewrittenLines(blockText, block.firstLine, again)};
     tickSaveBoxesFor(ConfigBlockKind::Taskbar);
 
-    QStringList notes;
-    if (!read.keptLines.empty()) {
+    reportLoaded(block, *loadedTaskbar_, {}, QStringLiteral("Load Taskbar"));
+}
+
+void MainConfigDialog::reportLoaded(const ConfigBlock& block, const LoadedBlock& loaded, QStringList notes,
+                                    const QString& title) {
+    // Said after loading only when there is something to say: lines no page holds, and lines that
+    // saving would write differently.
+    if (!loaded.keptLines.empty()) {
         notes << QStringLiteral("These lines inside it hold no setting of the pages. They stay where they stand "
                                 "when it is saved:\n") +
-                     keptLinesText(read.keptLines);
+                     keptLinesText(loaded.keptLines);
     }
-    if (!loadedTaskbar_->rewritten.isEmpty()) {
+    if (!loaded.rewritten.isEmpty()) {
         notes << QStringLiteral("Saving it writes these lines differently, even if nothing is changed:\n") +
-                     loadedTaskbar_->rewritten;
+                     loaded.rewritten;
     }
-    if (!notes.isEmpty()) {
-        notes.prepend(QStringLiteral("Loaded %1 from lines %2 to %3 of \"%4\".")
-                          .arg(blockCalled(block.kind, block.name))
-                          .arg(block.firstLine)
-                          .arg(block.firstLine + block.lineCount - 1)
-                          .arg(fromLocal(configPath_)));
-        dialogs().message(this, notes.join(QStringLiteral("\n\n")), QStringLiteral("Load Taskbar"),
-                          MessageIcon::Information);
-    }
+    if (notes.isEmpty()) return;
+    notes.prepend(QStringLiteral("Loaded %1 from lines %2 to %3 of \"%4\".")
+                      .arg(blockCalled(block.kind, block.name))
+                      .arg(block.firstLine)
+                      .arg(block.firstLine + block.lineCount - 1)
+                      .arg(fromLocal(configPath_)));
+    dialogs().message(this, notes.join(QStringLiteral("\n\n")), title, MessageIcon::Information);
 }
 
 void MainConfigDialog::selectModuleMode(std::string_view mode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <optional>
 #include <set>
 #include <string>
@@ -99,6 +100,8 @@ private:
     // Loading: the chosen block into its pages.
     void loadLabel(const std::string& contents, const ConfigBlock& block);
     void loadTaskbar(const std::string& contents, const ConfigBlock& block);
+    // Tells what loading found that the user should know, after `notes` of the caller's own.
+    void reportLoaded(const ConfigBlock& block, const LoadedBlock& loaded, QStringList notes, const QString& title);
     // Selects `mode` in the combo and runs the mode change.
     void selectModuleMode(std::string_view mode);
     // After loading a block of `kind`: its "Show/Save" box ticked, the other one cleared unless a
