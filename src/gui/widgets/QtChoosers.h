@@ -22,8 +22,6 @@ class FontChooser : public QDialog {
 public:
     explicit FontChooser(QWidget* parent = nullptr);
 
-    QFontDialog* fontList() const { return fonts_; }
-    QPushButton* colorButton() const { return colorButton_; }
     // What the user has chosen so far.
     FontChoice choice() const;
 

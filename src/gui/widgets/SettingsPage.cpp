@@ -53,10 +53,6 @@ QWidget* SettingsPage::findControl(int id) const {
     return findDialogControl(this, id);
 }
 
-bool SettingsPage::hasControl(int id) const {
-    return findControl(id) != nullptr;
-}
-
 QWidget* SettingsPage::control(int id) const {
     QWidget* widget = findControl(id);
     if (!widget) controlFault(id, "missing");

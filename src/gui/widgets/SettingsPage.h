@@ -53,8 +53,6 @@ public:
     QWidget* control(int id) const;
     // The same, of a given kind; a control of another kind is a fault of the page too.
     template <typename W> W* control(int id) const;
-    // Whether the page has a control with this number (for code that looks, not for code that acts).
-    bool hasControl(int id) const;
 
     void enableControl(int id, bool enabled);
     void enableControls(std::initializer_list<int> ids, bool enabled);
@@ -62,7 +60,6 @@ public:
 
     // Opens the page: names it after its class and runs onOpen(). makePage() calls it once.
     void open(const char* className);
-    bool isOpen() const { return open_; }
 
 protected:
     // What the page does when it opens, after its handlers are connected: it shows its record.
