@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Builds the Windows program on a Debian machine, with Debian's mingw-w64 compilers:
+#   1. once, Qt (Core, Gui, Widgets, Test) from Debian's own qtbase source, for Windows, into a
+#      cache folder (about an hour on two cores; later runs reuse it);
+#   2. the whole program and its tests for Windows;
+#   3. every test under wine (the GUI tests with the offscreen platform);
+#   4. a folder with QuillCFG.exe and the DLLs it needs (build/windows/QuillCFG).
+# Environment: CORVID_WINDOWS_CACHE (default ~/.cache/corvid-windows) holds Qt's source and build;
+# CORVID_SKIP_TESTS=1 leaves out step 3.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+qt_version=6.4.2
+qt_package="qt6-base=${qt_version}+dfsg-10"
+cache=${CORVID_WINDOWS_CACHE:-$HOME/.cache/corvid-windows}
+qt_prefix=$cache/qt-$qt_version-mingw
+build=$root/build/windows
+jobs=$(nproc)
+
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+
+# --- What the build needs from Debian -------------------------------------------------------
+bash scripts/install-deps.sh
+packages=(mingw-w64 wine wine64 googletest qt6-base-dev-tools dpkg-dev xz-utils)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]} > 0)); then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# --- Qt for Windows, once -------------------------------------------------------------------
+if [[ ! -f $qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake ]]; then
+    start=$(date +%s)
+    mkdir -p "$cache"
+    source_dir=$cache/qtbase-everywhere-src-$qt_version
+    if [[ ! -d $source_dir ]]; then
+        # Debian's source of the Qt that the Linux build uses, so host tools and library agree.
+        if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+            $sudo tee /etc/apt/sources.list.d/corvid-debian-src.sources >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+            $sudo apt-get update -qq
+        fi
+        (cd "$cache" && apt-get source --download-only "$qt_package" >/dev/null 2>&1)
+        tar -xf "$cache/qt6-base_${qt_version}+dfsg.orig.tar.xz" -C "$cache"
+    fi
+    # Only what the program uses; the libraries Windows lacks come from Qt's own copies.
+    cmake -S "$source_dir" -B "$cache/qt-build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DBUILD_WITH_PCH=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+        -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF \
+        -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_jpeg=OFF \
+        -DFEATURE_system_doubleconversion=OFF -DFEATURE_icu=OFF \
+        -DFEATURE_testlib_selfcover=OFF
+    cmake --build "$cache/qt-build" -j "$jobs"
+    cmake --install "$cache/qt-build"
+    echo "Qt for Windows built in $(($(date +%s) - start)) s into $qt_prefix"
+fi
+
+# --- The program and its tests --------------------------------------------------------------
+start=$(date +%s)
+cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$qt_prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCORVID_WERROR=ON -DCORVID_BUILD_BENCHMARKS=OFF -DCORVID_GTEST_FROM_SOURCE=ON
+cmake --build "$build" -j "$jobs"
+echo "Program and tests for Windows built in $(($(date +%s) - start)) s"
+
+# --- A folder with the program and what it needs --------------------------------------------
+dist=$build/QuillCFG
+rm -rf "$dist"
+mkdir -p "$dist/platforms" "$dist/styles"
+cp "$build/src/QuillCFG.exe" "$dist/"
+for dll in Qt6Core Qt6Gui Qt6Widgets; do cp "$qt_prefix/bin/$dll.dll" "$dist/"; done
+cp "$qt_prefix/plugins/platforms/qwindows.dll" "$dist/platforms/"
+if [[ -f $qt_prefix/plugins/styles/qwindowsvistastyle.dll ]]; then
+    cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
+fi
+gcc_runtime=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)
+for dll in "$gcc_runtime/libstdc++-6.dll" "$gcc_runtime/libgcc_s_seh-1.dll" \
+    /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll; do
+    cp "$dll" "$dist/"
+done
+echo "The program and its DLLs: $dist"
+
+# --- Every test under wine --------------------------------------------------------------------
+if [[ ${CORVID_SKIP_TESTS:-0} != 1 ]]; then
+    start=$(date +%s)
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # The test programs find the Qt and compiler DLLs on wine's search path.
+    winepath="$(winepath -w "$qt_prefix/bin" 2>/dev/null);$(winepath -w "$dist" 2>/dev/null)"
+    export WINEPATH=$winepath
+    export QT_PLUGIN_PATH=$(winepath -w "$qt_prefix/plugins" 2>/dev/null)
+    wineserver -p # one wine server for the whole run
+    trap 'wineserver -k || true' EXIT
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j "$jobs" --output-on-failure -LE desktop
+    echo "Tests for Windows ran under wine in $(($(date +%s) - start)) s"
+fi
