@@ -522,7 +522,7 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
     // From here on the file changes; any failure puts the copy back.
     FileError error = file.seek(unchanged);
     const bool oldRest = unchanged < before.size;
-    if (!error && oldRest) error = copy.rewindData();
+    if (!error && oldRest) error = copy.rewindData(unchanged);
     if (!error) error = change_.write(file, oldRest ? &copy.data() : nullptr);
     if (!error) error = file.sync();
     if (error) {

@@ -99,6 +99,10 @@ public:
     // Writes all of `data` at the current position; the written part is sent to the disk as it
     // grows, so that the final sync has little left to wait for.
     FileError write(const char* data, std::size_t size);
+    // Copies `count` bytes from `source`'s position to this file's position, advancing both, by
+    // sharing the source's blocks where the file system can share them and both positions allow
+    // it (the copy then costs no writing at all), reading and writing them otherwise.
+    FileError copyFrom(File& source, std::uint64_t count);
     FileError truncate(std::uint64_t size);
     // Makes the contents and size durable.
     FileError sync();

@@ -1,5 +1,6 @@
 #include "app/PlatformFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -10,12 +11,17 @@
 #include <pwd.h>
 #include <random>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
+
+#ifdef __linux__
+#include <linux/fs.h>
+#endif
 
 namespace corvid::platform {
 
@@ -25,6 +31,8 @@ namespace {
 constexpr int kMaxLinkDepth = 40;
 // Written data is handed to the disk in steps of this size while the file is still being written.
 constexpr std::uint64_t kFlushStep = std::uint64_t{2} << 20;
+// Bytes copied from file to file go through the program in pieces of this size.
+constexpr std::size_t kChunk = std::size_t{1} << 20;
 
 FileError errorOf(int code) {
     FileProblem problem = FileProblem::Other;
@@ -324,6 +332,48 @@ FileError File::write(const char* data, std::size_t size) {
         writtenSinceFlush_ = 0;
     }
 #endif
+    return {};
+}
+
+namespace {
+FileError endedEarly() {
+    return FileError{FileProblem::Other, 0, "the file ended before all of it was copied"};
+}
+} // namespace
+
+FileError File::copyFrom(File& source, std::uint64_t count) {
+#if defined(__linux__) && defined(FICLONERANGE)
+    // Shared blocks: the copy costs nothing until one of the two files changes. Only whole blocks
+    // at the same place in a block can be shared, and only up to the end of the source.
+    struct stat facts {};
+    if (count > 0 && ::fstat(source.handle_, &facts) == 0 && facts.st_blksize > 0 &&
+        source.position_ + count == static_cast<std::uint64_t>(facts.st_size)) {
+        const auto block = static_cast<std::uint64_t>(facts.st_blksize);
+        if (source.position_ % block == 0 && position_ % block == 0) {
+            file_clone_range range{};
+            range.src_fd = source.handle_;
+            range.src_offset = source.position_;
+            range.src_length = count;
+            range.dest_offset = position_;
+            if (::ioctl(handle_, FICLONERANGE, &range) == 0) {
+                if (FileError error = source.seek(source.position_ + count)) return error;
+                return seek(position_ + count);
+            }
+        }
+    }
+#endif
+    // Otherwise through the program: a copy made inside the system was found slower on file
+    // systems that cannot share blocks.
+    std::vector<char> chunk(count > 0 ? kChunk : 0);
+    while (count > 0) {
+        std::size_t got = 0;
+        if (FileError error =
+                source.read(chunk.data(), static_cast<std::size_t>(std::min<std::uint64_t>(count, chunk.size())), got))
+            return error;
+        if (got == 0) return endedEarly();
+        if (FileError error = write(chunk.data(), got)) return error;
+        count -= got;
+    }
     return {};
 }
 

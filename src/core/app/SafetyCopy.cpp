@@ -39,25 +39,23 @@ std::string nameFor(const std::string& identity) {
     return name;
 }
 
-// The header of a copy: what it holds, the file's identity, and the file's name for a restore at
-// start-up.
+// The copied bytes begin at a multiple of this in the copy, and are copied from a multiple of it
+// in the file, so that file systems which share blocks between files can share them.
+constexpr std::uint64_t kBlock = 4096;
+
+// The header of a copy: what it holds, the file's identity, the file's name for a restore at
+// start-up, and where the copied bytes begin (the header is filled up to there with line feeds).
 std::string headerOf(const std::string& identity, const std::string& target, std::uint64_t oldSize,
                      std::uint64_t offset) {
-    return std::string(kMagic) + std::to_string(oldSize) + " " + std::to_string(offset) + " " +
-           std::to_string(identity.size()) + " " + std::to_string(target.size()) + "\n" + identity + "\n" + target +
-           "\n";
-}
-
-FileError copyBytes(File& from, File& to, std::uint64_t count) {
-    std::vector<char> chunk(kChunkSize);
-    while (count > 0) {
-        std::size_t got = 0;
-        if (FileError error = from.read(chunk.data(), count < chunk.size() ? count : chunk.size(), got)) return error;
-        if (got == 0) return FileError{FileProblem::Other, 0, "the file ended before all of it was copied"};
-        if (FileError error = to.write(chunk.data(), got)) return error;
-        count -= got;
-    }
-    return {};
+    const std::string names = identity + "\n" + target + "\n";
+    const std::string numbers = std::to_string(oldSize) + " " + std::to_string(offset) + " " +
+                                std::to_string(identity.size()) + " " + std::to_string(target.size());
+    // Room for the data start's own digits.
+    const std::uint64_t least = sizeof kMagic - 1 + numbers.size() + 22 + names.size();
+    const std::uint64_t dataStart = (least + kBlock - 1) / kBlock * kBlock;
+    std::string header = std::string(kMagic) + numbers + " " + std::to_string(dataStart) + "\n" + names;
+    header.resize(dataStart, '\n');
+    return header;
 }
 
 FileError damaged() {
@@ -83,10 +81,14 @@ bool readHeader(File& copy, Header& header) {
     const char* const end = text.data() + text.size();
     std::uint64_t identitySize = 0;
     std::uint64_t targetSize = 0;
-    for (std::uint64_t* number : {&header.oldSize, &header.offset, &identitySize, &targetSize}) {
+    // Copies made before the copied bytes were aligned have no data start: they follow the names.
+    std::uint64_t dataStart = 0;
+    std::uint64_t* const numbers[] = {&header.oldSize, &header.offset, &identitySize, &targetSize, &dataStart};
+    for (std::uint64_t* number : numbers) {
         const auto [next, error] = std::from_chars(cursor, end, *number);
         if (error != std::errc() || next == end || (*next != ' ' && *next != '\n')) return false;
         cursor = next + 1;
+        if (*next == '\n') break;
     }
     if (cursor[-1] != '\n' || identitySize > 65536 || targetSize > 65536 || header.offset > header.oldSize)
         return false;
@@ -98,6 +100,10 @@ bool readHeader(File& copy, Header& header) {
     header.identity = names.substr(0, identitySize);
     header.target = names.substr(identitySize + 1, targetSize);
     header.size = start + names.size();
+    if (dataStart != 0) {
+        if (dataStart < header.size) return false;
+        header.size = dataStart;
+    }
     return true;
 }
 
@@ -126,11 +132,14 @@ FileError SafetyCopy::make(File& file, const FileFacts& facts, const std::string
     // A part left by a save killed while copying: the file was not touched yet.
     (void)platform::removeFile(partPath);
 
-    const std::string header = headerOf(identity, target, facts.size, offset);
+    // The copy may begin a little before `offset`, at a block: those bytes stay the same, so putting
+    // them back changes nothing. A save that only adds lines still copies nothing.
+    const std::uint64_t from = offset == facts.size ? offset : offset / kBlock * kBlock;
+    const std::string header = headerOf(identity, target, facts.size, from);
     FileError error = copy_.createNew(partPath, 0600);
     if (!error) error = copy_.write(header.data(), header.size());
-    if (!error) error = file.seek(offset);
-    if (!error) error = copyBytes(file, copy_, facts.size - offset);
+    if (!error) error = file.seek(from);
+    if (!error) error = copy_.copyFrom(file, facts.size - from);
     if (!error) error = copy_.sync();
     // Only a complete copy carries the name that the next save looks for.
     if (!error) error = platform::replaceFile(partPath, base + ".copy");
@@ -143,18 +152,18 @@ FileError SafetyCopy::make(File& file, const FileFacts& facts, const std::string
     (void)platform::syncFolder(folder);
     headerSize_ = header.size();
     oldSize_ = facts.size;
-    offset_ = offset;
+    offset_ = from;
     return {};
 }
 
-FileError SafetyCopy::rewindData() {
-    return copy_.seek(headerSize_);
+FileError SafetyCopy::rewindData(std::uint64_t offset) {
+    return copy_.seek(headerSize_ + offset - offset_);
 }
 
 FileError SafetyCopy::putBack(File& file) {
     if (FileError error = copy_.seek(headerSize_)) return error;
     if (FileError error = file.seek(offset_)) return error;
-    if (FileError error = copyBytes(copy_, file, oldSize_ - offset_)) return error;
+    if (FileError error = file.copyFrom(copy_, oldSize_ - offset_)) return error;
     if (FileError error = file.truncate(oldSize_)) return error;
     return file.sync();
 }

@@ -13,9 +13,10 @@ namespace corvid {
 // puts it back; a save that never ends (the program killed, the machine stopped) leaves it behind,
 // and the next save of the same file puts it back before anything else.
 //
-// A copy holds the file's length before the save and the bytes from `offset` on; the bytes before
-// `offset` are the same in the old and the new contents and are never written. A save that only
-// adds lines at the end copies no bytes at all: putting it back cuts the file to its old length.
+// A copy holds the file's length before the save and the bytes from `offset` (or from the block
+// that holds it) on; the bytes before `offset` are the same in the old and the new contents and
+// are never written. A save that only adds lines at the end copies no bytes at all: putting it
+// back cuts the file to its old length.
 class SafetyCopy {
 public:
     SafetyCopy() = default;
@@ -27,8 +28,9 @@ public:
     platform::FileError make(platform::File& file, const platform::FileFacts& facts, const std::string& target,
                              std::uint64_t offset);
 
-    // Positions the copy at its first copied byte, for reading the old bytes back with data().
-    platform::FileError rewindData();
+    // Positions the copy at the old byte `offset` (at least the one make() was given), for reading
+    // the old bytes from there on back with data().
+    platform::FileError rewindData(std::uint64_t offset);
     platform::File& data() { return copy_; }
 
     // Writes the copied bytes back into `file` and cuts it to its old length, durably.
