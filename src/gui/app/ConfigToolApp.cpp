@@ -11,6 +11,7 @@
 #include "app/ConfigFile.h"
 #include "app/MainConfigDialog.h"
 #include "widgets/DialogService.h"
+#include "widgets/LocalText.h"
 
 namespace corvid {
 
@@ -26,7 +27,10 @@ void reportNoDisplay() {
                  programName.c_str());
 }
 
+// Whether a display server is named, where the program needs one (X11 or Wayland). Windows and
+// macOS always have their own display.
 bool displayNamed() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && *value != '\0') {
@@ -34,6 +38,9 @@ bool displayNamed() {
         }
     }
     return false;
+#else
+    return true;
+#endif
 }
 
 // While the application object is made, a fatal message can only mean that the display named
@@ -109,8 +116,7 @@ int ConfigToolApp::run(int argc, char** argv) {
     // A save that was interrupted while writing a file in place left the file's old lines in the
     // cache folder; they go back before anything else happens, and what cannot go back is said.
     for (const std::string& problem : restoreInterruptedSaves())
-        dialogs().message(&window, QString::fromLocal8Bit(problem.data(), qsizetype(problem.size())), QString(),
-                          MessageIcon::Warning);
+        dialogs().message(&window, fromFileName(problem), QString(), MessageIcon::Warning);
     window.exec();
     return EXIT_SUCCESS;
 }

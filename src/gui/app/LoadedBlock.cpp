@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ModuleMode.h"
+#include "widgets/LocalText.h"
 
 namespace corvid {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr std::size_t kMostLinesListed = 10;
 
 QString fromLocal(std::string_view text) {
-    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
+    return fromLocalText(std::string(text));
 }
 
 // The lines of `text` without their line ends; a last line without one counts too.

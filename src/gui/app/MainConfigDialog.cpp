@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTabBar>
 #include <optional>
 #include <string_view>
 
@@ -43,6 +45,7 @@
 #include "taskbar/TaskbarSettingsWriter.h"
 #include "widgets/DataExchange.h"
 #include "widgets/DialogService.h"
+#include "widgets/LocalText.h"
 #include "widgets/PageTabControl.h"
 #include "widgets/Pickers.h"
 
@@ -101,10 +104,6 @@ constexpr int kLoadButton = 1307;
 
 // The bottom row of the window, left to right.
 constexpr int kBottomRow[] = {1, 3, 2, 1305, 1306, 1304};
-
-QString fromLocal(const std::string& text) {
-    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 
@@ -272,7 +271,7 @@ void MainConfigDialog::createPages() {
 }
 
 void MainConfigDialog::exchange(DataExchange& dx) {
-    dx.text(1002, configPath_);
+    dx.fileName(1002, configPath_);
     dx.choice(1262, moduleMode_);
     dx.flag(1305, saveLabel_);
     dx.flag(1306, saveTaskbar_);
@@ -327,7 +326,7 @@ std::string MainConfigDialog::buildTaskbarText() {
 void MainConfigDialog::chooseConfigFile() {
     updateFields();
     if (std::optional<QString> chosen = dialogs().chooseFile(this, QString::fromLatin1(kConfigFilter), false)) {
-        configPath_ = chosen->toLocal8Bit().toStdString();
+        configPath_ = toFileName(*chosen);
     }
     updateControls();
 }
@@ -346,8 +345,11 @@ void MainConfigDialog::saveConfiguration(int closeAfterwards) {
         dialogs().message(this,
                           QStringLiteral("The path of the configuration file holds a control character, which no "
                                          "file name can hold:\n") +
-                              fromLocal(*shown) + QStringLiteral("\nCorrect the path and save again."),
+                              fromFileName(*shown) + QStringLiteral("\nCorrect the path and save again."),
                           QString(), MessageIcon::Warning);
+        return;
+    }
+    if (!textsFitCodePage(QStringLiteral("Nothing was saved; change the text and save again."))) {
         return;
     }
 
@@ -400,7 +402,7 @@ void MainConfigDialog::saveConfiguration(int closeAfterwards) {
                                              "loaded; it was changed or removed since.\nSaving again adds the "
                                              "settings to the end of the file; \"Load...\" reads the file as it "
                                              "is now.")
-                                  .arg(called, fromLocal(configPath_)),
+                                  .arg(called, fromFileName(configPath_)),
                               QString(), MessageIcon::Warning);
             if (loadedLabel_ && missing == &*loadedLabel_) {
                 loadedLabel_.reset();
@@ -408,7 +410,7 @@ void MainConfigDialog::saveConfiguration(int closeAfterwards) {
                 loadedTaskbar_.reset();
             }
         } else {
-            dialogs().message(this, fromLocal(result.error), QString(), MessageIcon::Critical);
+            dialogs().message(this, fromFileName(result.error), QString(), MessageIcon::Critical);
         }
         return;
     }
@@ -426,13 +428,43 @@ void MainConfigDialog::saveConfiguration(int closeAfterwards) {
     if (closeAfterwards == 1) {
         done(QDialog::Accepted);
     } else {
-        dialogs().message(this, QStringLiteral("Settings Are Saved In ") + fromLocal(configPath_),
+        dialogs().message(this, QStringLiteral("Settings Are Saved In ") + fromFileName(configPath_),
                           QStringLiteral("Saving Complete"), MessageIcon::Information);
     }
 }
 
+bool MainConfigDialog::textsFitCodePage(const QString& whatNext) {
+    std::vector<PageTabControl*> written;
+    if (saveLabel_ == 1) written.push_back(labelTabs_);
+    if (saveTaskbar_ == 1) written.push_back(taskbarTabs_);
+    for (PageTabControl* tabs : written) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            // A page the module mode leaves out writes nothing.
+            if (!tabs->isTabUsable(tab)) continue;
+            const std::optional<FieldOutsideCodePage> field = fieldOutsideCodePage(tabs->page(tab));
+            if (!field) continue;
+            tabs->selectTab(tab);
+            field->control->setFocus(Qt::OtherFocusReason);
+            QString caption = field->control->accessibleName();
+            if (caption.isEmpty()) caption = QString::number(field->id);
+            dialogs().message(
+                this,
+                QStringLiteral("The field \"%1\" on the page \"%2\" holds characters that the local code "
+                               "page (%3) cannot hold: %4\nThe modules read the configuration file in "
+                               "this code page, so these characters would reach it changed. %5")
+                    .arg(caption, tabs->tabBar()->tabText(tab), codePageName(), field->characters, whatNext),
+                QString(), MessageIcon::Warning);
+            return false;
+        }
+    }
+    return true;
+}
+
 void MainConfigDialog::showSettings() {
     updateFields();
+    if (!textsFitCodePage(QStringLiteral("Change the text to see the settings."))) {
+        return;
+    }
     ShowSettingsDialog dialog(this);
     // What a save would write: a loaded block with the lines of its own that the pages do not hold.
     std::string settingsText;
@@ -512,7 +544,7 @@ void MainConfigDialog::loadFromFile() {
     if (configPath_.empty()) {
         // Only a file that exists can be read.
         if (std::optional<QString> chosen = dialogs().chooseFile(this, QString::fromLatin1(kConfigFilter), true)) {
-            configPath_ = chosen->toLocal8Bit().toStdString();
+            configPath_ = toFileName(*chosen);
         }
         updateControls();
         if (configPath_.empty()) {
@@ -521,7 +553,7 @@ void MainConfigDialog::loadFromFile() {
     }
     const ReadResult read = readConfigFile(configPath_);
     if (!read.ok) {
-        dialogs().message(this, fromLocal(read.error), QString(), MessageIcon::Critical);
+        dialogs().message(this, fromFileName(read.error), QString(), MessageIcon::Critical);
         return;
     }
     const std::vector<ConfigBlock> blocks = findConfigBlocks(read.contents);
@@ -529,14 +561,14 @@ void MainConfigDialog::loadFromFile() {
         dialogs().message(
             this,
             QStringLiteral("The configuration file \"%1\" holds no label or taskbar written by this tool.")
-                .arg(fromLocal(configPath_)),
+                .arg(fromFileName(configPath_)),
             QString(), MessageIcon::Information);
         return;
     }
     QStringList entries;
     for (const ConfigBlock& block : blocks)
         entries << blockEntry(block);
-    const QString fileName = fromLocal(configPath_.substr(configPath_.find_last_of('/') + 1));
+    const QString fileName = QFileInfo(fromFileName(configPath_)).fileName();
     const std::optional<int> chosen = dialogs().chooseFromList(
         this, QStringLiteral("Load Label Or Taskbar"),
         QStringLiteral("Labels and taskbars in \"%1\". The one you choose fills its pages; saving then replaces it "
@@ -611,7 +643,7 @@ void MainConfigDialog::loadLabel(const std::string& contents, const ConfigBlock&
     if (read.mode != mode) {
         notes << QStringLiteral("It was written in the mode \"%1\", which shows the taskbar pages; it is shown in the "
                                 "mode \"%2\".")
-                     .arg(fromLocal(std::string(read.mode)), fromLocal(std::string(mode)));
+                     .arg(fromLocalText(std::string(read.mode)), fromLocalText(std::string(mode)));
     }
     reportLoaded(block, *loadedLabel_, notes, QStringLiteral("Load Label"));
 }
@@ -661,7 +693,7 @@ void MainConfigDialog::reportLoaded(const ConfigBlock& block, const LoadedBlock&
                       .arg(blockCalled(block.kind, block.name))
                       .arg(block.firstLine)
                       .arg(block.firstLine + block.lineCount - 1)
-                      .arg(fromLocal(configPath_)));
+                      .arg(fromFileName(configPath_)));
     dialogs().message(this, notes.join(QStringLiteral("\n\n")), title, MessageIcon::Information);
 }
 
@@ -719,9 +751,9 @@ bool MainConfigDialog::confirmSave(const std::string& labelName, bool appendsLab
     return dialogs().ask(this,
                          QStringLiteral("A label named \"%1\" already stands in line %2 of \"%3\".\n"
                                         "Save another label of that name?")
-                             .arg(fromLocal(labelName))
+                             .arg(fromLocalText(labelName))
                              .arg(*line)
-                             .arg(fromLocal(configPath_)),
+                             .arg(fromFileName(configPath_)),
                          QStringLiteral("Label Name In Use"), MessageIcon::Question);
 }
 

@@ -112,6 +112,10 @@ private:
     // The questions before a save: a block that saving rewrites beyond what was changed, a label
     // name that already stands in the file. False when the user declines.
     bool confirmSave(const std::string& labelName, bool appendsLabel);
+    // Before anything is written or shown: a field about to be written that holds characters the
+    // local code page cannot hold is shown and named, with `whatNext` ("Nothing was saved; ...").
+    // False then.
+    bool textsFitCodePage(const QString& whatNext);
 
     // Fields bound to the window's own controls.
     std::string configPath_;

@@ -6,6 +6,7 @@
 #include "widgets/DialogService.h"
 #include "widgets/FolderPath.h"
 #include "widgets/FolderPickerDialog.h"
+#include "widgets/LocalText.h"
 
 namespace corvid {
 
@@ -151,7 +152,9 @@ void LabelEventsPage::onChoosePath() {
         dialogs().chooseFolder(nullptr, QStringLiteral("Please choose Folder:"),
                                QStringLiteral("The Files will be moved/copied in this Folder."), QString());
     // The picker has checked its path already; it is checked once more before it is kept.
-    if (folder && validateFolder(this, *folder) == FolderOk) settings_.dropFolder = folder->toLocal8Bit().toStdString();
+    if (folder && chosenFitsCodePage(this, QStringLiteral("folder"), *folder) &&
+        validateFolder(this, *folder) == FolderOk)
+        settings_.dropFolder = toLocalText(*folder);
     updateControls();
 }
 

@@ -14,17 +14,26 @@
 #include <QWidget>
 
 #include "widgets/DialogTemplate.h"
+#include "widgets/LocalText.h"
+#include "widgets/SettingsPage.h"
 
 namespace corvid {
 
 namespace {
 
 QString toQt(const std::string& value) {
-    return QString::fromLocal8Bit(value.data(), qsizetype(value.size()));
+    return fromLocalText(value);
 }
 
 std::string toRecord(const QString& value) {
-    return value.toLocal8Bit().toStdString();
+    return toLocalText(value);
+}
+
+// A control showing characters the local code page cannot hold keeps them while its record holds
+// what they became, so that they are never changed behind the user's back: the save finds them and
+// names the field (see fieldOutsideCodePage).
+bool keepsUnfitText(const QString& shown, const std::string& field) {
+    return !fitsCodePage(shown) && toRecord(shown) == field;
 }
 
 // Putting a text into a box resets the box: the cursor goes to the text's start (multi-line) or
@@ -79,8 +88,18 @@ void DataExchange::text(int id, std::string& field) {
     auto* edit = control<QLineEdit>(id);
     if (direction_ == Direction::ToRecord)
         field = toRecord(edit->text());
-    else
+    else if (!keepsUnfitText(edit->text(), field))
         setEditText(edit, toQt(field));
+}
+
+void DataExchange::fileName(int id, std::string& field) {
+    bindings_.push_back({id, FieldKind::Text});
+    if (direction_ == Direction::Walk) return;
+    auto* edit = control<QLineEdit>(id);
+    if (direction_ == Direction::ToRecord)
+        field = toFileName(edit->text());
+    else
+        setEditText(edit, fromFileName(field));
 }
 
 void DataExchange::flag(int id, int& field) {
@@ -101,6 +120,7 @@ void DataExchange::choice(int id, std::string& field) {
         field = toRecord(combo->currentText());
         return;
     }
+    if (combo->isEditable() && keepsUnfitText(combo->currentText(), field)) return;
     const QString value = toQt(field);
     int index = -1;
     if (!value.isEmpty()) {
@@ -128,6 +148,7 @@ void DataExchange::multiLine(int id, std::string& field) {
         field = toRecord(text);
         return;
     }
+    if (keepsUnfitText(edit->toPlainText().replace(u'\n', QStringLiteral("\r\n")), field)) return;
     QString text = toQt(field);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (showsAlready(edit, text)) return;
@@ -158,6 +179,28 @@ void DataExchange::radio(int firstId, int& field) {
     for (qsizetype i = start; i < buttons.size(); ++i)
         buttons[i]->setChecked(field >= 0 && i - start == field);
     if (exclusive) group->setExclusive(true);
+}
+
+std::optional<FieldOutsideCodePage> fieldOutsideCodePage(QWidget* dialog) {
+    auto* page = qobject_cast<SettingsPage*>(dialog);
+    if (page == nullptr) return std::nullopt;
+    DataExchange walk(dialog, DataExchange::Direction::Walk);
+    page->exchange(walk);
+    for (const DataExchange::Binding& binding : walk.bindings()) {
+        QWidget* control = findDialogControl(dialog, binding.id);
+        QString shown;
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            shown = edit->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            shown = combo->currentText();
+        else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+            shown = box->toPlainText();
+        // A control that is not in use writes nothing.
+        if (shown.isEmpty() || !control->isEnabled()) continue;
+        if (const QString outside = charactersOutsideCodePage(shown); !outside.isEmpty())
+            return FieldOutsideCodePage{binding.id, control, outside};
+    }
+    return std::nullopt;
 }
 
 } // namespace corvid

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,8 @@ enum class FieldKind {
 // direction per pass. A page writes one short function that names every bound control and its
 // field; the same function serves both directions and the binding check.
 //
-// Texts cross the widget boundary in the platform's local 8-bit encoding.
+// Texts cross the widget boundary in the local code page (see LocalText.h); a control showing
+// characters the code page cannot hold keeps them, for fieldOutsideCodePage() to find.
 // Choice rule, record -> control: a non-empty value selects the first entry that begins with it,
 // ignoring letter case; otherwise nothing is selected, and an editable combo shows the value
 // itself. Control -> record: the text shown.
@@ -40,6 +43,8 @@ public:
     DataExchange(QWidget* dialog, Direction direction);
 
     void text(int id, std::string& field);
+    // A file name for the file functions (not a record text): one-line edit <-> std::string.
+    void fileName(int id, std::string& field);
     void flag(int id, int& field);
     void choice(int id, std::string& field);
     void multiLine(int id, std::string& field);
@@ -55,5 +60,17 @@ private:
     Direction direction_;
     std::vector<Binding> bindings_;
 };
+
+// A field of a page showing characters that the local code page cannot hold, which the modules
+// could therefore not read: its control, and those characters.
+struct FieldOutsideCodePage {
+    int id;
+    QWidget* control;
+    QString characters;
+};
+
+// The first field of the page `dialog` (in binding order) whose control is in use and shows such
+// characters, if any.
+std::optional<FieldOutsideCodePage> fieldOutsideCodePage(QWidget* dialog);
 
 } // namespace corvid

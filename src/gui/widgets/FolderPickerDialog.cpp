@@ -15,6 +15,7 @@
 #include "widgets/DialogService.h"
 #include "widgets/FolderPath.h"
 #include "widgets/LocalFolders.h"
+#include "widgets/LocalText.h"
 
 namespace corvid {
 
@@ -25,11 +26,11 @@ constexpr int kEditHeight = 23;
 constexpr int kEditToTree = 4;
 
 QString fromLocal(const std::string& text) {
-    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
+    return fromLocalText(text);
 }
 
 std::string toLocal(const QString& text) {
-    return text.toLocal8Bit().toStdString();
+    return toLocalText(text);
 }
 
 // The question and the warnings of the folder check, shown by the dialog service.

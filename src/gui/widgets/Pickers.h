@@ -2,6 +2,9 @@
 
 #include <string>
 
+class QString;
+class QWidget;
+
 namespace corvid {
 
 class SettingsPage;
@@ -29,6 +32,10 @@ enum class FileStore { FileName, FullPath };
 // Refresh the record; on OK the field becomes the lower-case HexColor and the controls are
 // refreshed; on cancel nothing changes.
 void pickColor(SettingsPage& page, std::string& field);
+
+// Whether the local code page holds every character of a chosen file, folder or font name (`what`),
+// which a record keeps in that code page; if not, the user is told and nothing is to be kept.
+bool chosenFitsCodePage(QWidget* page, const QString& what, const QString& chosen);
 // Refresh the record; on OK fill the font fields; in every case refresh the controls.
 void pickFont(SettingsPage& page, const FontFields& fields);
 // Refresh the record; on OK the field becomes the file name (or full path); in every case

@@ -1,0 +1,210 @@
+// Texts and file names between the widgets and the file. The records hold texts in the local code
+// page, as the modules read them; a character that code page cannot hold is never changed behind
+// the user's back: the save and the preview name the field that holds it, and the choosers refuse
+// such a name. The code page is played here by Latin-1 (on Linux the local encoding is UTF-8, which
+// holds everything). File names are not record texts and keep every character.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <string>
+
+#include "app/MainConfigDialog.h"
+#include "label/LabelMainPage.h"
+#include "label/LabelSettingsWriter.h"
+#include "support/PageDriver.h"
+#include "support/ScriptedDialogService.h"
+#include "taskbar/TaskbarMainPage.h"
+#include "taskbar/TaskbarSettingsWriter.h"
+#include "widgets/LocalText.h"
+#include "widgets/PageTabControl.h"
+#include "widgets/SettingsPage.h"
+
+using namespace corvid;
+using corvid::test::fileBytes;
+using corvid::test::ScriptedDialogService;
+using corvid::test::writeFile;
+
+namespace {
+
+// The main window with its modal dialogs (the preview) counted instead of run.
+class TestWindow : public MainConfigDialog {
+public:
+    int previews = 0;
+
+protected:
+    int runModal(QDialog&) override {
+        ++previews;
+        return QDialog::Accepted;
+    }
+};
+
+} // namespace
+
+class CodePageTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogService> script;
+    std::unique_ptr<test::DialogServiceInstaller> installer;
+    std::unique_ptr<TestWindow> window;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    template <typename W = QWidget> W* control(int id) const {
+        return qobject_cast<W*>(findDialogControl(window.get(), id));
+    }
+    SettingsPage* page(const char* name) const { return window->findChild<SettingsPage*>(QLatin1String(name)); }
+    void click(int id) { QTest::mouseClick(control(id), Qt::LeftButton); }
+    void selectMode(const char* mode) {
+        auto* combo = control<QComboBox>(1262);
+        combo->setCurrentIndex(combo->findText(QLatin1String(mode)));
+    }
+    QString path(const char* name) const { return dir->filePath(QLatin1String(name)); }
+    const ScriptedDialogService::Shown& lastShown() const { return script->shown().last(); }
+
+private slots:
+    void init() {
+        useCodePageForTests(QStringConverter::Latin1);
+        script = std::make_unique<ScriptedDialogService>();
+        installer = std::make_unique<test::DialogServiceInstaller>(*script);
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        window = std::make_unique<TestWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() {
+        window.reset();
+        QVERIFY(script->verify());
+        installer.reset();
+        script.reset();
+        dir.reset();
+        useCodePageForTests(std::nullopt);
+    }
+
+    void fieldOutsideTheCodePage_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("button");
+        QTest::newRow("label name, Save And Close")
+            << "Quill" << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << 1;
+        QTest::newRow("label name, Save And Add More")
+            << "Quill" << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << 3;
+        QTest::newRow("label name, Show Settings")
+            << "Quill" << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << 1304;
+        QTest::newRow("taskbar image, Save And Close")
+            << "Strand" << "TaskbarMainPage" << int(TaskbarMainPage::Image) << "Task Main Settings" << 1;
+    }
+
+    // Nothing is written or shown: the message names the field, its page, the code page and the
+    // characters; the page is brought forward with the field focused, and the field keeps them.
+    void fieldOutsideTheCodePage() {
+        QFETCH(QString, mode);
+        QFETCH(QString, pageName);
+        QFETCH(int, field);
+        QFETCH(QString, tab);
+        QFETCH(int, button);
+        writeFile(path("a.rc"), "old");
+        QTest::keyClicks(control(1002), path("a.rc"));
+        selectMode(mode.toLatin1().constData());
+        SettingsPage* settings = page(pageName.toLatin1().constData());
+        auto* box = settings->control<QLineEdit>(field);
+        // Another page in front, so that the message must bring this one forward.
+        auto* tabs = qobject_cast<PageTabControl*>(settings->parentWidget());
+        QVERIFY(tabs != nullptr);
+        tabs->selectTab(tabs->count() - 1);
+        box->setText(QStringLiteral("Ωmega café ☃Ω"));
+
+        script->queueMessage();
+        click(button);
+        QCOMPARE(lastShown().kind, ScriptedDialogService::Kind::Message);
+        const QString expected = QStringLiteral("The field \"%1\" on the page \"%2\" holds characters that the local "
+                                                "code page (ISO-8859-1) cannot hold: Ω☃\n")
+                                     .arg(box->accessibleName(), tab);
+        QVERIFY2(lastShown().text.startsWith(expected), qPrintable(lastShown().text));
+        QVERIFY(!box->accessibleName().isEmpty());
+        QVERIFY2(lastShown().text.endsWith(button == 1304 ? "Change the text to see the settings."
+                                                          : "Nothing was saved; change the text and save again."),
+                 qPrintable(lastShown().text));
+        QCOMPARE(fileBytes(path("a.rc")), std::string("old"));
+        QCOMPARE(window->previews, 0);
+        QVERIFY(window->isVisible());
+        QCOMPARE(tabs->page(tabs->currentIndex()), settings);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), QStringLiteral("Ωmega café ☃Ω"));
+    }
+
+    // A text the code page holds is written in it, byte for byte.
+    void textInsideTheCodePage() {
+        writeFile(path("a.rc"), "");
+        QTest::keyClicks(control(1002), path("a.rc"));
+        click(1306); // the label only
+        page("LabelMainPage")->control<QLineEdit>(LabelMainPage::LabelName)->insert(QStringLiteral("Café"));
+        click(1);
+        LabelRecords records;
+        records.main.labelName = "LabelCaf\xE9";
+        QCOMPARE(fileBytes(path("a.rc")), buildLabelText("Quill", records));
+        QVERIFY(!window->isVisible());
+    }
+
+    // Pages read their controls and show their records again and again (a chooser, a mode change);
+    // a field whose characters the record cannot hold keeps showing them, for the save to find.
+    void controlKeepsWhatTheRecordCannotHold() {
+        SettingsPage* main = page("LabelMainPage");
+        auto* name = main->control<QLineEdit>(LabelMainPage::LabelName);
+        name->setText(QStringLiteral("Ω1"));
+        main->updateRecord();
+        main->updateControls();
+        selectMode("QuillLight");
+        selectMode("Quill");
+        QCOMPARE(name->text(), QStringLiteral("Ω1"));
+        // Once the record holds another text, the control shows that one.
+        name->clear();
+        main->updateRecord();
+        main->updateControls();
+        QCOMPARE(name->text(), QString());
+    }
+
+    // A chosen file, font or folder whose name the code page cannot hold would name another one in
+    // the file: it is refused with a message, and the field keeps what it had.
+    void choosersRefuseNamesOutsideTheCodePage() {
+        SettingsPage* main = page("LabelMainPage");
+        auto* image = main->control<QLineEdit>(LabelMainPage::Image);
+        image->setText(QStringLiteral("before.bmp"));
+        script->queueFile(QStringLiteral("/pictures/sun-☀.bmp"));
+        script->queueMessage();
+        QTest::mouseClick(main->control(LabelMainPage::ImageButton), Qt::LeftButton);
+        QCOMPARE(lastShown().kind, ScriptedDialogService::Kind::Message);
+        QCOMPARE(lastShown().text, QStringLiteral("The file \"sun-☀.bmp\" holds characters that the local code page "
+                                                  "(ISO-8859-1) cannot hold: ☀\nThe modules read the configuration "
+                                                  "file in this code page and could not find it under that name. "
+                                                  "Choose another, or rename it first."));
+        QCOMPARE(image->text(), QStringLiteral("before.bmp"));
+
+        script->queueFile(QStringLiteral("/pictures/été.bmp"));
+        QTest::mouseClick(main->control(LabelMainPage::ImageButton), Qt::LeftButton);
+        QCOMPARE(image->text(), QStringLiteral("été.bmp"));
+    }
+
+    // The configuration file's name is no record text: every character of it is kept.
+    void fileNameKeepsEveryCharacter() {
+        useCodePageForTests(std::nullopt);
+        const QString name = dir->filePath(QStringLiteral("café-Ω.rc"));
+        writeFile(name, "old\n");
+        control<QLineEdit>(1002)->insert(name);
+        click(1306);
+        click(1);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("café-Ω.rc")});
+        QCOMPARE(fileBytes(name), "old\r\n" + buildLabelText("Quill", LabelRecords{}));
+    }
+};
+
+QTEST_MAIN(CodePageTest)
+#include "code_page_test.moc"
