@@ -71,6 +71,25 @@ TEST_F(ConfigFileWindowsTest, FileHeldOpenWithoutSharingIsRefusedInPlainWords) {
     }
 }
 
+// Another program that holds the file open for reading and writing but does not let it be
+// replaced (no delete sharing): the save writes the file where it is.
+TEST_F(ConfigFileWindowsTest, FileHeldOpenWithoutDeleteSharingIsWrittenInPlace) {
+    const std::string path = pathOf("held.rc");
+    writeFile(path, "; mine\n");
+    const std::string identity = identityOf(path);
+    const HANDLE held = ::CreateFileW(nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    const SaveResult result = appendToConfigFile(path, "*Label L1\r\n");
+    ::CloseHandle(held);
+
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(readFile(path), "; mine\r\n*Label L1\r\n");
+    EXPECT_EQ(identityOf(path), identity);
+    EXPECT_EQ(namesIn(folder_), std::set<std::string>{"held.rc"});
+}
+
 // "café-Ω.rc" in UTF-8: é is in the Western code pages, Ω only in the Greek one, so no 8-bit code
 // page can name the file. The file of exactly that wide name is the one saved, new or existing.
 TEST_F(ConfigFileWindowsTest, NameOutsideEveryCodePageIsSavedUnderThatName) {
