@@ -17,7 +17,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 # Tests and test discovery start the Windows programs through wine.
-find_program(CORVID_WINE NAMES wine64 wine)
+# Debian keeps the 64-bit loader out of PATH; /usr/bin/wine picks it when 32-bit wine is missing.
+find_program(CORVID_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(CORVID_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${CORVID_WINE})
 endif()

@@ -1,7 +1,9 @@
 #include "app/ConfigFile.h"
 
+#include "app/PathParts.h"
 #include "app/PlatformFile.h"
 #include "app/SafetyCopy.h"
+#include "widgets/LocalFolders.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,12 +28,14 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// The folder that holds `path`: "." for a bare file name, "/" for a file in the root folder.
+// The folder that holds `path`: "." for a bare file name, the root for a file in a root folder.
 std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
+    return corvid::folderOf(path, nativePathForm());
+}
+
+// Whether the name ends in a separator, so that it names a folder.
+bool namesAFolder(const std::string& path) {
+    return endsInSeparator(path, nativePathForm());
 }
 
 // Plain words for what went wrong, never the system's text alone.
@@ -385,7 +389,7 @@ Outcome Save::run() {
         }
     }
     if (facts.folder) return done(fail("this is a folder, not a file"));
-    if (!target_.empty() && target_.back() == '/') return done(fail("the name ends in a slash, so it names a folder"));
+    if (namesAFolder(target_)) return done(fail("the name ends in a slash, so it names a folder"));
     if (!facts.regular) return done(fail("this is not an ordinary file (it may be a device or a pipe)"));
 
     File file;
@@ -403,7 +407,7 @@ Outcome Save::run() {
 }
 
 Outcome Save::createFile() {
-    if (!target_.empty() && target_.back() == '/') return done(fail("the name ends in a slash, so it names a folder"));
+    if (namesAFolder(target_)) return done(fail("the name ends in a slash, so it names a folder"));
     FileFacts folder{};
     if (FileError error = platform::factsOfPath(folder_, folder)) {
         switch (error.problem) {

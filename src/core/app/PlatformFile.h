@@ -2,7 +2,8 @@
 
 // The few file-system operations that saving the configuration file needs, behind a plain
 // interface so that the saving logic itself holds no system calls. One implementation per
-// platform (PlatformFile_posix.cpp).
+// platform (PlatformFile_posix.cpp, PlatformFile_windows.cpp). Paths are 8-bit strings: bytes in the
+// local encoding on POSIX systems, UTF-8 on Windows.
 
 #include <chrono>
 #include <cstddef>
@@ -113,7 +114,7 @@ public:
     FileError copyAttributesFrom(const File& original);
 
 private:
-    int handle_ = -1;
+    std::intptr_t handle_ = -1; // a file descriptor, or a Windows handle
     std::uint64_t writtenSinceFlush_ = 0;
     std::uint64_t position_ = 0;
 };

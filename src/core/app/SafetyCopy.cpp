@@ -1,5 +1,8 @@
 #include "app/SafetyCopy.h"
 
+#include "app/PathParts.h"
+#include "widgets/LocalFolders.h"
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -109,7 +112,7 @@ bool readHeader(File& copy, Header& header) {
 
 std::string folderIfAny() {
     const std::string cache = platform::userCacheFolder();
-    return cache.empty() ? std::string() : cache + "/QuillCFG";
+    return cache.empty() ? std::string() : joinPath(cache, "QuillCFG", nativePathForm());
 }
 
 } // namespace
@@ -127,7 +130,7 @@ FileError SafetyCopy::make(File& file, const FileFacts& facts, const std::string
     std::string folder;
     if (FileError error = safetyCopyFolder(folder)) return error;
     const std::string identity = identityOf(facts, target);
-    const std::string base = folder + "/" + nameFor(identity);
+    const std::string base = joinPath(folder, nameFor(identity), nativePathForm());
     const std::string partPath = base + ".part";
     // A part left by a save killed while copying: the file was not touched yet.
     (void)platform::removeFile(partPath);
@@ -172,8 +175,7 @@ void SafetyCopy::discard() {
     copy_.close();
     if (path_.empty()) return;
     if (!platform::removeFile(path_)) {
-        const auto slash = path_.find_last_of('/');
-        (void)platform::syncFolder(path_.substr(0, slash));
+        (void)platform::syncFolder(folderOf(path_, nativePathForm()));
     }
     path_.clear();
 }
@@ -183,7 +185,7 @@ FileError restoreLeftCopy(File& file, const FileFacts& facts, const std::string&
     // Copies are trusted only from a folder that no one else may write to.
     if (folder.empty() || !platform::fileExists(folder) || platform::ensurePrivateFolder(folder)) return {};
     const std::string identity = identityOf(facts, target);
-    const std::string base = folder + "/" + nameFor(identity);
+    const std::string base = joinPath(folder, nameFor(identity), nativePathForm());
     (void)platform::removeFile(base + ".part");
     copyPath = base + ".copy";
     if (!platform::fileExists(copyPath)) return {};
@@ -224,7 +226,7 @@ std::vector<std::string> filesWithLeftCopies() {
     for (const std::string& name : names) {
         const bool part = endsWith(name, ".part");
         if (!part && !endsWith(name, ".copy")) continue;
-        const std::string path = folder + "/" + name;
+        const std::string path = joinPath(folder, name, nativePathForm());
         File copy;
         Header header;
         if (!copy.openExisting(path, false) && readHeader(copy, header)) {

@@ -1,9 +1,6 @@
-#include "app/SaveFixture.h"
+#include "app/SaveShapes.h"
 
-#include <fcntl.h>
-#include <map>
-#include <sstream>
-#include <sys/file.h>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -12,68 +9,63 @@ namespace {
 
 using ConfigFileConcurrencyTest = SaveFixture;
 
-// How the file to save starts out: each shape takes another path through the save.
-struct Shape {
-    const char* name;
-    std::optional<std::string> lines; // nothing: the file does not exist yet
-    bool secondName;                  // a second name makes the save write the file in place
-};
-
-const Shape kShapes[] = {
-    {"a file that is replaced", "; mine\n", false},
-    {"a file written in place", "; mine\n", true},
-    {"a file written in place, CR LF already", "; mine\r\n", true},
-    {"a file that does not exist yet", std::nullopt, false},
-};
-
-void makeShape(SaveFixture& t, const Shape& shape, const std::string& path) {
-    std::filesystem::remove(path);
-    std::filesystem::remove(t.pathOf("second.rc"));
-    if (shape.lines) t.writeFile(path, *shape.lines);
-    if (shape.secondName) ::link(path.c_str(), t.pathOf("second.rc").c_str());
-}
-
-// Two programs saving the same file again and again at the same time: every line of each arrives
-// exactly once, in the order each of them saved it.
-TEST_F(ConfigFileConcurrencyTest, TwoSavingProcessesLoseNothing) {
-    constexpr int kSaves = 40;
+// Two threads saving the same file again and again at the same time: each save opens the file
+// anew, so the lock keeps them apart as it keeps two programs apart.
+TEST_F(ConfigFileConcurrencyTest, TwoSavingThreadsLoseNothing) {
+    constexpr int kSaves = 25;
     const std::string path = pathOf("shared.rc");
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
         makeShape(*this, shape, path);
-
-        std::vector<pid_t> children;
+        std::atomic<int> failed{0};
+        std::vector<std::thread> writers;
         for (const char* writer : {"A", "B"}) {
-            const pid_t child = ::fork();
-            if (child == 0) {
-                int failed = 0;
+            writers.emplace_back([&, writer] {
                 for (int i = 0; i < kSaves; ++i)
-                    failed += appendToConfigFile(path, std::string(writer) + std::to_string(i) + "\r\n").ok ? 0 : 1;
-                ::_exit(failed);
-            }
-            children.push_back(child);
+                    if (!appendToConfigFile(path, std::string(writer) + std::to_string(i) + "\r\n").ok) ++failed;
+            });
         }
-        for (const pid_t child : children) {
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed or the child died";
-        }
-
-        const std::string contents = readFile(path).value_or("");
-        std::istringstream lines(contents);
-        std::map<char, int> next{{'A', 0}, {'B', 0}};
-        std::string line;
-        if (shape.lines) {
-            std::getline(lines, line);
-            EXPECT_EQ(line, "; mine\r");
-        }
-        while (std::getline(lines, line)) {
-            ASSERT_FALSE(line.empty()) << contents;
-            EXPECT_EQ(line, line.substr(0, 1) + std::to_string(next[line[0]]++) + "\r");
-        }
-        EXPECT_EQ(next['A'], kSaves);
-        EXPECT_EQ(next['B'], kSaves);
+        for (std::thread& writer : writers)
+            writer.join();
+        EXPECT_EQ(failed.load(), 0);
+        expectEveryLineOnce(readFile(path).value_or(""), shape, kSaves);
     }
+}
+
+// A save that holds the file's lock (here while it waits just before replacing the file): another
+// save waits for it, and gives up with a clear message when it keeps the lock too long.
+TEST_F(ConfigFileConcurrencyTest, SaveWaitsForAnotherSavesLock) {
+    const std::string path = pathOf("locked.rc");
+    writeFile(path, "a\n");
+    std::atomic<bool> holding{false};
+    std::atomic<bool> release{false};
+    SaveOptions slow;
+    slow.beforeReplacing = [&] {
+        holding = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    std::thread first([&] { EXPECT_TRUE(appendToConfigFile(path, "first\r\n", slow).ok); });
+    while (!holding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    SaveOptions options;
+    options.lockWait = std::chrono::milliseconds(100);
+    const SaveResult refused = appendToConfigFile(path, "b\r\n", options);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("another program is keeping it locked"), std::string::npos) << refused.error;
+    EXPECT_EQ(readFile(path), "a\n");
+
+    options.lockWait = std::chrono::seconds(20);
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        release = true;
+    });
+    const SaveResult saved = appendToConfigFile(path, "b\r\n", options);
+    releaser.join();
+    first.join();
+    EXPECT_TRUE(saved.ok) << saved.error;
+    EXPECT_EQ(readFile(path), "a\r\nfirst\r\nb\r\n");
 }
 
 // Another program that writes the file between the moment it is read and the moment it is
@@ -89,7 +81,7 @@ TEST_F(ConfigFileConcurrencyTest, AnotherWriterMeanwhileIsNeverOverwritten) {
             SaveOptions options;
             options.beforeReplacing = [&] {
                 if (always || writes == 0) {
-                    std::ofstream(path, std::ios::binary | std::ios::app) << "; other " << writes << "\n";
+                    appendToFile(path, "; other " + std::to_string(writes) + "\n");
                     ++writes;
                 }
             };
@@ -114,33 +106,6 @@ TEST_F(ConfigFileConcurrencyTest, AnotherWriterMeanwhileIsNeverOverwritten) {
             EXPECT_EQ(namesIn(folder_), names);
         }
     }
-}
-
-// A program that holds the file's lock: the save waits for it, and gives up with a clear message
-// when it keeps the lock too long.
-TEST_F(ConfigFileConcurrencyTest, SaveWaitsForAnotherProgramsLock) {
-    const std::string path = pathOf("locked.rc");
-    writeFile(path, "a\n");
-    const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(handle, 0);
-    ASSERT_EQ(::flock(handle, LOCK_EX), 0);
-
-    SaveOptions options;
-    options.lockWait = std::chrono::milliseconds(100);
-    const SaveResult refused = appendToConfigFile(path, "b\r\n", options);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_NE(refused.error.find("another program is keeping it locked"), std::string::npos) << refused.error;
-    EXPECT_EQ(readFile(path), "a\n");
-
-    options.lockWait = std::chrono::seconds(20);
-    std::thread release([handle] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        ::close(handle);
-    });
-    const SaveResult saved = appendToConfigFile(path, "b\r\n", options);
-    release.join();
-    EXPECT_TRUE(saved.ok) << saved.error;
-    EXPECT_EQ(readFile(path), "a\r\nb\r\n");
 }
 
 } // namespace

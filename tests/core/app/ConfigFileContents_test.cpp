@@ -1,7 +1,5 @@
 #include "app/SaveFixture.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace corvid::testing {
@@ -41,6 +39,8 @@ const ExistingCase kExistingCases[] = {
     {"very long line without line end", kLong + kLong, kLong + kLong + "\r\n"},
     {"CR LF lines, then a lone LF past a megabyte", kLong + "\r\nb\nc\r\n", kLong + "\r\nb\r\nc\r\n"},
     {"CR LF lines, then a lone LF right after a megabyte", kLong + "x\nc", kLong + "x\r\nc\r\n"},
+    // Ctrl+Z is no end of file here, and a CR LF is never read or written as a lone LF.
+    {"Ctrl+Z bytes", "a\x1a\r\n\x1a\nb\x1a", "a\x1a\r\n\x1a\r\nb\x1a\r\n"},
 };
 
 // The caller hands over the label text followed by the taskbar text; either may be missing.
@@ -67,10 +67,10 @@ TEST_F(ConfigFileContentsTest, ExistingLinesThenGeneratedTextAllWithCrLf) {
                 SCOPED_TRACE(std::string(inPlace ? "in place: " : "replaced: ") + existing.name + " / " +
                              generated.name);
                 const std::string path = pathOf("step.rc");
-                std::filesystem::remove(path);
-                std::filesystem::remove(pathOf("second.rc"));
+                remove(path);
+                remove(pathOf("second.rc"));
                 if (existing.before) writeFile(path, *existing.before);
-                if (inPlace) ::link(path.c_str(), pathOf("second.rc").c_str());
+                if (inPlace) secondName(path, pathOf("second.rc"));
 
                 const SaveResult result = appendToConfigFile(path, generated.text);
 
@@ -106,9 +106,9 @@ TEST_F(ConfigFileContentsTest, GeneratedTextLineEnds) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(inPlace ? "in place: " : "replaced: ") + c.name);
             const std::string path = pathOf("gen.rc");
-            std::filesystem::remove(pathOf("second.rc"));
+            remove(pathOf("second.rc"));
             writeFile(path, c.before);
-            if (inPlace) ::link(path.c_str(), pathOf("second.rc").c_str());
+            if (inPlace) secondName(path, pathOf("second.rc"));
             const SaveResult result = appendToConfigFile(path, c.text);
             EXPECT_TRUE(result.ok) << result.error;
             EXPECT_EQ(readFile(path), c.after);
@@ -124,57 +124,23 @@ TEST_F(ConfigFileContentsTest, SavingTwiceAppendsTheTextTwice) {
     EXPECT_EQ(readFile(path), "; mine\r\n*Label A\r\n*Label A\r\n");
 }
 
-TEST_F(ConfigFileContentsTest, KeepsPermissionBitsAndGivesNewFilesTheUsualOnes) {
-    const std::string path = pathOf("modes.rc");
-    for (const mode_t mode : {0600, 0640, 0664, 0755, 0444 | 0200}) {
-        writeFile(path, "a\n");
-        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-        ASSERT_TRUE(appendToConfigFile(path, "b\r\n").ok);
-        struct stat info {};
-        ASSERT_EQ(::stat(path.c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 07777, mode);
-    }
-
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    const std::string fresh = pathOf("fresh.rc");
-    ASSERT_TRUE(appendToConfigFile(fresh, "b\r\n").ok);
-    struct stat info {};
-    ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask);
-}
-
-TEST_F(ConfigFileContentsTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
-    ASSERT_EQ(::mkdir(pathOf("real").c_str(), 0777), 0);
-    writeFile(pathOf("real/target.rc"), "a\n");
-    ASSERT_EQ(::symlink("real/target.rc", pathOf("link.rc").c_str()), 0);
-    ASSERT_EQ(::symlink("link.rc", pathOf("link2.rc").c_str()), 0);
-
-    ASSERT_TRUE(appendToConfigFile(pathOf("link2.rc"), "b\r\n").ok);
-
-    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("link.rc")));
-    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("link2.rc")));
-    EXPECT_EQ(readFile(pathOf("real/target.rc")), "a\r\nb\r\n");
-    EXPECT_EQ(namesIn(pathOf("real")), std::set<std::string>{"target.rc"});
-
-    // A link to a file that does not exist yet: the file is created where the link points.
-    ASSERT_EQ(::symlink("real/later.rc", pathOf("dangling.rc").c_str()), 0);
-    ASSERT_TRUE(appendToConfigFile(pathOf("dangling.rc"), "c\r\n").ok);
-    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("dangling.rc")));
-    EXPECT_EQ(readFile(pathOf("real/later.rc")), "c\r\n");
-}
-
-// Names up to the longest a file system allows, and names that are no valid text in the system's
-// encoding, are saved like any other: nothing made beside the file may need a longer name.
+// Names up to the longest a file system allows, and names that are no plain ASCII (on POSIX
+// systems bytes that are no valid text in the system's encoding, on Windows characters that no
+// 8-bit code page holds), are saved like any other: nothing made beside the file may need a longer
+// name.
 TEST_F(ConfigFileContentsTest, LongAndUnusualNames) {
+#ifdef _WIN32
+    std::vector<std::string> names{"caf\xc3\xa9-\xce\xa9.rc", "-dash.rc", "with blank.rc"};
+#else
     std::vector<std::string> names{"caf\xe9.rc", "-dash.rc", "with blank.rc"};
+#endif
     for (std::size_t length = 249; length <= 255; ++length)
         names.push_back(std::string(length - 3, 'n') + ".rc");
     for (const std::string& name : names) {
         for (const bool exists : {true, false}) {
             SCOPED_TRACE(std::to_string(name.size()) + " bytes, " + (exists ? "existing" : "new"));
             const std::string path = pathOf(name);
-            std::filesystem::remove(path);
+            remove(path);
             if (exists) writeFile(path, "a\n");
 
             const SaveResult result = appendToConfigFile(path, "b\r\n");
@@ -182,14 +148,14 @@ TEST_F(ConfigFileContentsTest, LongAndUnusualNames) {
             EXPECT_TRUE(result.ok) << result.error;
             EXPECT_EQ(readFile(path), exists ? "a\r\nb\r\n" : "b\r\n");
             EXPECT_EQ(namesIn(folder_), std::set<std::string>{name});
-            std::filesystem::remove(path);
+            remove(path);
         }
     }
 }
 
 TEST_F(ConfigFileContentsTest, RelativePathIsTakenFromTheCurrentFolder) {
     const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    std::filesystem::current_path(nativePath(folder_));
     writeFile("here.rc", "a\n");
     const SaveResult result = appendToConfigFile("here.rc", "b\r\n");
     std::filesystem::current_path(previous);

@@ -7,85 +7,187 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <grp.h>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 namespace corvid::testing {
 
-// A fresh folder under /tmp that an unprivileged child process may enter and write to; removed
-// with everything in it afterwards.
+namespace fs = std::filesystem;
+
+// The variable that names the user's cache folder, where safety copies go.
+#ifdef _WIN32
+constexpr const char* kCacheVariable = "LOCALAPPDATA";
+#else
+constexpr const char* kCacheVariable = "XDG_CACHE_HOME";
+#endif
+
+inline void setVariable(const char* name, const std::string& value) {
+#ifdef _WIN32
+    ::SetEnvironmentVariableA(name, value.c_str());
+    ::_putenv_s(name, value.c_str());
+#else
+    ::setenv(name, value.c_str(), 1);
+#endif
+}
+
+inline void unsetVariable(const char* name) {
+#ifdef _WIN32
+    ::SetEnvironmentVariableA(name, nullptr);
+    ::_putenv_s(name, "");
+#else
+    ::unsetenv(name);
+#endif
+}
+
+// The file system's name for a path as the save takes it: UTF-8 on Windows, bytes elsewhere.
+inline fs::path nativePath(const std::string& path) {
+#ifdef _WIN32
+    return fs::path(std::u8string(path.begin(), path.end()));
+#else
+    return fs::path(path);
+#endif
+}
+
+inline std::string pathText(const fs::path& path) {
+#ifdef _WIN32
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return path.string();
+#endif
+}
+
+// What tells one file from another: its volume and its number there.
+inline std::string identityOf(const std::string& path) {
+#ifdef _WIN32
+    const HANDLE handle = ::CreateFileW(nativePath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return "missing";
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = ::GetFileInformationByHandle(handle, &info) != 0;
+    ::CloseHandle(handle);
+    if (!known) return "unknown";
+    return std::to_string(info.dwVolumeSerialNumber) + ":" + std::to_string(info.nFileIndexHigh) + ":" +
+           std::to_string(info.nFileIndexLow);
+#else
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return "missing";
+    return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+#endif
+}
+
+// A fresh folder under the system's folder for temporary files that any user may enter and write
+// to; removed with everything in it afterwards. Safety copies go to a cache folder of the test's
+// own, where the test can see them.
 class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = makeFolder("/tmp/corvid-save.XXXXXX", 0777);
-        // Safety copies go to a cache folder of the test's own, where the test can see them.
-        cache_ = makeFolder("/tmp/corvid-cache.XXXXXX", 0755);
-        const char* previous = std::getenv("XDG_CACHE_HOME");
+        folder_ = makeFolder("corvid-save-", fs::perms::all);
+        cache_ = makeFolder("corvid-cache-", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                 fs::perms::others_read | fs::perms::others_exec);
+        const char* previous = std::getenv(kCacheVariable);
         previousCache_ = previous != nullptr ? std::optional<std::string>(previous) : std::nullopt;
-        ::setenv("XDG_CACHE_HOME", cache_.c_str(), 1);
+        setVariable(kCacheVariable, cache_);
     }
 
     void TearDown() override {
         if (previousCache_) {
-            ::setenv("XDG_CACHE_HOME", previousCache_->c_str(), 1);
+            setVariable(kCacheVariable, *previousCache_);
         } else {
-            ::unsetenv("XDG_CACHE_HOME");
+            unsetVariable(kCacheVariable);
         }
         // Every save ends by removing its safety copy, whether it succeeded or failed.
         EXPECT_EQ(safetyCopies(), std::set<std::string>{});
         for (const std::string& folder : {folder_, cache_}) {
             // Give back the rights some tests take away, so everything can be removed.
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-                if (std::filesystem::is_directory(std::filesystem::symlink_status(entry.path())))
-                    ::chmod(entry.path().c_str(), 0777);
+            std::error_code ignored;
+            for (const auto& entry : fs::recursive_directory_iterator(nativePath(folder), ignored)) {
+                const fs::file_status status = fs::symlink_status(entry.path(), ignored);
+                if (fs::is_directory(status)) {
+                    fs::permissions(entry.path(), fs::perms::all, ignored);
+                } else if (fs::is_regular_file(status)) {
+                    fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+                }
             }
-            std::filesystem::remove_all(folder);
+            fs::remove_all(nativePath(folder), ignored);
         }
     }
 
-    static std::string makeFolder(std::string pattern, mode_t mode) {
-        if (::mkdtemp(pattern.data()) == nullptr) return {};
-        ::chmod(pattern.c_str(), mode);
-        return pattern;
+    static std::string makeFolder(const std::string& prefix, fs::perms rights) {
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const fs::path folder = fs::temp_directory_path() / (prefix + std::to_string(random()));
+            if (fs::create_directory(folder)) {
+                fs::permissions(folder, rights);
+                return pathText(folder);
+            }
+        }
+        return {};
     }
 
 public:
-    std::string pathOf(std::string_view name) const { return folder_ + "/" + std::string(name); }
+    std::string pathOf(std::string_view name) const {
+        return pathText(nativePath(folder_) / nativePath(std::string(name)).make_preferred());
+    }
 
     static void writeFile(const std::string& path, std::string_view bytes) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(nativePath(path), std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         ASSERT_TRUE(out.good()) << path;
     }
 
+    static void appendToFile(const std::string& path, std::string_view bytes) {
+        std::ofstream out(nativePath(path), std::ios::binary | std::ios::app);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
     static std::optional<std::string> readFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(nativePath(path), std::ios::binary);
         if (!in) return std::nullopt;
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Gives the file at `path` a second name in its folder, so that a save writes it in place.
+    static void secondName(const std::string& path, const std::string& second) {
+        std::error_code error;
+        fs::create_hard_link(nativePath(path), nativePath(second), error);
+        ASSERT_FALSE(error) << path << ": " << error.message();
+    }
+
+    static void remove(const std::string& path) {
+        std::error_code ignored;
+        fs::remove(nativePath(path), ignored);
     }
 
     // The names in a folder, to see that a save left no temporary file behind.
     static std::set<std::string> namesIn(const std::string& folder) {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(nativePath(folder)))
+            names.insert(pathText(entry.path().filename()));
         return names;
     }
 
     // The safety copies left in the cache folders of the test and of its unprivileged children.
     std::set<std::string> safetyCopies() const {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(cache_))
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(nativePath(cache_), ignored))
             if (entry.path().extension() == ".copy" || entry.path().extension() == ".part")
-                names.insert(entry.path().string());
+                names.insert(pathText(entry.path()));
         return names;
     }
 
@@ -93,63 +195,5 @@ public:
     std::string cache_;
     std::optional<std::string> previousCache_;
 };
-
-// Runs a save in a forked child after `prepare` (which may limit the child) and hands back its
-// result; the parent stays as it was.
-inline SaveResult saveInChild(const std::string& path, std::string_view text, const std::function<bool()>& prepare) {
-    int channel[2];
-    if (::pipe(channel) != 0) return {false, "pipe failed"};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        std::string report;
-        if (!prepare()) {
-            report = "!preparing the child failed";
-        } else {
-            const SaveResult result = appendToConfigFile(path, text);
-            report = (result.ok ? "1" : "0") + result.error;
-        }
-        const char* data = report.data();
-        std::size_t left = report.size();
-        while (left > 0) {
-            const ssize_t sent = ::write(channel[1], data, left);
-            if (sent <= 0) break;
-            data += sent;
-            left -= static_cast<std::size_t>(sent);
-        }
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(got));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (report.empty()) return {false, "the child reported nothing"};
-    return {report[0] == '1', report.substr(1)};
-}
-
-// The group that tests give to shared files, and to which the unprivileged user then belongs.
-constexpr gid_t kSharedGroup = 4321;
-// Another user, owner of shared files.
-constexpr uid_t kOtherUser = 1234;
-constexpr uid_t kNobody = 65534;
-
-// Makes the child an ordinary user ("nobody", also in kSharedGroup) when the tests run as root, so
-// that permission checks apply to it; an ordinary user already is one. Its safety copies go to a
-// cache folder of its own.
-inline bool dropPrivileges() {
-    if (::geteuid() != 0) return true;
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache == nullptr) return false;
-    const std::string own = std::string(cache) + "/unprivileged";
-    ::mkdir(own.c_str(), 0777);
-    ::chmod(own.c_str(), 0777);
-    ::setenv("XDG_CACHE_HOME", own.c_str(), 1);
-    const gid_t groups[] = {kSharedGroup};
-    return ::setgroups(1, groups) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
-}
 
 } // namespace corvid::testing

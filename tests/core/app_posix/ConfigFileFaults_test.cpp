@@ -1,4 +1,4 @@
-#include "app/SaveFixture.h"
+#include "app_posix/PosixSave.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Cross-builds the Qt-free core and its tests for 64-bit Windows with Debian's mingw-w64
+# compilers, and runs the tests under wine: one wineserver is kept running for the whole run, so
+# each test program starts quickly.
+# Environment: WINEPREFIX (default build/windows-core/wineprefix), CORVID_JOBS (default: the
+# number of processors).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=$root/build/windows-core
+jobs=${CORVID_JOBS:-$(nproc)}
+
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+
+# --- What the build needs from Debian -------------------------------------------------------
+packages=(mingw-w64 wine wine64 googletest cmake ninja-build)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]} > 0)); then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# --- The core and its tests for Windows -----------------------------------------------------
+start=$(date +%s)
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCORVID_WERROR=ON \
+    -DCORVID_CORE_ONLY=ON \
+    -DCORVID_GTEST_FROM_SOURCE=ON \
+    "${launcher[@]}" >/dev/null
+cmake --build "$build" --target core_tests -j "$jobs"
+echo "Built in $(($(date +%s) - start)) s"
+
+# --- The tests under wine -------------------------------------------------------------------
+export WINEPREFIX=${WINEPREFIX:-$build/wineprefix}
+export WINEDEBUG=-all
+# Debian keeps the 64-bit loader out of PATH.
+wine=$(command -v wine64 || true)
+if [[ -z $wine && -x /usr/lib/wine/wine64 ]]; then wine=/usr/lib/wine/wine64; fi
+if [[ -z $wine ]]; then wine=$(command -v wine); fi
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+
+start=$(date +%s)
+# One server for the whole run, ended whatever happens; then the prefix, made once.
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p
+trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
+"$wine" wineboot --init >/dev/null 2>&1 || true
+status=0
+ctest --test-dir "$build" -L core -j "$jobs" --output-on-failure || status=$?
+echo "Tests under wine in $(($(date +%s) - start)) s"
+exit "$status"
