@@ -6,7 +6,11 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+const QString kProgram = QStringLiteral(QT_TESTCASE_BUILDDIR "/../../src/QuillCFG.exe");
+#else
 const QString kProgram = QStringLiteral(QT_TESTCASE_BUILDDIR "/../../src/QuillCFG");
+#endif
 
 // The environment of a session without any display.
 QProcessEnvironment withoutDisplay() {
@@ -61,6 +65,9 @@ private slots:
     }
 
     void noDisplay() {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+        QSKIP("this platform always has its own display");
+#endif
         QFETCH(QString, display);
         QVERIFY2(QFileInfo::exists(kProgram), "build the QuillCFG target first");
 

@@ -437,6 +437,20 @@ FileError File::write(const char* data, std::size_t size) {
     return {};
 }
 
+FileError File::copyFrom(File& source, std::uint64_t count) {
+    // Through the program; copies of the size a safety copy takes need nothing quicker here.
+    std::vector<char> chunk(count > 0 ? std::size_t{1} << 20 : 0);
+    while (count > 0) {
+        std::size_t got = 0;
+        const auto wanted = static_cast<std::size_t>(count < chunk.size() ? count : chunk.size());
+        if (FileError error = source.read(chunk.data(), wanted, got)) return error;
+        if (got == 0) return FileError{FileProblem::Other, 0, "the file ended before all of it was copied"};
+        if (FileError error = write(chunk.data(), got)) return error;
+        count -= got;
+    }
+    return {};
+}
+
 FileError File::truncate(std::uint64_t size) {
     // The end of the file is set at the file pointer: move it there, cut, and move it back.
     LARGE_INTEGER to{};
