@@ -54,6 +54,18 @@ EOF
         (cd "$cache" && apt-get source --download-only "$qt_package" >/dev/null 2>&1)
         tar -xf "$cache/qt6-base_${qt_version}+dfsg.orig.tar.xz" -C "$cache"
     fi
+    # Debian's source leaves out the graphics-tablet header that Qt's Windows plugin includes: the
+    # plugin is built without graphics-tablet input, which the program does not use.
+    windows_plugin=$source_dir/src/plugins/platforms/windows
+    if [[ ! -f $source_dir/src/3rdparty/wintab/wintab.h ]] && grep -q 'QT_CONFIG(tabletevent)' "$windows_plugin/qwindowscontext.cpp"; then
+        sed -i 's/QT_CONFIG(tabletevent)/0/g' "$windows_plugin"/qwindowscontext.cpp \
+            "$windows_plugin"/qwindowspointerhandler.cpp "$windows_plugin"/qwindowspointerhandler.h
+        sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' "$windows_plugin/CMakeLists.txt"
+    fi
+    # Without OpenGL, the Windows plugin of this Qt still asks the OpenGL loader whether it is
+    # a software one; it is not there to ask.
+    sed -i '/^static inline bool isSoftwareGl()/,/^}/s/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+        "$windows_plugin/qwindowswindow.cpp"
     # Only what the program uses; the libraries Windows lacks come from Qt's own copies.
     cmake -S "$source_dir" -B "$cache/qt-build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
@@ -106,13 +118,27 @@ echo "The program and its DLLs: $dist"
 # --- Every test under wine --------------------------------------------------------------------
 if [[ ${CORVID_SKIP_TESTS:-0} != 1 ]]; then
     start=$(date +%s)
-    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    # The test programs find the Qt and compiler DLLs on wine's search path.
-    winepath="$(winepath -w "$qt_prefix/bin" 2>/dev/null);$(winepath -w "$dist" 2>/dev/null)"
-    export WINEPATH=$winepath
-    export QT_PLUGIN_PATH=$(winepath -w "$qt_prefix/plugins" 2>/dev/null)
-    wineserver -p # one wine server for the whole run
-    trap 'wineserver -k || true' EXIT
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -j "$jobs" --output-on-failure -LE desktop
+    export WINEPREFIX=${WINEPREFIX:-$build/wineprefix}
+    export WINEDEBUG=-all
+    # Debian keeps the 64-bit loader out of PATH.
+    wine=$(command -v wine64 || true)
+    if [[ -z $wine && -x /usr/lib/wine/wine64 ]]; then wine=/usr/lib/wine/wine64; fi
+    if [[ -z $wine ]]; then wine=$(command -v wine); fi
+    wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+    mkdir -p "$WINEPREFIX"
+    "$wineserver" -p # one wine server for the whole run
+    trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
+    "$wine" wineboot --init >/dev/null 2>&1 || true
+    # The test programs find the Qt and compiler DLLs beside the program; Qt finds its plugins
+    # there too.
+    WINEPATH=$("$wine" winepath -w "$dist" 2>/dev/null | tr -d '\r')
+    export WINEPATH
+    mkdir -p "$dist/plugins/platforms"
+    cp "$qt_prefix/plugins/platforms/qoffscreen.dll" "$dist/plugins/platforms/"
+    status=0
+    QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=$("$wine" winepath -w "$dist/plugins" 2>/dev/null | tr -d '\r') \
+        ctest --test-dir "$build" -j "$jobs" --output-on-failure -LE desktop || status=$?
+    rm -rf "$dist/plugins"
     echo "Tests for Windows ran under wine in $(($(date +%s) - start)) s"
+    exit "$status"
 fi
