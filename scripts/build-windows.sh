@@ -60,7 +60,8 @@ EOF
     if [[ ! -f $source_dir/src/3rdparty/wintab/wintab.h ]] && grep -q 'QT_CONFIG(tabletevent)' "$windows_plugin/qwindowscontext.cpp"; then
         sed -i 's/QT_CONFIG(tabletevent)/0/g' "$windows_plugin"/qwindowscontext.cpp \
             "$windows_plugin"/qwindowspointerhandler.cpp "$windows_plugin"/qwindowspointerhandler.h
-        sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' "$windows_plugin/CMakeLists.txt"
+        sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' "$windows_plugin/CMakeLists.txt" \
+            "$windows_plugin/../direct2d/CMakeLists.txt"
     fi
     # Without OpenGL, the Windows plugin of this Qt still asks the OpenGL loader whether it is
     # a software one; it is not there to ask.
@@ -87,39 +88,47 @@ EOF
 fi
 
 # --- The program and its tests --------------------------------------------------------------
-start=$(date +%s)
-cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_PREFIX_PATH="$qt_prefix" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCORVID_WERROR=ON -DCORVID_BUILD_BENCHMARKS=OFF -DCORVID_GTEST_FROM_SOURCE=ON
-cmake --build "$build" -j "$jobs"
-echo "Program and tests for Windows built in $(($(date +%s) - start)) s"
+if [[ ${CORVID_SKIP_BUILD:-0} != 1 ]]; then
+    start=$(date +%s)
+    cmake -S . -B "$build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_PREFIX_PATH="$qt_prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCORVID_WERROR=ON -DCORVID_BUILD_BENCHMARKS=OFF -DCORVID_GTEST_FROM_SOURCE=ON
+    cmake --build "$build" -j "$jobs"
+    echo "Program and tests for Windows built in $(($(date +%s) - start)) s"
 
-# --- A folder with the program and what it needs --------------------------------------------
-dist=$build/QuillCFG
-rm -rf "$dist"
-mkdir -p "$dist/platforms" "$dist/styles"
-cp "$build/src/QuillCFG.exe" "$dist/"
-for dll in Qt6Core Qt6Gui Qt6Widgets; do cp "$qt_prefix/bin/$dll.dll" "$dist/"; done
-cp "$qt_prefix/plugins/platforms/qwindows.dll" "$dist/platforms/"
-if [[ -f $qt_prefix/plugins/styles/qwindowsvistastyle.dll ]]; then
-    cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
+    # --- A folder with the program and what it needs --------------------------------------------
+    dist=$build/QuillCFG
+    rm -rf "$dist"
+    mkdir -p "$dist/platforms" "$dist/styles"
+    cp "$build/src/QuillCFG.exe" "$dist/"
+    for dll in Qt6Core Qt6Gui Qt6Widgets; do cp "$qt_prefix/bin/$dll.dll" "$dist/"; done
+    cp "$qt_prefix/plugins/platforms/qwindows.dll" "$dist/platforms/"
+    if [[ -f $qt_prefix/plugins/styles/qwindowsvistastyle.dll ]]; then
+        cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
+    fi
+    gcc_runtime=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)
+    for dll in "$gcc_runtime/libstdc++-6.dll" "$gcc_runtime/libgcc_s_seh-1.dll" \
+        /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll; do
+        cp "$dll" "$dist/"
+    done
+    echo "The program and its DLLs: $dist"
 fi
-gcc_runtime=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)
-for dll in "$gcc_runtime/libstdc++-6.dll" "$gcc_runtime/libgcc_s_seh-1.dll" \
-    /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll; do
-    cp "$dll" "$dist/"
-done
-echo "The program and its DLLs: $dist"
+dist=$build/QuillCFG
 
 # --- Every test under wine --------------------------------------------------------------------
+# Qt's Windows event loop needs wine's display driver even when drawing offscreen: the tests run
+# on a virtual X display of their own.
 if [[ ${CORVID_SKIP_TESTS:-0} != 1 ]]; then
+    if [[ -z ${CORVID_UNDER_XVFB:-} ]]; then
+        CORVID_UNDER_XVFB=1 CORVID_SKIP_BUILD=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    fi
     start=$(date +%s)
     export WINEPREFIX=${WINEPREFIX:-$build/wineprefix}
-    export WINEDEBUG=-all
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     # Debian keeps the 64-bit loader out of PATH.
     wine=$(command -v wine64 || true)
     if [[ -z $wine && -x /usr/lib/wine/wine64 ]]; then wine=/usr/lib/wine/wine64; fi
@@ -129,16 +138,17 @@ if [[ ${CORVID_SKIP_TESTS:-0} != 1 ]]; then
     "$wineserver" -p # one wine server for the whole run
     trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
     "$wine" wineboot --init >/dev/null 2>&1 || true
-    # The test programs find the Qt and compiler DLLs beside the program; Qt finds its plugins
-    # there too.
-    WINEPATH=$("$wine" winepath -w "$dist" 2>/dev/null | tr -d '\r')
-    export WINEPATH
-    mkdir -p "$dist/plugins/platforms"
-    cp "$qt_prefix/plugins/platforms/qoffscreen.dll" "$dist/plugins/platforms/"
+    # The test programs find the program's DLLs beside it, Qt Test in Qt's own folder, and Qt's
+    # platform plugins (offscreen among them) there too.
+    WINEPATH="$("$wine" winepath -w "$dist" 2>/dev/null | tr -d '\r');$("$wine" winepath -w "$qt_prefix/bin" 2>/dev/null | tr -d '\r')"
+    QT_PLUGIN_PATH=$("$wine" winepath -w "$qt_prefix/plugins" 2>/dev/null | tr -d '\r')
+    export WINEPATH QT_PLUGIN_PATH
     status=0
-    QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=$("$wine" winepath -w "$dist/plugins" 2>/dev/null | tr -d '\r') \
-        ctest --test-dir "$build" -j "$jobs" --output-on-failure -LE desktop || status=$?
-    rm -rf "$dist/plugins"
-    echo "Tests for Windows ran under wine in $(($(date +%s) - start)) s"
+    ctest --test-dir "$build" -L core -j "$jobs" --output-on-failure || status=$?
+    echo "Core tests for Windows ran under wine in $(($(date +%s) - start)) s"
+    start=$(date +%s)
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -L gui -j "$jobs" --timeout "${CORVID_GUI_TEST_TIMEOUT:-60}" \
+        --output-on-failure || status=$?
+    echo "GUI tests for Windows ran under wine in $(($(date +%s) - start)) s"
     exit "$status"
 fi
