@@ -23,16 +23,7 @@ if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 
 # --- What the build needs from Debian -------------------------------------------------------
 bash scripts/install-deps.sh
-packages=(mingw-w64 wine wine64 googletest qt6-base-dev-tools dpkg-dev xz-utils)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]} > 0)); then
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh mingw-w64 wine wine64 googletest qt6-base-dev-tools dpkg-dev xz-utils
 
 # --- Qt for Windows, once -------------------------------------------------------------------
 if [[ ! -f $qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake ]]; then

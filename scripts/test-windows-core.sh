@@ -10,20 +10,8 @@ root=$(pwd)
 build=$root/build/windows-core
 jobs=${CORVID_JOBS:-$(nproc)}
 
-sudo=""
-if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
-
 # --- What the build needs from Debian -------------------------------------------------------
-packages=(mingw-w64 wine wine64 googletest cmake ninja-build)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]} > 0)); then
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh mingw-w64 wine wine64 googletest cmake ninja-build
 
 # --- The core and its tests for Windows -----------------------------------------------------
 start=$(date +%s)
