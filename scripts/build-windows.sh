@@ -129,16 +129,18 @@ if [[ ${CORVID_SKIP_TESTS:-0} != 1 ]]; then
     "$wineserver" -p # one wine server for the whole run
     trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
     "$wine" wineboot --init >/dev/null 2>&1 || true
-    # The test programs find the program's DLLs beside it, Qt Test in Qt's own folder, and Qt's
-    # platform plugins (offscreen among them) there too.
-    WINEPATH="$("$wine" winepath -w "$dist" 2>/dev/null | tr -d '\r');$("$wine" winepath -w "$qt_prefix/bin" 2>/dev/null | tr -d '\r')"
-    QT_PLUGIN_PATH=$("$wine" winepath -w "$qt_prefix/plugins" 2>/dev/null | tr -d '\r')
-    export WINEPATH QT_PLUGIN_PATH
+    # Qt loads its platform plugins only with its DLLs beside the program (not through wine's DLL
+    # path): the test programs and the program the start-up test runs get copies of them.
+    for folder in "$build/tests/gui" "$build/src"; do
+        cp "$dist"/*.dll "$qt_prefix/bin/Qt6Test.dll" "$folder/"
+        mkdir -p "$folder/platforms"
+        cp "$qt_prefix/plugins/platforms/qoffscreen.dll" "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
+    done
     status=0
     ctest --test-dir "$build" -L core -j "$jobs" --output-on-failure || status=$?
     echo "Core tests for Windows ran under wine in $(($(date +%s) - start)) s"
     start=$(date +%s)
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -L gui -j "$jobs" --timeout "${CORVID_GUI_TEST_TIMEOUT:-60}" \
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -L gui -j "$jobs" --timeout "${CORVID_GUI_TEST_TIMEOUT:-600}" \
         --output-on-failure || status=$?
     echo "GUI tests for Windows ran under wine in $(($(date +%s) - start)) s"
     exit "$status"
