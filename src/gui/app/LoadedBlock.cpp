@@ -13,10 +13,6 @@ namespace {
 // Most lines listed in one message; the rest are counted.
 constexpr std::size_t kMostLinesListed = 10;
 
-QString fromLocal(std::string_view text) {
-    return fromLocalText(std::string(text));
-}
-
 // The lines of `text` without their line ends; a last line without one counts too.
 std::vector<std::string_view> linesOf(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -49,9 +45,9 @@ void addListed(QStringList& out, const QStringList& listed) {
 } // namespace
 
 QString blockCalled(ConfigBlockKind kind, const std::string& name) {
-    if (kind == ConfigBlockKind::Label) return QStringLiteral("the label \"%1\"").arg(fromLocal(name));
+    if (kind == ConfigBlockKind::Label) return QStringLiteral("the label \"%1\"").arg(fromLocalText(name));
     if (name.empty()) return QStringLiteral("the taskbar without a name");
-    return QStringLiteral("the taskbar \"%1\"").arg(fromLocal(name));
+    return QStringLiteral("the taskbar \"%1\"").arg(fromLocalText(name));
 }
 
 QString blockEntry(const ConfigBlock& block) {
@@ -66,7 +62,7 @@ QString blockEntry(const ConfigBlock& block) {
 QString keptLinesText(const std::vector<KeptLine>& keptLines) {
     QStringList listed;
     for (const KeptLine& kept : keptLines)
-        listed << QStringLiteral("line %1: %2").arg(kept.lineNumber).arg(fromLocal(kept.text));
+        listed << QStringLiteral("line %1: %2").arg(kept.lineNumber).arg(fromLocalText(kept.text));
     QStringList out;
     addListed(out, listed);
     return out.join(u'\n');
@@ -89,7 +85,7 @@ QString rewrittenLines(std::string_view before, std::size_t firstLine, std::stri
         }
         changed << QStringLiteral("line %1 is written differently or left out: %2")
                        .arg(firstLine + k)
-                       .arg(old[k].empty() ? QStringLiteral("(an empty line)") : fromLocal(old[k]));
+                       .arg(old[k].empty() ? QStringLiteral("(an empty line)") : fromLocalText(old[k]));
     }
     std::map<std::string_view, int> had;
     for (std::string_view line : old)
@@ -99,7 +95,8 @@ QString rewrittenLines(std::string_view before, std::size_t firstLine, std::stri
             --had[line];
             continue;
         }
-        changed << QStringLiteral("added: %1").arg(line.empty() ? QStringLiteral("(an empty line)") : fromLocal(line));
+        changed
+            << QStringLiteral("added: %1").arg(line.empty() ? QStringLiteral("(an empty line)") : fromLocalText(line));
     }
     addListed(out, changed);
     if (out.isEmpty()) out << QStringLiteral("its lines are written in another order");

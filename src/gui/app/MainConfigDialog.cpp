@@ -643,7 +643,7 @@ void MainConfigDialog::loadLabel(const std::string& contents, const ConfigBlock&
     if (read.mode != mode) {
         notes << QStringLiteral("It was written in the mode \"%1\", which shows the taskbar pages; it is shown in the "
                                 "mode \"%2\".")
-                     .arg(fromLocalText(std::string(read.mode)), fromLocalText(std::string(mode)));
+                     .arg(fromLocalText(read.mode), fromLocalText(mode));
     }
     reportLoaded(block, *loadedLabel_, notes, QStringLiteral("Load Label"));
 }

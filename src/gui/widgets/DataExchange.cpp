@@ -21,19 +21,11 @@ namespace corvid {
 
 namespace {
 
-QString toQt(const std::string& value) {
-    return fromLocalText(value);
-}
-
-std::string toRecord(const QString& value) {
-    return toLocalText(value);
-}
-
 // A control showing characters the local code page cannot hold keeps them while its record holds
 // what they became, so that they are never changed behind the user's back: the save finds them and
 // names the field (see fieldOutsideCodePage).
 bool keepsUnfitText(const QString& shown, const std::string& field) {
-    return !fitsCodePage(shown) && toRecord(shown) == field;
+    return !fitsCodePage(shown) && toLocalText(shown) == field;
 }
 
 // Putting a text into a box resets the box: the cursor goes to the text's start (multi-line) or
@@ -87,9 +79,9 @@ void DataExchange::text(int id, std::string& field) {
     if (direction_ == Direction::Walk) return;
     auto* edit = control<QLineEdit>(id);
     if (direction_ == Direction::ToRecord)
-        field = toRecord(edit->text());
+        field = toLocalText(edit->text());
     else if (!keepsUnfitText(edit->text(), field))
-        setEditText(edit, toQt(field));
+        setEditText(edit, fromLocalText(field));
 }
 
 void DataExchange::fileName(int id, std::string& field) {
@@ -117,11 +109,11 @@ void DataExchange::choice(int id, std::string& field) {
     if (direction_ == Direction::Walk) return;
     auto* combo = control<QComboBox>(id);
     if (direction_ == Direction::ToRecord) {
-        field = toRecord(combo->currentText());
+        field = toLocalText(combo->currentText());
         return;
     }
     if (combo->isEditable() && keepsUnfitText(combo->currentText(), field)) return;
-    const QString value = toQt(field);
+    const QString value = fromLocalText(field);
     int index = -1;
     if (!value.isEmpty()) {
         for (int i = 0; i < combo->count(); ++i) {
@@ -145,11 +137,11 @@ void DataExchange::multiLine(int id, std::string& field) {
     if (direction_ == Direction::ToRecord) {
         QString text = edit->toPlainText();
         text.replace(u'\n', QStringLiteral("\r\n"));
-        field = toRecord(text);
+        field = toLocalText(text);
         return;
     }
     if (keepsUnfitText(edit->toPlainText().replace(u'\n', QStringLiteral("\r\n")), field)) return;
-    QString text = toQt(field);
+    QString text = fromLocalText(field);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (showsAlready(edit, text)) return;
     edit->setProperty("corvidProgramText", true);

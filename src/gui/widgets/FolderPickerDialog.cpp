@@ -25,24 +25,16 @@ namespace {
 constexpr int kEditHeight = 23;
 constexpr int kEditToTree = 4;
 
-QString fromLocal(const std::string& text) {
-    return fromLocalText(text);
-}
-
-std::string toLocal(const QString& text) {
-    return toLocalText(text);
-}
-
 // The question and the warnings of the folder check, shown by the dialog service.
 class DialogPrompts : public FolderPrompts {
 public:
     explicit DialogPrompts(QWidget* parent) : parent_(parent) {}
 
     bool ask(const std::string& text) override {
-        return dialogs().ask(parent_, fromLocal(text), QString(), MessageIcon::Question);
+        return dialogs().ask(parent_, fromLocalText(text), QString(), MessageIcon::Question);
     }
     void warn(const std::string& text) override {
-        dialogs().message(parent_, fromLocal(text), QString(), MessageIcon::Warning);
+        dialogs().message(parent_, fromLocalText(text), QString(), MessageIcon::Warning);
     }
 
 private:
@@ -53,7 +45,7 @@ private:
 
 int validateFolder(QWidget* parent, const QString& path) {
     DialogPrompts prompts(parent);
-    return validateFolder(toLocal(path), nativePathForm(), localFolders(), prompts);
+    return validateFolder(toLocalText(path), nativePathForm(), localFolders(), prompts);
 }
 
 FolderPickerDialog::FolderPickerDialog(const QString& caption, const QString& instruction, const QString& initialFolder,
@@ -147,7 +139,7 @@ void FolderPickerDialog::onSelectionChanged(const QModelIndex& current) {
     // Only a folder of a local drive can be chosen in the tree; a path too long for the edit box
     // would be cut short and name another folder, so it cannot be chosen either.
     QString folder = current.isValid() ? QDir::toNativeSeparators(model_->filePath(current)) : QString();
-    if (!isLocalFolderPath(toLocal(folder), nativePathForm()) || folder.size() > kMaxPath) folder.clear();
+    if (!isLocalFolderPath(toLocalText(folder), nativePathForm()) || folder.size() > kMaxPath) folder.clear();
     edit_->setText(folder);
     onPathChanged(edit_->text());
 }

@@ -33,7 +33,7 @@ bool survives(const QString& text) {
 
 } // namespace
 
-QString fromLocalText(const std::string& text) {
+QString fromLocalText(std::string_view text) {
     return decode(text.data(), qsizetype(text.size()));
 }
 

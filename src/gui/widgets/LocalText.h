@@ -4,13 +4,14 @@
 #include <QStringConverter>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace corvid {
 
 // Texts crossing between the widgets and the records. The records hold 8-bit texts in the local
 // code page, as the modules read the configuration file; a character that code page cannot hold
 // would be changed on the way (into "?" on Windows), so it is looked for first and the user told.
-QString fromLocalText(const std::string& text);
+QString fromLocalText(std::string_view text);
 std::string toLocalText(const QString& text);
 // Whether the local code page holds every character of `text`.
 bool fitsCodePage(const QString& text);
