@@ -251,7 +251,7 @@ private slots:
         // Ticked again, with the shadow box still ticked: the shadow controls come back too.
         click(page, Page::SetDesktop);
         expectOnlyEnabled(page, kAll, "Set Desktop ticked again, shadow ticked");
-        QVERIFY(window.dialog.buildLabelText(0).find(kDesktopHeading) != std::string::npos);
+        QVERIFY(window.dialog.buildLabelText(Snapshot::Leave).find(kDesktopHeading) != std::string::npos);
     }
 
     void modeChanges_data() {
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(enabled(page, Page::SetDesktop), setDesktopUsable);
         QCOMPARE(checked(page, Page::SetDesktop), setDesktopTicked);
         expectOnlyEnabled(page, usable, qPrintable(steps.join(", ")));
-        const bool written = window.dialog.buildLabelText(0).find(kDesktopHeading) != std::string::npos;
+        const bool written = window.dialog.buildLabelText(Snapshot::Leave).find(kDesktopHeading) != std::string::npos;
         QCOMPARE(written, sectionWritten);
     }
 

@@ -248,7 +248,7 @@ void DesktopSaveTest::muralMode() {
     session.selectMode("Quill");
     QVERIFY(session.window.labelTabs()->selectTab(6));
     click(page, Page::SetDesktop);
-    const std::string quillText = session.window.buildLabelText(0);
+    const std::string quillText = session.window.buildLabelText(Snapshot::Leave);
     for (const char* line : {"AlphaTransparency \"100\"\r\n", "Moveable FALSE\r\n", "EasyFocus\r\n",
                              "OnRightClick .none\r\n", "Cursor \"arrow.cur\"\r\n"})
         QVERIFY2(quillText.find(line) != std::string::npos, line);

@@ -34,7 +34,7 @@ using Kind = corvid::test::ScriptedDialogService::Kind;
 
 namespace {
 
-constexpr int kLoadButton = 1307;
+constexpr int kLoadButton = MainConfigDialog::Load;
 
 // Lines joined as the tool writes them: each followed by CR LF.
 std::string crlf(std::initializer_list<std::string_view> lines) {
@@ -271,7 +271,7 @@ private slots:
         for (int tab = 0; tab < 9; ++tab)
             QCOMPARE(window->labelTabs()->isTabUsable(tab), byHand->labelTabs()->isTabUsable(tab));
         // Nothing is unsaved right after loading.
-        QCOMPARE(window->buildLabelText(0), window->settingsSnapshot());
+        QCOMPARE(window->buildLabelText(Snapshot::Leave), window->settingsSnapshot());
     }
 
     // Lines inside a label that no page holds are listed when it is loaded and stay where they

@@ -340,7 +340,8 @@ private slots:
     // order, then the bottom row, and round to the path.
     void tabOrderOnTheMainSettingsPage() {
         SettingsPage* main = page("LabelMainPage");
-        QList<QWidget*> expected{control(1001), control(1307), control(1262), control<PageTabControl>(1117)->tabBar()};
+        QList<QWidget*> expected{control(1001), control(MainConfigDialog::Load), control(1262),
+                                 control<PageTabControl>(1117)->tabBar()};
         for (QObject* child : main->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(main))

@@ -1,9 +1,8 @@
-#include "app/LoadedBlock.h"
+#include "app/LoadedBlockNotes.h"
 
-#include <algorithm>
 #include <map>
 
-#include "ModuleMode.h"
+#include "reader/ConfigLines.h"
 #include "widgets/LocalText.h"
 
 namespace corvid {
@@ -16,21 +15,14 @@ constexpr std::size_t kMostLinesListed = 10;
 // The lines of `text` without their line ends; a last line without one counts too.
 std::vector<std::string_view> linesOf(std::string_view text) {
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        if (end == std::string_view::npos) end = text.size();
-        if (end > start && text[end - 1] == '\r' && end < text.size()) --end;
-        lines.push_back(text.substr(start, end - start));
-        start = next;
-    }
+    for (const ConfigLine& line : splitConfigLines(text))
+        lines.push_back(line.text);
     return lines;
 }
 
 bool hasLoneLineFeed(std::string_view text) {
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
-        if (at == 0 || text[at - 1] != '\r') return true;
+    for (const ConfigLine& line : splitConfigLines(text))
+        if (line.end == "\n") return true;
     return false;
 }
 
@@ -101,47 +93,6 @@ QString rewrittenLines(std::string_view before, std::size_t firstLine, std::stri
     addListed(out, changed);
     if (out.isEmpty()) out << QStringLiteral("its lines are written in another order");
     return out.join(u'\n');
-}
-
-std::string_view labelModeFor(const LabelReadResult& read) {
-    if (read.mode != kModeStrand) return read.mode;
-    const std::string asRead = labelBlockText(kModeStrand, read.records, read.keptLines);
-    for (const ModuleModeRow& row : kModuleModes) {
-        // The window switches the desktop on in the Mural modes: they fit only a label that has it on.
-        if (!row.showsLabelTabs || (row.setDesktop == 1 && read.records.desktop.setDesktop != 1)) continue;
-        if (labelBlockText(row.name, read.records, read.keptLines) == asRead) return row.name;
-    }
-    return kModeQuill;
-}
-
-std::optional<std::string> replaceLoadedBlocks(const std::string& current,
-                                               const std::vector<BlockReplacement>& replacements,
-                                               std::string_view appended, const LoadedBlock** missing) {
-    struct Found {
-        ConfigBlock block;
-        const std::string* text;
-    };
-    std::vector<Found> found;
-    for (const BlockReplacement& replacement : replacements) {
-        const LoadedBlock& loaded = *replacement.loaded;
-        const std::optional<ConfigBlock> block =
-            locateConfigBlock(current, loaded.kind, loaded.blockText, loaded.firstLine);
-        if (!block) {
-            if (missing) *missing = &loaded;
-            return std::nullopt;
-        }
-        found.push_back({*block, &replacement.newText});
-    }
-    // From the end of the file backwards, so that the places of the blocks before stay as found.
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.block.begin > b.block.begin; });
-    std::string contents = current;
-    for (const Found& each : found)
-        contents = replaceConfigBlock(contents, each.block, *each.text);
-    if (!appended.empty()) {
-        if (!contents.empty() && contents.back() != '\n') contents += "\r\n";
-        contents += appended;
-    }
-    return contents;
 }
 
 } // namespace corvid

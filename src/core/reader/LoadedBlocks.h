@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,24 +20,7 @@ struct LoadedBlock {
     std::size_t firstLine = 0;
     std::size_t lineCount = 0;
     std::vector<KeptLine> keptLines;
-    // The lines that saving writes differently although no field was changed (lines written by
-    // hand, other line ends, a value the pages cannot show as it stands); empty when there are none.
-    QString rewritten;
 };
-
-// How a block is named in the list of the file's blocks: its kind, name and lines.
-QString blockEntry(const ConfigBlock& block);
-
-// "the label "Sun"", "the taskbar "Bar"", "the taskbar without a name".
-QString blockCalled(ConfigBlockKind kind, const std::string& name);
-
-// The kept lines of a block, one per line with its line number.
-QString keptLinesText(const std::vector<KeptLine>& keptLines);
-
-// What writing `after` in place of `before` (a block whose first line is `firstLine`) changes, in
-// lines: line ends made CR LF, lines written differently or left out, lines added. Empty when the
-// two are the same bytes.
-QString rewrittenLines(std::string_view before, std::size_t firstLine, std::string_view after);
 
 // The label mode to show a label read back in: the mode it was read in, unless that is the
 // taskbar mode, which shows no label pages; then the first label mode that writes the same block
