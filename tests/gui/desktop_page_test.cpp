@@ -129,9 +129,7 @@ private slots:
 
     void bindingsAreSound() {
         auto page = openPage<DesktopPage>();
-        const QStringList problems = checkBindings(*page);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-        QCOMPARE(page->objectName(), QString("DesktopPage"));
+        QVERIFY(expectSoundPages({page.get()}));
     }
 
     void opensWithTheRecordAndOnlySetDesktopUsable() {

@@ -100,9 +100,7 @@ private slots:
 
 void LabelEventsPageTest::bindingsAreSound() {
     auto page = openPage<Page>();
-    const QStringList problems = checkBindings(*page);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-    QCOMPARE(page->objectName(), QString("LabelEventsPage"));
+    QVERIFY(expectSoundPages({page.get()}));
 }
 
 void LabelEventsPageTest::opensWithTheTemplateStates() {

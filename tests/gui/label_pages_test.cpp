@@ -135,15 +135,7 @@ private slots:
 
 void LabelPagesTest::bindingsAreSound() {
     LabelPages pages;
-    for (SettingsPage* page :
-         std::initializer_list<SettingsPage*>{pages.main, pages.text, pages.hook, pages.animation}) {
-        const QStringList problems = corvid::test::checkBindings(*page);
-        QVERIFY2(problems.isEmpty(), qPrintable(page->objectName() + ": " + problems.join("; ")));
-    }
-    QCOMPARE(pages.main->objectName(), QString("LabelMainPage"));
-    QCOMPARE(pages.text->objectName(), QString("LabelTextPage"));
-    QCOMPARE(pages.hook->objectName(), QString("LabelHookPage"));
-    QCOMPARE(pages.animation->objectName(), QString("LabelAnimationPage"));
+    QVERIFY(corvid::test::expectSoundPages({pages.main, pages.text, pages.hook, pages.animation}));
 }
 
 void LabelPagesTest::mainPageOpensWithTheTemplateStates() {

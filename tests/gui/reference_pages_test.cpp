@@ -6,8 +6,8 @@
 
 #include "reference/LabelReferencePage.h"
 #include "reference/TaskbarReferencePage.h"
-#include "support/PageDriver.h"
 #include "reference_texts.h"
+#include "support/PageDriver.h"
 
 using namespace corvid;
 using namespace corvid::test;

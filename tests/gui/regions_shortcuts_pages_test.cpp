@@ -132,12 +132,7 @@ private slots:
 
 void RegionsShortcutsPagesTest::bindingsAreSound() {
     Pages pages;
-    for (SettingsPage* page : std::initializer_list<SettingsPage*>{pages.regions, pages.shortcuts}) {
-        const QStringList problems = checkBindings(*page);
-        QVERIFY2(problems.isEmpty(), qPrintable(page->objectName() + ": " + problems.join("; ")));
-    }
-    QCOMPARE(pages.regions->objectName(), QString("LabelRegionsPage"));
-    QCOMPARE(pages.shortcuts->objectName(), QString("ShortcutsPage"));
+    QVERIFY(expectSoundPages({pages.regions, pages.shortcuts}));
 }
 
 void RegionsShortcutsPagesTest::pagesOpenWithTheirDefaultsAndInactiveInputs() {

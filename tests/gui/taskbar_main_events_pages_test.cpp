@@ -187,12 +187,7 @@ private slots:
 
 void TaskbarMainEventsPagesTest::bindingsAreSound() {
     TaskbarPages pages;
-    for (SettingsPage* page : std::initializer_list<SettingsPage*>{pages.main, pages.events}) {
-        const QStringList problems = checkBindings(*page);
-        QVERIFY2(problems.isEmpty(), qPrintable(page->objectName() + ": " + problems.join("; ")));
-    }
-    QCOMPARE(pages.main->objectName(), QString("TaskbarMainPage"));
-    QCOMPARE(pages.events->objectName(), QString("TaskbarEventsPage"));
+    QVERIFY(expectSoundPages({pages.main, pages.events}));
 }
 
 void TaskbarMainEventsPagesTest::pagesAreThinBorderedPagesOfTheirTemplateSize() {
