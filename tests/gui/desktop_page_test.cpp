@@ -12,10 +12,12 @@
 #include "support/BindingCheck.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "widgets/PageTabControl.h"
 #include "widgets/Pickers.h"
 
 using namespace corvid;
+using W = corvid::MainConfigDialog;
 using namespace corvid::test;
 using Page = DesktopPage;
 
@@ -92,7 +94,7 @@ struct Window {
 
     // Picks a mode in the mode combo's list, as a click on its entry does.
     void selectMode(const QString& mode) {
-        auto* combo = find<QComboBox>(dialog, 1262);
+        auto* combo = find<QComboBox>(dialog, W::ModuleMode);
         combo->setCurrentIndex(combo->findText(mode));
         QCOMPARE(combo->currentText(), mode);
     }

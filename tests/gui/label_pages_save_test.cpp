@@ -17,9 +17,11 @@
 #include "label/LabelTextPage.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
+using W = corvid::MainConfigDialog;
 using corvid::test::ScriptedDialogService;
 using namespace corvid::test;
 
@@ -33,20 +35,12 @@ private slots:
 };
 
 void LabelPagesSaveTest::filledPagesReachTheFile() {
-    ScriptedDialogService service;
-    corvid::test::DialogServiceInstaller installed(service);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("theme.rc");
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("; my theme\n"); // an earlier line, LF only
-    }
-
-    MainConfigDialog window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowSession session;
+    ScriptedDialogService& service = session.service;
+    QTemporaryDir& dir = session.dir;
+    const QString path = session.path("theme.rc");
+    writeFile(path, "; my theme\n"); // an earlier line, LF only
+    TestWindow& window = *session.window;
     PageTabControl& tabs = *window.labelTabs();
     auto& main = *window.findChild<LabelMainPage*>("LabelMainPage");
     auto& text = *window.findChild<LabelTextPage*>("LabelTextPage");
@@ -96,10 +90,10 @@ void LabelPagesSaveTest::filledPagesReachTheFile() {
     typeInto(animation, LabelAnimationPage::FrameDelay, "50");
 
     // The path typed into the path box, the taskbar text left out, then "Save And Add More".
-    typeInto(window, 1002, path);
-    click(window, 1306);
+    typeInto(window, W::ConfigPath, path);
+    click(window, W::SaveTaskbar);
     service.queueMessage();
-    click(window, 3);
+    click(window, W::SaveAndAddMore);
 
     const std::string expected = "; my theme\r\n"
                                  // module hooks
@@ -152,7 +146,7 @@ void LabelPagesSaveTest::filledPagesReachTheFile() {
                                  "\r\n"
                                  "\r\n"
                                  "\r\n";
-    QCOMPARE(fileBytes(path), expected);
+    COMPARE_BYTES(fileBytes(path), expected);
 
     QCOMPARE(service.shown().size(), 4); // two file choosers, the smoothing warning, the save report
     const ScriptedDialogService::Shown& saved = service.shown().back();

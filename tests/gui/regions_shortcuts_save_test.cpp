@@ -15,9 +15,11 @@
 #include "label/ShortcutsPage.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
+using W = corvid::MainConfigDialog;
 using corvid::test::ScriptedDialogService;
 using namespace corvid::test;
 
@@ -60,17 +62,13 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile_data() {
 void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     QFETCH(QString, mode);
     QFETCH(bool, shortcutSection);
-    ScriptedDialogService service;
-    DialogServiceInstaller installed(service);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("theme.rc");
+    WindowSession session;
+    ScriptedDialogService& service = session.service;
+    const QString path = session.path("theme.rc");
     writeFile(path, "; my theme\n"); // an earlier line, LF only
-    const QString shortcutFile = dir.filePath("conf/shortcuts.rc");
-
-    MainConfigDialog window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir& dir = session.dir;
+    const QString shortcutFile = session.path("conf/shortcuts.rc");
+    TestWindow& window = *session.window;
     PageTabControl& tabs = *window.labelTabs();
     auto& main = *window.findChild<LabelMainPage*>("LabelMainPage");
     auto& regions = *window.findChild<LabelRegionsPage*>("LabelRegionsPage");
@@ -119,16 +117,16 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     click(shortcuts, ShortcutsPage::AddShortcutToUseButton);
 
     if (mode != "Quill") {
-        choose(window, 1262, mode);
+        choose(window, W::ModuleMode, mode);
         QVERIFY(!tabs.isTabUsable(kShortcutsTab));
         QVERIFY(tabs.isTabUsable(kRegionsTab));
     }
 
     // The path typed into the path box, the taskbar text left out, then "Save And Add More".
-    typeInto(window, 1002, path);
-    click(window, 1306);
+    typeInto(window, W::ConfigPath, path);
+    click(window, W::SaveTaskbar);
     service.queueMessage();
-    click(window, 3);
+    click(window, W::SaveAndAddMore);
 
     const std::string configPath = shortcutFile.toStdString();
     std::string expected = "; my theme\r\n"
@@ -177,7 +175,7 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
                 "\r\n"
                 "\r\n"
                 "\r\n";
-    QCOMPARE(fileBytes(path), expected);
+    COMPARE_BYTES(fileBytes(path), expected);
 
     QCOMPARE(service.shown().size(), 4); // three file choosers, the save report
     QCOMPARE(service.shown().back().title, QString("Saving Complete"));

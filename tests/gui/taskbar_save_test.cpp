@@ -14,11 +14,13 @@
 #include "app/MainConfigDialog.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "taskbar/TaskbarEventsPage.h"
 #include "taskbar/TaskbarMainPage.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
+using W = corvid::MainConfigDialog;
 using corvid::test::ScriptedDialogService;
 using namespace corvid::test;
 
@@ -51,17 +53,13 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
     QFETCH(bool, showIcon);
     QFETCH(bool, showText);
 
-    ScriptedDialogService service;
-    DialogServiceInstaller installed(service);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("theme.rc");
+    WindowSession session;
+    ScriptedDialogService& service = session.service;
+    const QString path = session.path("theme.rc");
     writeFile(path, "; my theme\n"); // an earlier line, LF only
-
-    MainConfigDialog window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    choose(window, 1262, "Strand");
+    QTemporaryDir& dir = session.dir;
+    TestWindow& window = *session.window;
+    choose(window, W::ModuleMode, "Strand");
     PageTabControl& tabs = *window.taskbarTabs();
     QVERIFY(tabs.isVisible());
     auto& main = *window.findChild<TaskbarMainPage*>("TaskbarMainPage");
@@ -119,11 +117,11 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
     typeInto(events, EventsPage::OnLeftClickUp, "!Execute [notepad.exe]");
 
     // The mode of this row, the path, "Save And Add More".
-    choose(window, 1262, mode);
-    typeInto(window, 1002, path);
-    QVERIFY(checked(window, 1305) && checked(window, 1306));
+    choose(window, W::ModuleMode, mode);
+    typeInto(window, W::ConfigPath, path);
+    QVERIFY(checked(window, W::SaveLabel) && checked(window, W::SaveTaskbar));
     service.queueMessage();
-    click(window, 3);
+    click(window, W::SaveAndAddMore);
 
     // The taskbar text, line by line from the section tables.
     const std::string named = name.toStdString();
@@ -170,7 +168,7 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
     // then the taskbar text.
     const std::string label = window.settingsSnapshot();
     QVERIFY(!label.empty());
-    QCOMPARE(fileBytes(path), "; my theme\r\n" + label + taskbar);
+    COMPARE_BYTES(fileBytes(path), "; my theme\r\n" + label + taskbar);
 
     QCOMPARE(service.shown().size(), 2); // the image chooser, the save report
     QCOMPARE(service.shown().back().title, QString("Saving Complete"));

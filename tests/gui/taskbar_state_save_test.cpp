@@ -10,12 +10,14 @@
 #include "app/MainConfigDialog.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "taskbar/TaskbarButtonPage.h"
 #include "taskbar/TaskbarFontPage.h"
 #include "taskbar/TaskbarIconPage.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
+using W = corvid::MainConfigDialog;
 using namespace corvid::test;
 
 using ButtonPage = TaskbarButtonPage;
@@ -47,17 +49,13 @@ private slots:
 };
 
 void TaskbarStateSaveTest::filledPagesReachTheFile() {
-    ScriptedDialogService service;
-    DialogServiceInstaller installed(service);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("theme.rc");
+    WindowSession session;
+    ScriptedDialogService& service = session.service;
+    QTemporaryDir& dir = session.dir;
+    const QString path = session.path("theme.rc");
     writeFile(path, "; my theme\n"); // an earlier line, LF only
-
-    MainConfigDialog window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    choose(window, 1262, "Strand");
+    TestWindow& window = *session.window;
+    choose(window, W::ModuleMode, "Strand");
     PageTabControl& tabs = *window.taskbarTabs();
     QVERIFY(tabs.isVisible());
     auto& button = *window.findChild<ButtonPage*>("TaskbarButtonPage");
@@ -132,10 +130,10 @@ void TaskbarStateSaveTest::filledPagesReachTheFile() {
     click(icon, IconPage::OneIconForAll);
 
     // The label text left out, the path typed, then "Save And Add More".
-    click(window, 1305);
-    typeInto(window, 1002, path);
+    click(window, W::SaveLabel);
+    typeInto(window, W::ConfigPath, path);
     service.queueMessage();
-    click(window, 3);
+    click(window, W::SaveAndAddMore);
 
     const std::string expected = "; --------------Taskbar Image Settings--------------\r\n"
                                  "StrandNormalButtonImageMode tile\r\n"
@@ -164,7 +162,7 @@ void TaskbarStateSaveTest::filledPagesReachTheFile() {
                                  "StrandMinimizedFontRightBorder 5\r\n"
                                  "StrandMinimizedFontTopBorder 2\r\n";
     const std::string file = fileBytes(path);
-    QCOMPARE(perStateSections(file), expected);
+    COMPARE_BYTES(perStateSections(file), expected);
     // The earlier line stays first, directly followed by the taskbar text.
     const std::string start = "; my theme\r\n; --------------Taskbar Settings--------------\r\n";
     QCOMPARE(file.substr(0, start.size()), start);

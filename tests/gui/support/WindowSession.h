@@ -56,7 +56,8 @@ public:
     }
     // A page of the window, by its class.
     template <typename Page> Page& page() const {
-        return *window->findChild<Page*>(QLatin1String(Page::staticMetaObject.className()));
+        const QString className = QLatin1String(Page::staticMetaObject.className());
+        return static_cast<Page&>(page(className.mid(className.lastIndexOf(u':') + 1)));
     }
     // A page of the window, by its class name.
     SettingsPage& page(const QString& name) const;
