@@ -33,12 +33,7 @@ struct Session : WindowSession {
     Session() { writeFile(file, "; my theme\n"); }
 
     // Types the path, leaves the taskbar text out and presses "Save And Add More".
-    void save() {
-        typeInto(*window, W::ConfigPath, file);
-        click(W::SaveTaskbar);
-        service.queueMessage();
-        click(W::SaveAndAddMore);
-    }
+    void save() { saveAndAddMore(file, Texts::Label); }
 
     // The file from the desktop section's heading on; it must also begin with the earlier line.
     std::string desktopLines() const {

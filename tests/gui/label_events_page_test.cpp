@@ -315,10 +315,7 @@ void LabelEventsPageTest::filledPageReachesTheFile() {
     typeInto(events, Page::OnResize, "!Resized");
     typeInto(events, Page::OnMove, "!Moved");
 
-    typeInto(window, W::ConfigPath, path);
-    click(window, W::SaveTaskbar); // the taskbar text left out
-    service.queueMessage();
-    click(window, W::SaveAndAddMore); // "Save And Add More"
+    session.saveAndAddMore(path, WindowSession::Texts::Label);
 
     QVERIFY(tabs.selectTab(kEventsTab));
     choose(events, Page::DropAction, "copy");

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/MainConfigDialog.h"
@@ -36,16 +35,12 @@ private slots:
 
 void LabelPagesSaveTest::filledPagesReachTheFile() {
     WindowSession session;
-    ScriptedDialogService& service = session.service;
-    QTemporaryDir& dir = session.dir;
-    const QString path = session.path("theme.rc");
-    writeFile(path, "; my theme\n"); // an earlier line, LF only
-    TestWindow& window = *session.window;
-    PageTabControl& tabs = *window.labelTabs();
-    auto& main = *window.findChild<LabelMainPage*>("LabelMainPage");
-    auto& text = *window.findChild<LabelTextPage*>("LabelTextPage");
-    auto& hook = *window.findChild<LabelHookPage*>("LabelHookPage");
-    auto& animation = *window.findChild<LabelAnimationPage*>("LabelAnimationPage");
+    const QString path = session.themeFile();
+    PageTabControl& tabs = *session.window->labelTabs();
+    auto& main = session.page<LabelMainPage>();
+    auto& text = session.page<LabelTextPage>();
+    auto& hook = session.page<LabelHookPage>();
+    auto& animation = session.page<LabelAnimationPage>();
 
     // Main Settings.
     QVERIFY(tabs.selectTab(0));
@@ -54,7 +49,7 @@ void LabelPagesSaveTest::filledPagesReachTheFile() {
     typeInto(main, LabelMainPage::Y, "20");
     typeInto(main, LabelMainPage::Width, "100");
     typeInto(main, LabelMainPage::Height, "30");
-    service.queueFile(dir.filePath("images/bg.png"));
+    session.service.queueFile(session.path("images/bg.png"));
     click(main, LabelMainPage::ImageButton);
     typeInto(main, LabelMainPage::HoverImage, "hover.png");
     choose(main, LabelMainPage::TransparencyMode, "fake");
@@ -78,22 +73,19 @@ void LabelPagesSaveTest::filledPagesReachTheFile() {
     QVERIFY(tabs.selectTab(1));
     typeInto(text, LabelTextPage::Text, "Hello");
     click(text, LabelTextPage::FontShadow); // Font Shadow
-    service.queueMessage();
+    session.service.queueMessage();
     click(text, LabelTextPage::FontSmoothing); // Font Smoothing cleared, with its warning
 
     // Animation.
     QVERIFY(tabs.selectTab(5));
-    service.queueFile(dir.filePath("frames/strip.png"));
+    session.service.queueFile(session.path("frames/strip.png"));
     click(animation, LabelAnimationPage::FrameImageButton);
     typeInto(animation, LabelAnimationPage::FrameCount, "5");
     typeInto(animation, LabelAnimationPage::FrameLoops, "3");
     typeInto(animation, LabelAnimationPage::FrameDelay, "50");
 
     // The path typed into the path box, the taskbar text left out, then "Save And Add More".
-    typeInto(window, W::ConfigPath, path);
-    click(window, W::SaveTaskbar);
-    service.queueMessage();
-    click(window, W::SaveAndAddMore);
+    session.saveAndAddMore(path, WindowSession::Texts::Label);
 
     const std::string expected = "; my theme\r\n"
                                  // module hooks
@@ -148,12 +140,12 @@ void LabelPagesSaveTest::filledPagesReachTheFile() {
                                  "\r\n";
     COMPARE_BYTES(fileBytes(path), expected);
 
-    QCOMPARE(service.shown().size(), 4); // two file choosers, the smoothing warning, the save report
-    const ScriptedDialogService::Shown& saved = service.shown().back();
+    QCOMPARE(session.service.shown().size(), 4); // two file choosers, the smoothing warning, the save report
+    const ScriptedDialogService::Shown& saved = session.service.shown().back();
     QCOMPARE(saved.text, "Settings Are Saved In " + path);
     QCOMPARE(saved.title, QString("Saving Complete"));
-    QVERIFY(window.isVisible());
-    QVERIFY(service.verify());
+    QVERIFY(!session.closed());
+    QVERIFY(session.service.verify());
 }
 
 QTEST_MAIN(LabelPagesSaveTest)

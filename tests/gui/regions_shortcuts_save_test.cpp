@@ -6,7 +6,6 @@
 // "Quill" mode, without it in the light modes, where the Shortcuts tab cannot be used.
 
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/MainConfigDialog.h"
@@ -28,18 +27,6 @@ namespace {
 constexpr int kMainTab = 0;
 constexpr int kRegionsTab = 3;
 constexpr int kShortcutsTab = 7;
-
-// Types at the end of a list box as a user does: "\n" in `typed` stands for the Enter key.
-void typeAtEndOfList(QWidget& page, int id, const QString& typed) {
-    auto* box = find<QPlainTextEdit>(page, id);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-    const QStringList lines = typed.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClicks(box, lines[i]);
-    }
-}
 
 } // namespace
 
@@ -63,16 +50,12 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     QFETCH(QString, mode);
     QFETCH(bool, shortcutSection);
     WindowSession session;
-    ScriptedDialogService& service = session.service;
-    const QString path = session.path("theme.rc");
-    writeFile(path, "; my theme\n"); // an earlier line, LF only
-    QTemporaryDir& dir = session.dir;
+    const QString path = session.themeFile();
     const QString shortcutFile = session.path("conf/shortcuts.rc");
-    TestWindow& window = *session.window;
-    PageTabControl& tabs = *window.labelTabs();
-    auto& main = *window.findChild<LabelMainPage*>("LabelMainPage");
-    auto& regions = *window.findChild<LabelRegionsPage*>("LabelRegionsPage");
-    auto& shortcuts = *window.findChild<ShortcutsPage*>("ShortcutsPage");
+    PageTabControl& tabs = *session.window->labelTabs();
+    auto& main = session.page<LabelMainPage>();
+    auto& regions = session.page<LabelRegionsPage>();
+    auto& shortcuts = session.page<ShortcutsPage>();
     QVERIFY(tabs.isTabUsable(kShortcutsTab));
 
     QVERIFY(tabs.selectTab(kMainTab));
@@ -100,14 +83,14 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     // Shortcuts: the configuration file chosen, a plain shortcut, then one hooked into the label.
     QVERIFY(tabs.selectTab(kShortcutsTab));
     click(shortcuts, ShortcutsPage::UseShortcut2);
-    service.queueFile(shortcutFile);
+    session.service.queueFile(shortcutFile);
     click(shortcuts, ShortcutsPage::ConfigFileButton);
     typeInto(shortcuts, ShortcutsPage::Caption, "Home");
     typeInto(shortcuts, ShortcutsPage::XPosition, "4");
     click(shortcuts, ShortcutsPage::XRelative);
-    service.queueFile(dir.filePath("images/home.png"));
+    session.service.queueFile(session.path("images/home.png"));
     click(shortcuts, ShortcutsPage::NormalImageButton);
-    service.queueFile(dir.filePath("sounds/tick.wav"));
+    session.service.queueFile(session.path("sounds/tick.wav"));
     click(shortcuts, ShortcutsPage::HoverSoundButton);
     typeInto(shortcuts, ShortcutsPage::Group, "2");
     typeInto(shortcuts, ShortcutsPage::Flags, "S");
@@ -117,16 +100,13 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     click(shortcuts, ShortcutsPage::AddShortcutToUseButton);
 
     if (mode != "Quill") {
-        choose(window, W::ModuleMode, mode);
+        choose(*session.window, W::ModuleMode, mode);
         QVERIFY(!tabs.isTabUsable(kShortcutsTab));
         QVERIFY(tabs.isTabUsable(kRegionsTab));
     }
 
     // The path typed into the path box, the taskbar text left out, then "Save And Add More".
-    typeInto(window, W::ConfigPath, path);
-    click(window, W::SaveTaskbar);
-    service.queueMessage();
-    click(window, W::SaveAndAddMore);
+    session.saveAndAddMore(path, WindowSession::Texts::Label);
 
     const std::string configPath = shortcutFile.toStdString();
     std::string expected = "; my theme\r\n"
@@ -177,9 +157,9 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
                 "\r\n";
     COMPARE_BYTES(fileBytes(path), expected);
 
-    QCOMPARE(service.shown().size(), 4); // three file choosers, the save report
-    QCOMPARE(service.shown().back().title, QString("Saving Complete"));
-    QVERIFY(service.verify());
+    QCOMPARE(session.service.shown().size(), 4); // three file choosers, the save report
+    QCOMPARE(session.service.shown().back().title, QString("Saving Complete"));
+    QVERIFY(session.service.verify());
 }
 
 QTEST_MAIN(RegionsShortcutsSaveTest)

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/MainConfigDialog.h"
@@ -54,16 +53,11 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
     QFETCH(bool, showText);
 
     WindowSession session;
-    ScriptedDialogService& service = session.service;
-    const QString path = session.path("theme.rc");
-    writeFile(path, "; my theme\n"); // an earlier line, LF only
-    QTemporaryDir& dir = session.dir;
+    const QString path = session.themeFile();
+    PageTabControl& tabs = session.showTaskbarPages();
     TestWindow& window = *session.window;
-    choose(window, W::ModuleMode, "Strand");
-    PageTabControl& tabs = *window.taskbarTabs();
-    QVERIFY(tabs.isVisible());
-    auto& main = *window.findChild<TaskbarMainPage*>("TaskbarMainPage");
-    auto& events = *window.findChild<TaskbarEventsPage*>("TaskbarEventsPage");
+    auto& main = session.page<TaskbarMainPage>();
+    auto& events = session.page<TaskbarEventsPage>();
 
     // Task Main Settings.
     QVERIFY(tabs.selectTab(0));
@@ -78,7 +72,7 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
     if (!showText) click(main, MainPage::ShowText);
     QCOMPARE(tabs.isTabUsable(3), showIcon);
     QCOMPARE(tabs.isTabUsable(2), showText);
-    service.queueFile(dir.filePath("images/bar.png"));
+    session.service.queueFile(session.path("images/bar.png"));
     click(main, MainPage::ImageButton);
     typeInto(main, MainPage::ImageLeftEdge, "4");
     typeInto(main, MainPage::HueColor, "ff8800");
@@ -118,10 +112,8 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
 
     // The mode of this row, the path, "Save And Add More".
     choose(window, W::ModuleMode, mode);
-    typeInto(window, W::ConfigPath, path);
     QVERIFY(checked(window, W::SaveLabel) && checked(window, W::SaveTaskbar));
-    service.queueMessage();
-    click(window, W::SaveAndAddMore);
+    session.saveAndAddMore(path, WindowSession::Texts::Both);
 
     // The taskbar text, line by line from the section tables.
     const std::string named = name.toStdString();
@@ -170,10 +162,10 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
     QVERIFY(!label.empty());
     COMPARE_BYTES(fileBytes(path), "; my theme\r\n" + label + taskbar);
 
-    QCOMPARE(service.shown().size(), 2); // the image chooser, the save report
-    QCOMPARE(service.shown().back().title, QString("Saving Complete"));
+    QCOMPARE(session.service.shown().size(), 2); // the image chooser, the save report
+    QCOMPARE(session.service.shown().back().title, QString("Saving Complete"));
     QVERIFY(window.isVisible());
-    QVERIFY(service.verify());
+    QVERIFY(session.service.verify());
 }
 
 QTEST_MAIN(TaskbarSaveTest)

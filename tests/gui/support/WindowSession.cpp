@@ -47,6 +47,12 @@ bool WindowSession::finish() {
     return service.verify();
 }
 
+QString WindowSession::themeFile() {
+    const QString file = path(QStringLiteral("theme.rc"));
+    writeFile(file, "; my theme\n");
+    return file;
+}
+
 SettingsPage& WindowSession::page(const QString& name) const {
     auto* found = window->findChild<SettingsPage*>(name);
     if (!found) qFatal("the window has no page %s", qPrintable(name));
@@ -61,6 +67,21 @@ void WindowSession::selectMode(const QString& mode) {
     auto* combo = find<QComboBox>(*window, MainConfigDialog::ModuleMode);
     combo->setCurrentIndex(combo->findText(mode));
     QCOMPARE(combo->currentText(), mode);
+}
+
+PageTabControl& WindowSession::showTaskbarPages() {
+    choose(*window, MainConfigDialog::ModuleMode, QStringLiteral("Strand"));
+    if (!window->taskbarTabs()->isVisible()) QTest::qFail("the taskbar pages are not shown", __FILE__, __LINE__);
+    return *window->taskbarTabs();
+}
+
+void WindowSession::saveAndAddMore(const QString& file, Texts texts) {
+    typeInto(*window, MainConfigDialog::ConfigPath, file);
+    if (checked(*window, MainConfigDialog::SaveLabel) != (texts != Texts::Taskbar)) click(MainConfigDialog::SaveLabel);
+    if (checked(*window, MainConfigDialog::SaveTaskbar) != (texts != Texts::Label))
+        click(MainConfigDialog::SaveTaskbar);
+    service.queueMessage();
+    click(MainConfigDialog::SaveAndAddMore);
 }
 
 void WindowSession::typePath(const QString& file) {

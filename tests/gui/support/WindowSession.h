@@ -11,6 +11,7 @@
 #include "app/MainConfigDialog.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "widgets/PageTabControl.h"
 #include "widgets/SettingsPage.h"
 
 namespace corvid::test {
@@ -49,6 +50,9 @@ public:
 
     // A file in the temporary folder.
     QString path(const QString& name) const { return dir.filePath(name); }
+    // The file "theme.rc" of the temporary folder, holding one line of the user's that ends in LF
+    // alone ("; my theme"): the file a save test saves into.
+    QString themeFile();
 
     // A control of the window itself, or of one of its pages; nullptr when there is none.
     template <typename W = QWidget> W* control(int id) const {
@@ -66,6 +70,13 @@ public:
     void click(int id);
     // Picks a mode in the mode combo's list, as a click on its entry does.
     void selectMode(const QString& mode);
+    // Chooses "Strand" in the mode combo with the keyboard: the taskbar tab set, shown.
+    PageTabControl& showTaskbarPages();
+    // Which texts a save writes: what the two "Show/Save" boxes are set to.
+    enum class Texts { Label, Taskbar, Both };
+    // Types `file` into the path box in place of what it holds, sets the "Show/Save" boxes to
+    // `texts` with clicks, presses "Save And Add More" and acknowledges its report.
+    void saveAndAddMore(const QString& file, Texts texts);
     // Types into the path box after what it holds.
     void typePath(const QString& file);
     // The window is no longer shown: it ended.
