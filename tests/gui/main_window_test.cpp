@@ -145,6 +145,19 @@ private slots:
         QVERIFY(test::expectSoundPages(pages));
     }
 
+    // "Load..." is the one control of the window whose number this tool chose itself: no page and
+    // no dialog of the window uses it, so that finding it by its number finds it alone.
+    void loadButtonHasANumberOfItsOwn() {
+        const QString load = QString::number(W::Load);
+        QCOMPARE(control<QPushButton>(W::Load)->text(), QStringLiteral("Load..."));
+        QStringList users;
+        for (QWidget* widget : s->window->findChildren<QWidget*>(load))
+            if (widget->parentWidget() != s->window.get()) users << widget->parentWidget()->objectName();
+        ShowSettingsDialog preview(s->window.get());
+        if (preview.findChild<QWidget*>(load)) users << preview.objectName();
+        QVERIFY2(users.isEmpty(), qPrintable(users.join(", ")));
+    }
+
     void modeTable_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("labelShown");
