@@ -3,27 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "ModuleMode.h"
+#include "TestText.h"
 #include "reader/ConfigBlocks.h"
 #include "reader/LoadedBlocks.h"
 
 namespace {
 
 using namespace corvid;
-
-// Lines joined as the save writes them: each followed by CR LF.
-std::string crlf(std::initializer_list<std::string_view> lines) {
-    std::string out;
-    for (std::string_view line : lines) {
-        out += line;
-        out += "\r\n";
-    }
-    return out;
-}
+using corvid::test::crlf;
 
 // A ghosted label "Sun" (no hooks, no events) whose text line says `text`.
 std::string sun(std::string_view text) {
