@@ -80,8 +80,6 @@ public:
     const std::string& moduleMode() const { return moduleMode_; }
     PageTabControl* labelTabs() const { return labelTabs_; }
     PageTabControl* taskbarTabs() const { return taskbarTabs_; }
-    LabelPageSet& labelPages() const { return *labelPages_; }
-    TaskbarPageSet& taskbarPages() const { return *taskbarPages_; }
 
     // The close box and Escape end here: they run the quit question.
     void reject() override;
