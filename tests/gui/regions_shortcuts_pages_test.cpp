@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "ModuleMode.h"
 #include "app/PageSets.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelRegionsPage.h"
@@ -26,9 +27,10 @@ using namespace corvid::test;
 
 namespace {
 
-constexpr int kMainTab = 0;
-constexpr int kRegionsTab = 3;
-constexpr int kShortcutsTab = 7;
+// The tabs of the label tab set used here, in the window's order.
+constexpr int kMainTab = int(LabelTab::Main);
+constexpr int kRegionsTab = int(LabelTab::Regions);
+constexpr int kShortcutsTab = int(LabelTab::Shortcuts);
 
 // The label tab set as the main window makes it; the tests use three of its pages.
 struct Pages : ShownPageSet<LabelPageSet> {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "ModuleMode.h"
 #include "app/MainConfigDialog.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelRegionsPage.h"
@@ -21,14 +22,6 @@ using namespace corvid;
 using W = corvid::MainConfigDialog;
 using corvid::test::ScriptedDialogService;
 using namespace corvid::test;
-
-namespace {
-
-constexpr int kMainTab = 0;
-constexpr int kRegionsTab = 3;
-constexpr int kShortcutsTab = 7;
-
-} // namespace
 
 class RegionsShortcutsSaveTest : public QObject {
     Q_OBJECT
@@ -56,14 +49,14 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     auto& main = session.page<LabelMainPage>();
     auto& regions = session.page<LabelRegionsPage>();
     auto& shortcuts = session.page<ShortcutsPage>();
-    QVERIFY(tabs.isTabUsable(kShortcutsTab));
+    QVERIFY(tabs.isTabUsable(int(LabelTab::Shortcuts)));
 
-    QVERIFY(tabs.selectTab(kMainTab));
+    QVERIFY(tabs.selectTab(int(LabelTab::Main)));
     typeInto(main, LabelMainPage::LabelName, "Clock");
 
     // Regions: a left-click region, a line typed by hand, then a middle-click region after the
     // label has been renamed.
-    QVERIFY(tabs.selectTab(kRegionsTab));
+    QVERIFY(tabs.selectTab(int(LabelTab::Regions)));
     click(regions, LabelRegionsPage::UseLabelRegions);
     typeInto(regions, LabelRegionsPage::LeftRegionLeft, "0");
     typeInto(regions, LabelRegionsPage::LeftRegionTop, "5");
@@ -72,16 +65,16 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     typeInto(regions, LabelRegionsPage::LeftRegionAction, "LabelHide");
     click(regions, LabelRegionsPage::AddLeftClickRegionsToUseButton);
     typeAtEndOfList(regions, LabelRegionsPage::RegionList, "; by hand");
-    QVERIFY(tabs.selectTab(kMainTab));
+    QVERIFY(tabs.selectTab(int(LabelTab::Main)));
     typeInto(main, LabelMainPage::LabelName, "Big Clock");
-    QVERIFY(tabs.selectTab(kRegionsTab));
+    QVERIFY(tabs.selectTab(int(LabelTab::Regions)));
     typeInto(regions, LabelRegionsPage::MiddleRegionRight, "64");
     typeInto(regions, LabelRegionsPage::MiddleRegionBottom, "32");
     typeInto(regions, LabelRegionsPage::MiddleRegionAction, "Popup");
     click(regions, LabelRegionsPage::AddMiddleClickRegionsToUseButton);
 
     // Shortcuts: the configuration file chosen, a plain shortcut, then one hooked into the label.
-    QVERIFY(tabs.selectTab(kShortcutsTab));
+    QVERIFY(tabs.selectTab(int(LabelTab::Shortcuts)));
     click(shortcuts, ShortcutsPage::UseShortcut2);
     session.service.queueFile(shortcutFile);
     click(shortcuts, ShortcutsPage::ConfigFileButton);
@@ -101,8 +94,8 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
 
     if (mode != "Quill") {
         choose(*session.window, W::ModuleMode, mode);
-        QVERIFY(!tabs.isTabUsable(kShortcutsTab));
-        QVERIFY(tabs.isTabUsable(kRegionsTab));
+        QVERIFY(!tabs.isTabUsable(int(LabelTab::Shortcuts)));
+        QVERIFY(tabs.isTabUsable(int(LabelTab::Regions)));
     }
 
     // The path typed into the path box, the taskbar text left out, then "Save And Add More".
