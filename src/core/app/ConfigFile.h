@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SafetyCopy.h"
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -82,8 +84,12 @@ ReadResult readConfigFile(const std::string& path, const SaveOptions& options = 
 SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& options = {});
 
 // Does the same for every file that an interrupted save left lines of, for a program starting up,
-// so that no file stays half-written until it is saved again. Files that another save is writing
-// at this moment are left to it. Returns the messages of the files that could not be put back.
-std::vector<std::string> restoreInterruptedSaves();
+// so that no file stays half-written until it is saved again: a file still as that save left it
+// gets its lines back; the copy of a file changed since, deleted or replaced is set aside instead.
+// Files that another save is writing at this moment are left to it. Says what was done, copy by copy.
+std::vector<LeftCopy> restoreInterruptedSaves();
+
+// Plain words for a problem with a file, never the system's text alone.
+std::string plainWords(const platform::FileError& error);
 
 } // namespace corvid

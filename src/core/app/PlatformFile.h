@@ -84,6 +84,8 @@ public:
 
     // Opens an existing file for reading and writing, or for reading only.
     FileError openExisting(const std::string& path, bool forWriting);
+    // The same, but refuses (problem LinkLoop) a symbolic link or other redirection in the file's place.
+    FileError openExistingNoLinks(const std::string& path, bool forWriting);
     // Creates a file that must not exist yet, with the permission bits `mode` (less the user's mask).
     FileError createNew(const std::string& path, std::uint32_t mode);
     void close();

@@ -262,6 +262,14 @@ FileError File::openExisting(const std::string& path, bool forWriting) {
     return handle_ < 0 ? lastError() : FileError{};
 }
 
+FileError File::openExistingNoLinks(const std::string& path, bool forWriting) {
+    close();
+    handle_ = ::open(path.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+    position_ = 0;
+    writtenSinceFlush_ = 0;
+    return handle_ < 0 ? lastError() : FileError{};
+}
+
 FileError File::createNew(const std::string& path, std::uint32_t mode) {
     close();
     handle_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, mode);

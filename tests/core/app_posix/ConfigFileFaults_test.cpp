@@ -239,7 +239,10 @@ TEST_F(ConfigFileFaultsTest, InterruptedSaveInPlaceIsPutBack) {
         ASSERT_EQ(readFile(path), "a\r\nb");
 
         if (atStart) {
-            EXPECT_EQ(restoreInterruptedSaves(), std::vector<std::string>{});
+            const std::vector<LeftCopy> report = restoreInterruptedSaves();
+            ASSERT_EQ(statesOf(report), std::vector<LeftCopyState>{LeftCopyState::PutBack});
+            EXPECT_EQ(report[0].file, path);
+            EXPECT_NE(report[0].message().find("have been put back"), std::string::npos) << report[0].message();
             EXPECT_EQ(readFile(path), "a\nb\n");
         } else {
             const SaveResult result = appendToConfigFile(path, "y\r\n");
@@ -316,7 +319,8 @@ TEST_F(ConfigFileFaultsTest, KilledSaveLeavesOldOrNewContents) {
                 const SaveResult restored = restoreInterruptedSave(path);
                 ASSERT_TRUE(restored.ok) << restored.error;
             } else {
-                ASSERT_EQ(restoreInterruptedSaves(), std::vector<std::string>{});
+                for (const LeftCopy& report : restoreInterruptedSaves())
+                    ASSERT_EQ(report.state, LeftCopyState::PutBack) << report.message();
             }
             const auto after = readFile(path);
             ASSERT_TRUE(after == oldContents || after == newContents) << "round " << round;
