@@ -135,7 +135,8 @@ FileError syncFolder(const std::string& folder);
 
 // The user's own cache folder, or empty when there is none.
 std::string userCacheFolder();
-// Makes `folder` (and its parent, if missing) and checks that it belongs to the user alone.
+// Makes `folder` (and its parent, if missing) and checks that it belongs to the user alone and that
+// no one else can put another folder in its place or in the place of a folder above it.
 FileError ensurePrivateFolder(const std::string& folder);
 bool fileExists(const std::string& path);
 // The names of the entries in `folder`.

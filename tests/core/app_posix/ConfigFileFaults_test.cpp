@@ -162,6 +162,18 @@ TEST_F(ConfigFileFaultsTest, RefusedSavesChangeNothingAndNameTheFile) {
          },
          "shared.rc", [this] { return ::setenv("XDG_CACHE_HOME", pathOf("cache").c_str(), 1) == 0; },
          "is not yours alone"},
+        // Nor where another user could put another folder in its place: its own is private, the
+        // one above it open to all.
+        {"a cache folder below a folder that others may write to",
+         [&lines](ConfigFileFaultsTest& t) {
+             t.writeFile(t.pathOf("shared.rc"), lines);
+             ::link(t.pathOf("shared.rc").c_str(), t.pathOf("second.rc").c_str());
+             ::mkdir(t.pathOf("open").c_str(), 0777);
+             ::chmod(t.pathOf("open").c_str(), 0777);
+             ::mkdir(t.pathOf("open/cache").c_str(), 0700);
+         },
+         "shared.rc", [this] { return ::setenv("XDG_CACHE_HOME", pathOf("open/cache").c_str(), 1) == 0; },
+         "is not yours alone"},
         {"a name too long for the file system", nothing, tooLongName.c_str(), {}, "too long"},
     };
 

@@ -270,5 +270,27 @@ TEST_F(LeftCopyTest, CopiesAreListedSetAsideAndRemoved) {
     EXPECT_EQ(leftCopies().size(), 0u);
 }
 
+// A copy in a cache folder that someone else could have put there (a folder above it open to all)
+// is never put back, and no save writes in place behind such a folder.
+TEST_F(LeftCopyTest, CopyBelowAFolderOthersMayWriteToIsNeverPutBack) {
+    const std::string path = pathOf("shared.rc");
+    freshFile(*this, path);
+    leaveCopy(path);
+    overwrite(path, 0, "a\r\nb");
+    // The folder of the test is open to all.
+    ASSERT_EQ(::mkdir(pathOf("cache").c_str(), 0700), 0);
+    ASSERT_EQ(::rename((cache_ + "/QuillCFG").c_str(), pathOf("cache/QuillCFG").c_str()), 0);
+    setVariable(kCacheVariable, pathOf("cache"));
+
+    EXPECT_EQ(statesOf(restoreInterruptedSaves()), std::vector<LeftCopyState>{});
+    EXPECT_EQ(leftCopies().size(), 0u);
+    EXPECT_EQ(readFile(path), "a\r\nb");
+    const SaveResult result = appendToConfigFile(path, "y\r\n");
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(contains(result.error, "\"" + pathOf("cache/QuillCFG") + "\" or a folder above it is not yours alone"))
+        << result.error;
+    EXPECT_EQ(readFile(path), "a\r\nb");
+}
+
 } // namespace
 } // namespace corvid::testing
