@@ -343,6 +343,23 @@ private:
     const Clock::time_point lockDeadline_;
 };
 
+// Whether the first `size` bytes of `file` hold a NUL byte, which no line of a configuration file
+// holds: the file is an image, a program or another binary file picked by mistake.
+FileError holdsNul(File& file, std::uint64_t size, bool& found) {
+    found = false;
+    if (FileError error = file.seek(0)) return error;
+    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(size, kChunkSize)));
+    for (std::uint64_t done = 0; done < size && !found;) {
+        std::size_t got = 0;
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - done));
+        if (FileError error = file.read(chunk.data(), wanted, got)) return error;
+        if (got == 0) break;
+        found = std::memchr(chunk.data(), '\0', got) != nullptr;
+        done += got;
+    }
+    return {};
+}
+
 // Opens and locks the existing file at `target`, and puts back what an interrupted save left.
 // Step Again: the name no longer leads to the file that was opened.
 Outcome openLocked(const std::string& path, const std::string& target, Clock::time_point lockDeadline, File& file,
@@ -413,6 +430,11 @@ Outcome Save::run() {
     if (Outcome opened = openLocked(path_, target_, lockDeadline_, file, before);
         opened.step != Step::Done || !opened.result.ok)
         return opened;
+    bool binary = false;
+    if (FileError error = holdsNul(file, before.size, binary)) return done(fail(wordsFor(error)));
+    if (binary)
+        return done(fail("it holds NUL bytes, which no configuration file holds, so it is not one (it may be an "
+                         "image or a program picked by mistake); nothing was written"));
 
     // A new file cannot take the place of a file with other names or of a mounted file.
     if (before.linkCount <= 1 && !before.mountRoot) {
