@@ -646,13 +646,14 @@ private slots:
         QCOMPARE(control<QLineEdit>(1002)->text(), file);
     }
 
-    // A path pasted with a control character in it names no file the user can see: the save is
-    // refused with a message that shows the character, and nothing is written. A pasted line break
-    // becomes a space in the box, like in every one-line box.
+    // A path pasted with a control character in it names no file the user can see: the box keeps
+    // it exactly, the save is refused with a message that shows the character, and nothing is
+    // written.
     void pathWithControlCharacters_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::newRow("tab") << QStringLiteral("a\tb.rc") << QStringLiteral("a\\tb.rc");
+        QTest::newRow("line break") << QStringLiteral("two\nlines.rc") << QStringLiteral("two\\nlines.rc");
         QTest::newRow("NUL before the tail")
             << QString::fromLatin1("nul.rc\0tail", 11) << QStringLiteral("nul.rc\\0tail");
         QTest::newRow("escape") << QStringLiteral("x\x1b.rc") << QStringLiteral("x\\x1b.rc");
@@ -663,6 +664,7 @@ private slots:
         QApplication::clipboard()->setText(dir->path() + "/" + pasted);
         control(1002)->setFocus();
         QTest::keyClick(control(1002), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(control<QLineEdit>(1002)->text(), dir->path() + "/" + pasted);
         script->queueMessage();
         click(3);
         const auto& message = script->shown().last();
@@ -672,11 +674,36 @@ private slots:
                  qPrintable(message.text));
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(!closed());
+    }
 
-        control<QLineEdit>(1002)->clear();
-        QApplication::clipboard()->setText(dir->path() + "/two\nlines.rc");
-        QTest::keyClick(control(1002), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(control<QLineEdit>(1002)->text(), dir->path() + "/two lines.rc");
+    // A file whose name holds a line break, picked with "Search" (or by the save that asks for a
+    // file): the box shows exactly the chosen name, and the save refuses it instead of saving into
+    // another file.
+    void chosenPathWithLineBreakIsRefused() {
+        const QString chosen = dir->path() + "/two\nlines.rc";
+        script->queueFile(chosen);
+        click(1001);
+        QCOMPARE(control<QLineEdit>(1002)->text(), chosen);
+        for (int button : {3, 1}) {
+            script->queueMessage();
+            click(button);
+            const auto& message = script->shown().last();
+            QCOMPARE(message.kind, ScriptedDialogService::Kind::Message);
+            QVERIFY2(message.text.startsWith("The path of the configuration file holds a control character"),
+                     qPrintable(message.text));
+            QVERIFY2(message.text.contains(dir->path() + "/two\\nlines.rc"), qPrintable(message.text));
+            QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                     QStringList());
+            QVERIFY(!closed());
+            QCOMPARE(control<QLineEdit>(1002)->text(), chosen);
+        }
+        freshWindow();
+        script->queueFile(chosen);
+        script->queueMessage();
+        click(3);
+        QVERIFY2(script->shown().last().text.startsWith("The path of the configuration file holds a control"),
+                 qPrintable(script->shown().last().text));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     }
 
     // The chooser's file is used by the save that asked for it.
