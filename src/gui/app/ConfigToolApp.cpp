@@ -20,8 +20,8 @@ namespace {
 std::string programName;
 QtMessageHandler defaultMessageHandler = nullptr;
 
-// Tells what became of the copies that interrupted saves left, in one message, and offers to
-// remove those whose file was deleted or replaced.
+} // namespace
+
 void reportLeftCopies(QWidget* window, const std::vector<LeftCopy>& copies) {
     if (copies.empty()) return;
     std::string text;
@@ -46,6 +46,8 @@ void reportLeftCopies(QWidget* window, const std::vector<LeftCopy>& copies) {
                               QString(), MessageIcon::Warning);
     }
 }
+
+namespace {
 
 void reportNoDisplay() {
     std::fprintf(stderr,
