@@ -598,13 +598,14 @@ private slots:
         QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), file);
     }
 
-    // A path pasted with a control character in it names no file the user can see: the save is
-    // refused with a message that shows the character, and nothing is written. A pasted line break
-    // becomes a space in the box, like in every one-line box.
+    // A path pasted with a control character in it names no file the user can see: the box keeps
+    // it exactly, the save is refused with a message that shows the character, and nothing is
+    // written.
     void pathWithControlCharacters_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::newRow("tab") << QStringLiteral("a\tb.rc") << QStringLiteral("a\\tb.rc");
+        QTest::newRow("line break") << QStringLiteral("two\nlines.rc") << QStringLiteral("two\\nlines.rc");
         QTest::newRow("NUL before the tail")
             << QString::fromLatin1("nul.rc\0tail", 11) << QStringLiteral("nul.rc\\0tail");
         QTest::newRow("escape") << QStringLiteral("x\x1b.rc") << QStringLiteral("x\\x1b.rc");
@@ -615,6 +616,7 @@ private slots:
         QApplication::clipboard()->setText(s->dir.path() + "/" + pasted);
         control(W::ConfigPath)->setFocus();
         QTest::keyClick(control(W::ConfigPath), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), s->dir.path() + "/" + pasted);
         s->service.queueMessage();
         s->click(W::SaveAndAddMore);
         const auto& message = s->service.shown().last();
@@ -624,11 +626,38 @@ private slots:
                  qPrintable(message.text));
         QCOMPARE(QDir(s->dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(!s->closed());
+    }
 
-        control<QLineEdit>(W::ConfigPath)->clear();
-        QApplication::clipboard()->setText(s->dir.path() + "/two\nlines.rc");
-        QTest::keyClick(control(W::ConfigPath), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), s->dir.path() + "/two lines.rc");
+    // A file whose name holds a line break, picked with "Search" (or by the save that asks for a
+    // file): the box shows exactly the chosen name, and the save refuses it instead of saving into
+    // another file.
+    void chosenPathWithLineBreakIsRefused() {
+        const QString chosen = s->dir.path() + "/two\nlines.rc";
+        const auto nothingWritten = [&] {
+            return QDir(s->dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty();
+        };
+        s->service.queueFile(chosen);
+        s->click(W::Search);
+        QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), chosen);
+        for (int button : {int(W::SaveAndAddMore), int(W::SaveAndClose)}) {
+            s->service.queueMessage();
+            s->click(button);
+            const auto& message = s->lastShown();
+            QCOMPARE(message.kind, ScriptedDialogService::Kind::Message);
+            QVERIFY2(message.text.startsWith("The path of the configuration file holds a control character"),
+                     qPrintable(message.text));
+            QVERIFY2(message.text.contains(s->dir.path() + "/two\\nlines.rc"), qPrintable(message.text));
+            QVERIFY(nothingWritten());
+            QVERIFY(!s->closed());
+            QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), chosen);
+        }
+        s->freshWindow();
+        s->service.queueFile(chosen);
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
+        QVERIFY2(s->lastShown().text.startsWith("The path of the configuration file holds a control"),
+                 qPrintable(s->lastShown().text));
+        QVERIFY(nothingWritten());
     }
 
     // The chooser's file is used by the save that asked for it.

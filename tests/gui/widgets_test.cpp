@@ -188,6 +188,7 @@ private slots:
     void pasteWithoutTextDoesNothing();
     void platformChoosersStartPlainAndHandBackTheFamily();
     void oneLineBoxesHoldNoLineBreak();
+    void boxesDropNul();
     void flagsAndRadioGroups();
     void enterAndEscapeStayInsideThePage();
     void tabControlShowsOnlyTheFirstPage();
@@ -516,6 +517,34 @@ void WidgetsTest::oneLineBoxesHoldNoLineBreak() {
     QCOMPARE(page.control<QLineEdit>(1048)->text(), QStringLiteral("AB CD"));
     page.updateRecord();
     QCOMPARE(page.record.hueColor, std::string("AB CD"));
+}
+
+void WidgetsTest::boxesDropNul() {
+    // A NUL, pasted or put in by the program, would end the configuration line for the modules that
+    // read it: every box drops it, and a one-line box still turns a line break into a space.
+    const QString withNul = QString::fromLatin1("a\0b\nc\0", 7);
+    SamplePage page;
+    QApplication::clipboard()->setText(withNul);
+    for (const int id : {1006, 1048, 1040, 1123}) {
+        QWidget* box = page.control<QWidget>(id);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    page.updateRecord();
+    QCOMPARE(page.record.name, std::string("ab c"));
+    QCOMPARE(page.record.hueColor, std::string("AB C"));
+    QCOMPARE(page.record.autoHeightMode, std::string("ab c"));
+    QCOMPARE(page.record.regionList, std::string("ab\r\nc"));
+
+    page.record.name = std::string("x\0y", 3);
+    page.record.autoHeightMode = std::string("\0z", 2);
+    page.record.regionList = std::string("p\0\r\nq", 5);
+    page.updateControls();
+    page.updateRecord();
+    QCOMPARE(page.record.name, std::string("xy"));
+    QCOMPARE(page.record.autoHeightMode, std::string("z"));
+    QCOMPARE(page.record.regionList, std::string("p\r\nq"));
 }
 
 void WidgetsTest::flagsAndRadioGroups() {

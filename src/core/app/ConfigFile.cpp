@@ -277,9 +277,8 @@ public:
 
     FileError write(File& out, File*) override {
         const std::string_view rest = std::string_view(*contents_).substr(unchanged_);
-        if (FileError error = out.write(rest.data(), rest.size())) return error;
-        // A shorter text leaves no old bytes behind it.
-        return out.truncate(contents_->size());
+        // A shorter text leaves no old bytes behind it: the file is cut to its new length after.
+        return out.write(rest.data(), rest.size());
     }
 
 private:
@@ -344,6 +343,23 @@ private:
     const Clock::time_point lockDeadline_;
 };
 
+// Whether the first `size` bytes of `file` hold a NUL byte, which no line of a configuration file
+// holds: the file is an image, a program or another binary file picked by mistake.
+FileError holdsNul(File& file, std::uint64_t size, bool& found) {
+    found = false;
+    if (FileError error = file.seek(0)) return error;
+    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(size, kChunkSize)));
+    for (std::uint64_t done = 0; done < size && !found;) {
+        std::size_t got = 0;
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - done));
+        if (FileError error = file.read(chunk.data(), wanted, got)) return error;
+        if (got == 0) break;
+        found = std::memchr(chunk.data(), '\0', got) != nullptr;
+        done += got;
+    }
+    return {};
+}
+
 // Opens and locks the existing file at `target`, and puts back what an interrupted save left.
 // Step Again: the name no longer leads to the file that was opened.
 Outcome openLocked(const std::string& path, const std::string& target, Clock::time_point lockDeadline, File& file,
@@ -365,11 +381,28 @@ Outcome openLocked(const std::string& path, const std::string& target, Clock::ti
     FileFacts named{};
     if (platform::factsOfPath(target, named) || named.device != facts.device || named.inode != facts.inode)
         return {Step::Again, {}};
-    std::string copyPath;
-    if (FileError error = restoreLeftCopy(file, facts, target, copyPath))
-        return done(failure(path, "an earlier save of it was interrupted, and the copy of its lines kept in " +
-                                      quoted(copyPath) + " could not be put back (" + wordsFor(error) +
-                                      "); the copy is left where it is"));
+    const LeftCopy left = restoreLeftCopy(file, facts, target);
+    const std::string interrupted = "an earlier save of it was interrupted";
+    switch (left.state) {
+    case LeftCopyState::None:
+    case LeftCopyState::PutBack:
+        break;
+    case LeftCopyState::FileChanged:
+        return done(failure(path, interrupted +
+                                      ", and it has been changed since (by another program or by hand), "
+                                      "so the lines it held before that save were not put back over the "
+                                      "newer ones and nothing was saved; those lines are kept in " +
+                                      quoted(left.copyPath) + ". Save again to save into the file as it is now"));
+    case LeftCopyState::Damaged:
+        return done(failure(path, interrupted +
+                                      ", and the copy of its lines that save kept is incomplete or "
+                                      "damaged, so it could not be put back and nothing was saved; the "
+                                      "copy is kept in " +
+                                      quoted(left.copyPath) + ". Check the file, then save again"));
+    default:
+        return done(failure(path, interrupted + ", and the copy of its lines kept in " + quoted(left.copyPath) +
+                                      " could not be put back (" + left.reason + "); the copy is left where it is"));
+    }
     if (FileError error = file.facts(facts)) return done(failure(path, wordsFor(error)));
     return {Step::Done, {}};
 }
@@ -397,6 +430,11 @@ Outcome Save::run() {
     if (Outcome opened = openLocked(path_, target_, lockDeadline_, file, before);
         opened.step != Step::Done || !opened.result.ok)
         return opened;
+    bool binary = false;
+    if (FileError error = holdsNul(file, before.size, binary)) return done(fail(wordsFor(error)));
+    if (binary)
+        return done(fail("it holds NUL bytes, which no configuration file holds, so it is not one (it may be an "
+                         "image or a program picked by mistake); nothing was written"));
 
     // A new file cannot take the place of a file with other names or of a mounted file.
     if (before.linkCount <= 1 && !before.mountRoot) {
@@ -510,8 +548,10 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
     if (change_.declined()) return declined();
     const std::uint64_t unchanged = std::min(change_.unchanged(), before.size);
 
+    // The new bytes go into the safety copy first, made from the old ones still in the file.
+    const auto newBytes = [&](File& out) { return change_.write(out, unchanged < before.size ? &file : nullptr); };
     SafetyCopy copy;
-    if (FileError error = copy.make(file, before, target_, unchanged)) {
+    if (FileError error = copy.make(file, before, target_, unchanged, newBytes)) {
         if (!unchangedSince(file, target_, before)) return {Step::Changed, {}};
         return done(fail("it can only be changed where it is, and the safety copy of its lines that this needs "
                          "could not be made in your cache folder (" +
@@ -524,12 +564,7 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
     }
 
     // From here on the file changes; any failure puts the copy back.
-    FileError error = file.seek(unchanged);
-    const bool oldRest = unchanged < before.size;
-    if (!error && oldRest) error = copy.rewindData(unchanged);
-    if (!error) error = change_.write(file, oldRest ? &copy.data() : nullptr);
-    if (!error) error = file.sync();
-    if (error) {
+    if (FileError error = copy.writeInto(file)) {
         if (copy.putBack(file)) {
             return done(fail(wordsFor(error) + "; its previous lines are kept in " + quoted(copy.path()) +
                              " and are put back the next time it is saved"));
@@ -629,17 +664,12 @@ SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& op
     }
 }
 
-std::vector<std::string> restoreInterruptedSaves() {
-    std::vector<std::string> problems;
-    SaveOptions options;
-    options.lockWait = std::chrono::milliseconds(0);
-    for (const std::string& path : filesWithLeftCopies()) {
-        const SaveResult result = restoreInterruptedSave(path, options);
-        // A save that holds the lock is alive and removes or puts back its own copy.
-        if (!result.ok && result.error != failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}})).error)
-            problems.push_back(result.error);
-    }
-    return problems;
+std::vector<LeftCopy> restoreInterruptedSaves() {
+    return restoreLeftCopies();
+}
+
+std::string plainWords(const FileError& error) {
+    return wordsFor(error);
 }
 
 } // namespace corvid

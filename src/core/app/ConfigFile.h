@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SafetyCopy.h"
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -46,7 +48,10 @@ struct SaveOptions {
 // file, a folder the user may not write to, an owner or attribute the user may not give), the file
 // is written in place instead: a copy of the part that changes is kept in the user's cache folder
 // until the new contents are on disk, put back on failure, and put back by the next save of the
-// file if this one never ended. Either way a failure or a crash leaves the old or the new contents.
+// file if this one never ended and the file is still as it left it (a file changed since keeps its
+// newer lines; that save then writes nothing and says where the copy is). Either way a failure or
+// a crash leaves the old or the new contents. A file that holds NUL bytes is no configuration
+// file: saving into it is refused.
 SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText, const SaveOptions& options = {});
 
 // What a replace makes of the file: given its present contents, byte for byte (empty for a file that
@@ -77,13 +82,18 @@ struct ReadResult {
 ReadResult readConfigFile(const std::string& path, const SaveOptions& options = {});
 
 // Puts back the lines of `path` that a save interrupted while writing in place (the program
-// killed, the machine stopped) left in the cache folder, if there are any. Every save of the file
-// does this first.
+// killed, the machine stopped) left in the cache folder, if there are any and the file is still as
+// that save left it; otherwise the copy is set aside and the result says where. Every save of the
+// file does this first.
 SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& options = {});
 
 // Does the same for every file that an interrupted save left lines of, for a program starting up,
-// so that no file stays half-written until it is saved again. Files that another save is writing
-// at this moment are left to it. Returns the messages of the files that could not be put back.
-std::vector<std::string> restoreInterruptedSaves();
+// so that no file stays half-written until it is saved again: a file still as that save left it
+// gets its lines back; the copy of a file changed since, deleted or replaced is set aside instead.
+// Files that another save is writing at this moment are left to it. Says what was done, copy by copy.
+std::vector<LeftCopy> restoreInterruptedSaves();
+
+// Plain words for a problem with a file, never the system's text alone.
+std::string plainWords(const platform::FileError& error);
 
 } // namespace corvid

@@ -84,6 +84,8 @@ public:
 
     // Opens an existing file for reading and writing, or for reading only.
     FileError openExisting(const std::string& path, bool forWriting);
+    // The same, but refuses (problem LinkLoop) a symbolic link or other redirection in the file's place.
+    FileError openExistingNoLinks(const std::string& path, bool forWriting);
     // Creates a file that must not exist yet, with the permission bits `mode` (less the user's mask).
     FileError createNew(const std::string& path, std::uint32_t mode);
     void close();
@@ -133,7 +135,8 @@ FileError syncFolder(const std::string& folder);
 
 // The user's own cache folder, or empty when there is none.
 std::string userCacheFolder();
-// Makes `folder` (and its parent, if missing) and checks that it belongs to the user alone.
+// Makes `folder` (and its parent, if missing) and checks that it belongs to the user alone and that
+// no one else can put another folder in its place or in the place of a folder above it.
 FileError ensurePrivateFolder(const std::string& folder);
 bool fileExists(const std::string& path);
 // The names of the entries in `folder`.

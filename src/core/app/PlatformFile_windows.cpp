@@ -361,6 +361,25 @@ FileError File::openExisting(const std::string& path, bool forWriting) {
     return {};
 }
 
+FileError File::openExistingNoLinks(const std::string& path, bool forWriting) {
+    close();
+    position_ = 0;
+    writtenSinceFlush_ = 0;
+    std::wstring wide;
+    if (!wideOf(path, wide)) return notUtf8();
+    // The link itself is opened, and then refused.
+    const HANDLE handle = openShared(wide, forWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+    if (handle == INVALID_HANDLE_VALUE) return lastError();
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(handle, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        ::CloseHandle(handle);
+        return FileError{FileProblem::LinkLoop, 0, {}};
+    }
+    handle_ = valueOf(handle);
+    return {};
+}
+
 FileError File::createNew(const std::string& path, std::uint32_t) {
     // A new file takes the access rights its folder hands down, as every new file there does.
     close();

@@ -59,6 +59,8 @@ QWidget* makeCombo(QWidget* dialog, const ControlSpec& row, const DialogUnits& u
                    const QFont& font) {
     auto* combo = new QComboBox(dialog);
     combo->setEditable(row.kind == ControlKind::ComboEdit);
+    // Its edit part is a one-line box like any other.
+    if (combo->isEditable()) keepOneLine(combo->lineEdit(), false);
     combo->setInsertPolicy(QComboBox::NoInsert);
     // The edit part keeps exactly what is typed: no entry is completed into it while typing.
     if (combo->isEditable()) combo->setCompleter(nullptr);

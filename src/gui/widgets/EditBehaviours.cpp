@@ -51,9 +51,12 @@ protected:
 
 // A one-line box never holds a line break: line breaks in pasted text or in text put in by the
 // program become single spaces, as the box shows them, so that what the box shows is what is
-// written (one value, one configuration line). In a capitals box every letter also becomes a
-// capital, typed or put in by the program. The cursor stays where it was.
+// written (one value, one configuration line). A NUL, which would end the line for the modules
+// that read it, is dropped. In a capitals box every letter also becomes a capital, typed or put in
+// by the program. The cursor stays where it was. A box that holds a file name (the property
+// "corvidExactText" set) keeps its text exactly: changed, it would name another file.
 QString oneLineText(QString text, bool uppercase) {
+    text.remove(QChar(u'\0'));
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
@@ -72,7 +75,8 @@ protected:
     }
     void insertFromMimeData(const QMimeData* source) override {
         if (source == nullptr || !source->hasText()) return;
-        const QString text = source->text();
+        // A NUL would end the line for the modules that read it.
+        const QString text = source->text().remove(QChar(u'\0'));
         if (text.isEmpty()) return;
         textCursor().insertText(text);
         ensureCursorVisible();
@@ -113,6 +117,7 @@ void acceptDigitsOnly(QLineEdit* edit) {
 
 void keepOneLine(QLineEdit* edit, bool uppercase) {
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, uppercase](const QString& text) {
+        if (edit->property("corvidExactText").toBool()) return;
         const QString kept = oneLineText(text, uppercase);
         if (kept == text) return;
         const int cursor = edit->cursorPosition();
