@@ -288,14 +288,22 @@ private:
     std::size_t unchanged_ = 0;
 };
 
+// Whether the name `path` still leads, through the same symbolic links, to `target` and on to the
+// file described by `facts`. Another program may swap a link in (or out) at any moment; the save
+// then starts again from the name.
+bool stillNamed(const std::string& path, const std::string& target, const FileFacts& facts) {
+    std::string now;
+    FileFacts named{};
+    if (platform::resolveLinks(path, now) || now != target || platform::factsOfPath(target, named)) return false;
+    return named.device == facts.device && named.inode == facts.inode;
+}
+
 // Whether `file` still holds what was read: its name still leads to it, and its size and times are
 // those it had then.
-bool unchangedSince(const File& file, const std::string& target, const FileFacts& before) {
+bool unchangedSince(const File& file, const std::string& path, const std::string& target, const FileFacts& before) {
     FileFacts now{};
-    FileFacts named{};
-    if (file.facts(now) || platform::factsOfPath(target, named)) return false;
-    return named.device == before.device && named.inode == before.inode && now.size == before.size &&
-           now.modifiedNs == before.modifiedNs && now.changedNs == before.changedNs;
+    if (file.facts(now) || !stillNamed(path, target, before)) return false;
+    return now.size == before.size && now.modifiedNs == before.modifiedNs && now.changedNs == before.changedNs;
 }
 
 // One try at saving; it may end in wanting another: Again when the file changed hands while the
@@ -361,10 +369,9 @@ Outcome openLocked(const std::string& path, const std::string& target, Clock::ti
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(lockDeadline - Clock::now());
     if (FileError error = file.lockExclusive(std::max(wait, std::chrono::milliseconds(0))))
         return done(failure(path, wordsFor(error)));
-    // A save that ended while this one waited for the lock may have put a new file in its place.
-    FileFacts named{};
-    if (platform::factsOfPath(target, named) || named.device != facts.device || named.inode != facts.inode)
-        return {Step::Again, {}};
+    // A save that ended while this one waited for the lock may have put a new file in its place, or
+    // another program a symbolic link.
+    if (!stillNamed(path, target, facts)) return {Step::Again, {}};
     std::string copyPath;
     if (FileError error = restoreLeftCopy(file, facts, target, copyPath))
         return done(failure(path, "an earlier save of it was interrupted, and the copy of its lines kept in " +
@@ -487,7 +494,7 @@ Outcome Save::replaceByNewFile(File& file, const FileFacts& before) {
     if (FileError error = temporary.sync()) return giveUp(error);
 
     beforeReplacing();
-    if (!unchangedSince(file, target_, before)) {
+    if (!unchangedSince(file, path_, target_, before)) {
         drop();
         return {Step::Changed, {}};
     }
@@ -512,13 +519,13 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
 
     SafetyCopy copy;
     if (FileError error = copy.make(file, before, target_, unchanged)) {
-        if (!unchangedSince(file, target_, before)) return {Step::Changed, {}};
+        if (!unchangedSince(file, path_, target_, before)) return {Step::Changed, {}};
         return done(fail("it can only be changed where it is, and the safety copy of its lines that this needs "
                          "could not be made in your cache folder (" +
                          wordsFor(error) + ")"));
     }
     beforeReplacing();
-    if (!unchangedSince(file, target_, before)) {
+    if (!unchangedSince(file, path_, target_, before)) {
         copy.discard();
         return {Step::Changed, {}};
     }
@@ -553,10 +560,12 @@ SaveResult saveChange(const std::string& path, ContentsChange& change, const Sav
                       const char* nothingDone) {
     // A file-size limit reached while writing fails the write instead of ending the program.
     platform::ignoreFileSizeLimitSignal();
-    std::string target;
-    if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
     const Clock::time_point lockDeadline = Clock::now() + options.lockWait;
     for (int changes = 0;;) {
+        // The name is followed anew on every try: a symbolic link swapped in meanwhile stays a link,
+        // and the file it leads to now is the one saved.
+        std::string target;
+        if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
         Outcome outcome = Save(path, target, change, options, lockDeadline).run();
         if (outcome.step == Step::Done) return outcome.result;
         if (outcome.step == Step::Changed && ++changes == kMaxAttempts)
@@ -616,10 +625,10 @@ ReadResult readConfigFile(const std::string& path, const SaveOptions& options) {
 }
 
 SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& options) {
-    std::string target;
-    if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
     const Clock::time_point lockDeadline = Clock::now() + options.lockWait;
     for (;;) {
+        std::string target;
+        if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
         if (!platform::fileExists(target)) return {};
         File file;
         FileFacts facts{};

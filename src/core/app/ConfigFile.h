@@ -34,7 +34,9 @@ struct SaveOptions {
 // The file afterwards holds its previous lines, each followed by CR LF whether or not it had a line
 // end, then the generated text; CR LF and a lone LF both count as a line end and both are written
 // as CR LF. Every other byte is kept as it stands, a CR that ends no line included. A missing file
-// is created. A symbolic link is followed and the file it names is saved.
+// is created. A symbolic link is followed and the file it names is saved; the link stays a link. The
+// name is followed anew each time the save starts again, so a link that another program swaps in
+// meanwhile leads the save to the file it names now, never replaced by a file of its own.
 //
 // Nothing is lost to another writer: the file is locked from reading to replacing (other saves
 // wait), and when another program changed it meanwhile, it is read again and the text appended
