@@ -1,5 +1,6 @@
 #include "app/ConfigFile.h"
 
+#include "app/LeftoverFiles.h"
 #include "app/PathParts.h"
 #include "app/PlatformFile.h"
 #include "app/SafetyCopy.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace corvid {
@@ -23,6 +25,9 @@ using platform::FileProblem;
 constexpr std::size_t kChunkSize = std::size_t{1} << 20;
 // How often a save starts again because another program changed the file meanwhile.
 constexpr int kMaxAttempts = 5;
+// While another program holds the file's lock, the save tries again after this long, and asks in
+// between whether to go on waiting.
+constexpr std::chrono::milliseconds kLockPollStep{20};
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -354,8 +359,32 @@ private:
 
 // Opens and locks the existing file at `target`, and puts back what an interrupted save left.
 // Step Again: the name no longer leads to the file that was opened.
-Outcome openLocked(const std::string& path, const std::string& target, Clock::time_point lockDeadline, File& file,
-                   FileFacts& facts) {
+// Waits for the lock of `file` until `deadline`, trying again in short steps and asking `options`
+// between them whether to go on. A file system without locks leaves the check for changes as the
+// only guard against another writer.
+FileError waitForLock(File& file, const SaveOptions& options, Clock::time_point deadline, bool& cancelled) {
+    cancelled = false;
+    for (;;) {
+        FileError error = file.tryLock();
+        if (!error || error.problem == FileProblem::NotSupported) return {};
+        if (error.problem != FileProblem::Locked || Clock::now() >= deadline) return error;
+        if (options.whileWaiting && !options.whileWaiting()) {
+            cancelled = true;
+            return error;
+        }
+        std::this_thread::sleep_for(std::min<Clock::duration>(kLockPollStep, deadline - Clock::now()));
+    }
+}
+
+SaveResult cancelledWait(const std::string& path) {
+    SaveResult result = failure(path, "another program is keeping it locked, and you stopped waiting for it; nothing "
+                                      "was saved");
+    result.cancelled = true;
+    return result;
+}
+
+Outcome openLocked(const std::string& path, const std::string& target, const SaveOptions& options,
+                   Clock::time_point lockDeadline, File& file, FileFacts& facts) {
     if (FileError error = file.openExisting(target, true)) {
         if (error.problem == FileProblem::NotFound) return {Step::Again, {}};
         if (error.problem == FileProblem::NoPermission) {
@@ -366,9 +395,9 @@ Outcome openLocked(const std::string& path, const std::string& target, Clock::ti
     }
     if (FileError error = file.facts(facts)) return done(failure(path, wordsFor(error)));
     if (!facts.regular) return done(failure(path, "this is not an ordinary file (it may be a device or a pipe)"));
-    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(lockDeadline - Clock::now());
-    if (FileError error = file.lockExclusive(std::max(wait, std::chrono::milliseconds(0))))
-        return done(failure(path, wordsFor(error)));
+    bool cancelled = false;
+    if (FileError error = waitForLock(file, options, lockDeadline, cancelled))
+        return done(cancelled ? cancelledWait(path) : failure(path, wordsFor(error)));
     // A save that ended while this one waited for the lock may have put a new file in its place, or
     // another program a symbolic link.
     if (!stillNamed(path, target, facts)) return {Step::Again, {}};
@@ -401,7 +430,7 @@ Outcome Save::run() {
 
     File file;
     FileFacts before{};
-    if (Outcome opened = openLocked(path_, target_, lockDeadline_, file, before);
+    if (Outcome opened = openLocked(path_, target_, options_, lockDeadline_, file, before);
         opened.step != Step::Done || !opened.result.ok)
         return opened;
 
@@ -432,26 +461,23 @@ Outcome Save::createFile() {
     if (FileError error = change_.read(nullptr, 0, true)) return done(fail(wordsFor(error)));
     if (change_.declined()) return declined();
 
-    File temporary;
-    std::string temporaryName;
-    if (FileError error = platform::createTemporaryFile(folder_, 0666, temporary, temporaryName)) {
+    SaveTemporary temporary;
+    if (FileError error = temporary.create(folder_, 0666)) {
         if (error.problem == FileProblem::NoPermission)
             return done(fail("you have no permission to create files in the folder " + quoted(folder_)));
         return done(fail(wordsFor(error)));
     }
     const auto giveUp = [&](const FileError& error) {
-        temporary.close();
-        (void)platform::removeFile(temporaryName);
+        temporary.drop();
         return done(fail(wordsFor(error)));
     };
-    if (FileError error = change_.write(temporary, nullptr)) return giveUp(error);
-    if (FileError error = temporary.sync()) return giveUp(error);
+    if (FileError error = change_.write(temporary.file(), nullptr)) return giveUp(error);
+    if (FileError error = temporary.file().sync()) return giveUp(error);
     beforeReplacing();
     // Only where no file of that name appeared meanwhile; else save into the one that did.
-    if (FileError error = platform::publishNewFile(temporaryName, target_)) {
+    if (FileError error = platform::publishNewFile(temporary.name(), target_)) {
         if (error.problem != FileProblem::Exists) return giveUp(error);
-        temporary.close();
-        (void)platform::removeFile(temporaryName);
+        temporary.drop();
         return {Step::Again, {}};
     }
     (void)platform::syncFolder(folder_);
@@ -461,44 +487,40 @@ Outcome Save::createFile() {
 Outcome Save::replaceByNewFile(File& file, const FileFacts& before) {
     if (FileError error = change_.read(&file, before.size, true)) return done(fail(wordsFor(error)));
     if (change_.declined()) return declined();
-    File temporary;
-    std::string temporaryName;
-    if (FileError error = platform::createTemporaryFile(folder_, 0600, temporary, temporaryName)) {
+    SaveTemporary temporary;
+    if (FileError error = temporary.create(folder_, 0600)) {
         // A folder the user may not write to: the file itself may still be written.
         if (error.problem == FileProblem::NoPermission || error.problem == FileProblem::ReadOnlyFileSystem)
             return {Step::InPlace, {}};
         return done(fail(wordsFor(error)));
     }
-    const auto drop = [&]() {
-        temporary.close();
-        (void)platform::removeFile(temporaryName);
-    };
+    const auto drop = [&]() { temporary.drop(); };
     const auto giveUp = [&](const FileError& error) {
         drop();
         return done(fail(wordsFor(error)));
     };
     // An owner, group or attribute the user may not give would be lost with the old file.
-    if (temporary.copyAttributesFrom(file)) {
+    if (temporary.file().copyAttributesFrom(file)) {
         drop();
         return {Step::InPlace, {}};
     }
 
     if (FileError error = file.seek(0)) return giveUp(error);
-    if (FileError error = change_.write(temporary, &file)) return giveUp(error);
+    if (FileError error = change_.write(temporary.file(), &file)) return giveUp(error);
     // Writing clears set-id bits and file capabilities: give them again.
-    if (temporary.copyAttributesFrom(file)) {
+    if (temporary.file().copyAttributesFrom(file)) {
         drop();
         return {Step::InPlace, {}};
     }
     // The new contents must be on disk before they take the original's place.
-    if (FileError error = temporary.sync()) return giveUp(error);
+    if (FileError error = temporary.file().sync()) return giveUp(error);
 
     beforeReplacing();
     if (!unchangedSince(file, path_, target_, before)) {
         drop();
         return {Step::Changed, {}};
     }
-    if (FileError error = platform::replaceFile(temporaryName, target_)) {
+    if (FileError error = platform::replaceFile(temporary.name(), target_)) {
         // A mounted file or a protected folder refuses to let the name go to another file.
         if (error.problem == FileProblem::Busy || error.problem == FileProblem::NoPermission) {
             drop();
@@ -566,6 +588,8 @@ SaveResult saveChange(const std::string& path, ContentsChange& change, const Sav
         // and the file it leads to now is the one saved.
         std::string target;
         if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
+        // Temporary files that earlier saves which never ended left beside the file.
+        if (changes == 0) (void)removeLeftoverTemporaries(folderOf(target));
         Outcome outcome = Save(path, target, change, options, lockDeadline).run();
         if (outcome.step == Step::Done) return outcome.result;
         if (outcome.step == Step::Changed && ++changes == kMaxAttempts)
@@ -612,7 +636,13 @@ ReadResult readConfigFile(const std::string& path, const SaveOptions& options) {
         return unreadable(path, wordsFor(error));
     }
     // A save holds the lock while it writes; reading waits for it to end.
-    if (FileError error = file.lockExclusive(options.lockWait)) return unreadable(path, wordsFor(error));
+    bool cancelled = false;
+    if (FileError error = waitForLock(file, options, Clock::now() + options.lockWait, cancelled)) {
+        if (!cancelled) return unreadable(path, wordsFor(error));
+        ReadResult result = unreadable(path, "another program is keeping it locked, and you stopped waiting for it");
+        result.cancelled = true;
+        return result;
+    }
     ReadResult result;
     std::vector<char> chunk(kChunkSize);
     for (;;) {
@@ -632,7 +662,7 @@ SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& op
         if (!platform::fileExists(target)) return {};
         File file;
         FileFacts facts{};
-        Outcome outcome = openLocked(path, target, lockDeadline, file, facts);
+        Outcome outcome = openLocked(path, target, options, lockDeadline, file, facts);
         if (outcome.step == Step::Done) return outcome.result;
         if (Clock::now() >= lockDeadline) return failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}}));
     }
@@ -649,6 +679,10 @@ std::vector<std::string> restoreInterruptedSaves() {
             problems.push_back(result.error);
     }
     return problems;
+}
+
+void removeLeftoverTemporaryFiles() {
+    (void)removeNotedLeftoverTemporaries();
 }
 
 } // namespace corvid

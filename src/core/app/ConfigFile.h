@@ -17,11 +17,17 @@ struct SaveResult {
     // For a replace: the edit refused the file's present contents (what it was to change is no
     // longer there as it was), so nothing was written.
     bool declined = false;
+    // The user stopped waiting for another program's lock, so nothing was written.
+    bool cancelled = false;
 };
 
 struct SaveOptions {
     // How long a save waits while another program holds the file's lock.
     std::chrono::milliseconds lockWait{10000};
+    // Asked every few hundredths of a second while the save waits for that lock, on the thread
+    // that saves: false stops the wait, and the save ends with nothing written (`cancelled`). A
+    // window keeps answering from here and offers a way to stop.
+    std::function<bool()> whileWaiting;
     // Called each time the existing contents have been read, just before the file is replaced or
     // changed; tests use it to play another program writing to the file at that moment.
     std::function<void()> beforeReplacing;
@@ -72,6 +78,8 @@ struct ReadResult {
     bool ok = true;
     std::string contents;
     std::string error;
+    // The user stopped waiting for another program's lock.
+    bool cancelled = false;
 };
 
 // Reads the configuration file at `path` (an 8-bit path in the local encoding), waiting as a save
@@ -87,5 +95,10 @@ SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& op
 // so that no file stays half-written until it is saved again. Files that another save is writing
 // at this moment are left to it. Returns the messages of the files that could not be put back.
 std::vector<std::string> restoreInterruptedSaves();
+
+// Removes the temporary files (".QuillCFG-" and eight letters or digits) that saves killed while
+// writing them left beside the files they saved, for a program starting up; every save removes
+// those beside its own file too. Files of saves at work at this moment are left to them.
+void removeLeftoverTemporaryFiles();
 
 } // namespace corvid

@@ -117,6 +117,8 @@ int ConfigToolApp::run(int argc, char** argv) {
     // cache folder; they go back before anything else happens, and what cannot go back is said.
     for (const std::string& problem : restoreInterruptedSaves())
         dialogs().message(&window, fromFileName(problem), QString(), MessageIcon::Warning);
+    // Temporary files of saves that were killed while writing them go too.
+    removeLeftoverTemporaryFiles();
     window.exec();
     return EXIT_SUCCESS;
 }
