@@ -72,6 +72,27 @@ using ContentsEdit = std::function<std::optional<std::string>(const std::string&
 // edit gives nothing, the result says so (`declined`) and the file is not touched.
 SaveResult replaceInConfigFile(const std::string& path, const ContentsEdit& edit, const SaveOptions& options = {});
 
+// One part of the configuration file to replace: the bytes that were read as `before` (whole
+// lines, the last with its line end unless it ended the file), wherever they stand now as whole
+// lines (the place nearest to line `nearLine`, counted from 1, where they stand more than once),
+// give way to `after`.
+struct PartReplacement {
+    std::string before;
+    std::size_t nearLine = 1;
+    std::string after;
+};
+
+// Replaces the parts of the configuration file at `path`, then adds `appended` after its last line
+// (which gets a CR LF first if it has no line end). Every other byte stays as it stands. When a
+// part is no longer in the file as it was read (or two parts share bytes), nothing is written:
+// the result says so (`declined`), and `missing`, if given, receives the part's index.
+//
+// The save is the one of appendToConfigFile, and like it reads and writes the file in pieces: it
+// holds the parts and a piece of the file about their size, never the whole file.
+SaveResult replacePartsInConfigFile(const std::string& path, const std::vector<PartReplacement>& parts,
+                                    std::string_view appended, const SaveOptions& options = {},
+                                    std::size_t* missing = nullptr);
+
 // The outcome of reading the configuration file: its whole contents, byte for byte, or `error`,
 // which names the file and says in plain words why it could not be read.
 struct ReadResult {

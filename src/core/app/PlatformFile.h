@@ -95,6 +95,8 @@ public:
     FileError tryLock();
 
     FileError seek(std::uint64_t offset);
+    // Where the next read or write begins.
+    std::uint64_t position() const { return position_; }
     // Reads up to `size` bytes at the current position; `got` is 0 at the end of the file.
     FileError read(char* data, std::size_t size, std::size_t& got);
     // Writes all of `data` at the current position; the written part is sent to the disk as it

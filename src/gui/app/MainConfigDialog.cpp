@@ -387,9 +387,13 @@ void MainConfigDialog::saveConfiguration(int closeAfterwards) {
     if (replacements.empty()) {
         result = appendToConfigFile(configPath_, generated);
     } else {
-        result = replaceInConfigFile(configPath_, [&](const std::string& current) {
-            return replaceLoadedBlocks(current, replacements, generated, &missing);
-        });
+        // Each loaded block where it stands now, as it was read; the file is never held whole.
+        std::vector<PartReplacement> parts;
+        for (const BlockReplacement& replacement : replacements)
+            parts.push_back({replacement.loaded->blockText, replacement.loaded->firstLine, replacement.newText});
+        std::size_t missingPart = 0;
+        result = replacePartsInConfigFile(configPath_, parts, generated, {}, &missingPart);
+        if (result.declined) missing = replacements[missingPart].loaded;
     }
     if (!result.ok) {
         // The window stays open with every setting, and the snapshot still holds the label text
