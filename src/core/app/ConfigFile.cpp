@@ -189,7 +189,8 @@ public:
     virtual std::uint64_t unchanged() const = 0;
     // Writes the new contents from unchanged() on into `out`, which stands at that offset; `old`,
     // when there is one, stands at the same offset of the present contents and holds the rest of
-    // them. Afterwards `out` holds exactly the new contents.
+    // them. Afterwards `out` holds the new contents up to its position (the save cuts off what
+    // old bytes may follow).
     virtual FileError write(File& out, File* old) = 0;
 };
 
@@ -269,7 +270,6 @@ public:
             current.resize(done);
         }
         contents_ = edit_(current);
-        oldSize_ = current.size();
         unchanged_ = 0;
         if (contents_ && !whole) {
             const std::size_t common = std::min(current.size(), contents_->size());
@@ -284,16 +284,13 @@ public:
 
     FileError write(File& out, File*) override {
         const std::string_view rest = std::string_view(*contents_).substr(unchanged_);
-        if (FileError error = out.write(rest.data(), rest.size())) return error;
-        // A shorter text leaves no old bytes behind it; a longer one has nothing to cut.
-        return out.position() < oldSize_ ? out.truncate(out.position()) : FileError{};
+        return out.write(rest.data(), rest.size());
     }
 
 private:
     const ContentsEdit& edit_;
     std::optional<std::string> contents_;
     std::size_t unchanged_ = 0;
-    std::uint64_t oldSize_ = 0;
 };
 
 // Replacing parts of the file: each part's old bytes, found where they stand now, give way to its
@@ -363,7 +360,7 @@ public:
             }
             if (FileError error = out.write(appended_.data(), appended_.size())) return error;
         }
-        return out.position() < size_ ? out.truncate(out.position()) : FileError{};
+        return {};
     }
 
 private:
@@ -643,12 +640,9 @@ Outcome Save::replaceByNewFile(File& file, const FileFacts& before) {
     if (FileError error = change_.read(&file, before.size, true)) return done(fail(wordsFor(error)));
     if (change_.declined()) return declined();
     SaveTemporary temporary;
-    if (FileError error = temporary.create(folder_, 0600)) {
-        // A folder the user may not write to: the file itself may still be written.
-        if (error.problem == FileProblem::NoPermission || error.problem == FileProblem::ReadOnlyFileSystem)
-            return {Step::InPlace, {}};
-        return done(fail(wordsFor(error)));
-    }
+    // A folder that takes no new file (the user may not write to it, a file system that refuses
+    // the name): the file itself may still be written, and says so in its own words if it cannot.
+    if (temporary.create(folder_, 0600)) return {Step::InPlace, {}};
     const auto drop = [&]() { temporary.drop(); };
     const auto giveUp = [&](const FileError& error) {
         drop();
@@ -675,13 +669,12 @@ Outcome Save::replaceByNewFile(File& file, const FileFacts& before) {
         drop();
         return {Step::Changed, {}};
     }
-    if (FileError error = platform::replaceFile(temporary.name(), target_)) {
-        // A mounted file or a protected folder refuses to let the name go to another file.
-        if (error.problem == FileProblem::Busy || error.problem == FileProblem::NoPermission) {
-            drop();
-            return {Step::InPlace, {}};
-        }
-        return giveUp(error);
+    if (platform::replaceFile(temporary.name(), target_)) {
+        // A mounted file, a protected folder, or a file system that cannot rename over an open file
+        // (FAT on some systems) refuses to let the name go to another file; the file is as it was,
+        // and is written where it is instead.
+        drop();
+        return {Step::InPlace, {}};
     }
     // Make the rename itself durable; the new contents are already complete either way.
     (void)platform::syncFolder(folder_);
@@ -712,6 +705,8 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
     const bool oldRest = unchanged < before.size;
     if (!error && oldRest) error = copy.rewindData(unchanged);
     if (!error) error = change_.write(file, oldRest ? &copy.data() : nullptr);
+    // Shorter contents leave no old bytes behind them; longer ones have nothing to cut.
+    if (!error && file.position() < before.size) error = file.truncate(file.position());
     if (!error) error = file.sync();
     if (error) {
         if (copy.putBack(file)) {
