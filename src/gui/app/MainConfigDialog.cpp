@@ -21,6 +21,7 @@
 #include "app/AboutDialog.h"
 #include "app/ConfigFile.h"
 #include "app/DialogTemplates.h"
+#include "app/LockWait.h"
 #include "app/ProgramIcon.h"
 #include "app/ShowSettingsDialog.h"
 #include "app/WindowKeys.h"
@@ -48,6 +49,7 @@
 #include "widgets/LocalText.h"
 #include "widgets/PageTabControl.h"
 #include "widgets/Pickers.h"
+#include "widgets/ShownText.h"
 
 // The program icon lives in a resource file of this static library; it has to be registered
 // by name before use.
@@ -378,23 +380,27 @@ void MainConfigDialog::saveConfiguration(int closeAfterwards) {
             generated += corvid::buildTaskbarText(records);
         }
     }
-    if (!confirmSave(labelName, saveLabel_ == 1 && !replaceLabel)) {
+    // The duplicate-name check and the save wait for another program's lock as one.
+    LockWait wait(this, configPath_);
+    if (!confirmSave(labelName, saveLabel_ == 1 && !replaceLabel, wait)) {
         return;
     }
 
     SaveResult result;
     const LoadedBlock* missing = nullptr;
     if (replacements.empty()) {
-        result = appendToConfigFile(configPath_, generated);
+        result = appendToConfigFile(configPath_, generated, wait.options());
     } else {
         // Each loaded block where it stands now, as it was read; the file is never held whole.
         std::vector<PartReplacement> parts;
         for (const BlockReplacement& replacement : replacements)
             parts.push_back({replacement.loaded->blockText, replacement.loaded->firstLine, replacement.newText});
         std::size_t missingPart = 0;
-        result = replacePartsInConfigFile(configPath_, parts, generated, {}, &missingPart);
+        result = replacePartsInConfigFile(configPath_, parts, generated, wait.options(), &missingPart);
         if (result.declined) missing = replacements[missingPart].loaded;
     }
+    // Stopped waiting: the user knows nothing was saved.
+    if (result.cancelled) return;
     if (!result.ok) {
         // The window stays open with every setting, and the snapshot still holds the label text
         // last saved, so leaving afterwards asks about the unsaved changes.
@@ -555,7 +561,9 @@ void MainConfigDialog::loadFromFile() {
             return;
         }
     }
-    const ReadResult read = readConfigFile(configPath_);
+    LockWait wait(this, configPath_);
+    const ReadResult read = readConfigFile(configPath_, wait.options());
+    if (read.cancelled) return;
     if (!read.ok) {
         dialogs().message(this, fromFileName(read.error), QString(), MessageIcon::Critical);
         return;
@@ -727,7 +735,7 @@ bool MainConfigDialog::loadedHere(const std::optional<LoadedBlock>& loaded) cons
     return loaded && loaded->path == configPath_;
 }
 
-bool MainConfigDialog::confirmSave(const std::string& labelName, bool appendsLabel) {
+bool MainConfigDialog::confirmSave(const std::string& labelName, bool appendsLabel, LockWait& wait) {
     // A block with lines that the pages do not give back as they stand.
     for (const std::optional<LoadedBlock>* loaded : {&loadedLabel_, &loadedTaskbar_}) {
         const int saved = loaded == &loadedLabel_ ? saveLabel_ : saveTaskbar_;
@@ -747,7 +755,8 @@ bool MainConfigDialog::confirmSave(const std::string& labelName, bool appendsLab
     if (appendsLabel ? appendedLabels_.count({configPath_, labelName}) != 0 : labelName == loadedLabel_->name) {
         return true;
     }
-    const ReadResult read = readConfigFile(configPath_);
+    const ReadResult read = readConfigFile(configPath_, wait.options());
+    if (read.cancelled) return false;
     // A file that cannot be read holds no name; the save itself reports what is wrong with it.
     if (!read.ok) return true;
     const std::optional<std::size_t> line = findLabelNameLine(read.contents, labelName);
@@ -755,7 +764,7 @@ bool MainConfigDialog::confirmSave(const std::string& labelName, bool appendsLab
     return dialogs().ask(this,
                          QStringLiteral("A label named \"%1\" already stands in line %2 of \"%3\".\n"
                                         "Save another label of that name?")
-                             .arg(fromLocalText(labelName))
+                             .arg(shownLine(labelName))
                              .arg(*line)
                              .arg(fromFileName(configPath_)),
                          QStringLiteral("Label Name In Use"), MessageIcon::Question);

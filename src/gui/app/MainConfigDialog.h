@@ -23,6 +23,7 @@ class LabelMainPage;
 class LabelReferencePage;
 class LabelRegionsPage;
 class LabelTextPage;
+class LockWait;
 class PageTabControl;
 class ShortcutsPage;
 class TaskbarButtonPage;
@@ -111,7 +112,7 @@ private:
     bool loadedHere(const std::optional<LoadedBlock>& loaded) const;
     // The questions before a save: a block that saving rewrites beyond what was changed, a label
     // name that already stands in the file. False when the user declines.
-    bool confirmSave(const std::string& labelName, bool appendsLabel);
+    bool confirmSave(const std::string& labelName, bool appendsLabel, LockWait& wait);
     // Before anything is written or shown: a field about to be written that holds characters the
     // local code page cannot hold is shown and named, with `whatNext` ("Nothing was saved; ...").
     // False then.
