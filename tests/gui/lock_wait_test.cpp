@@ -74,6 +74,13 @@ class LockWaitTest : public QObject {
     void click(int id) { QTest::mouseClick(findDialogControl(window.get(), id), Qt::LeftButton); }
     QString path(const char* name) const { return dir->filePath(QLatin1String(name)); }
     SettingsPage& page(const char* name) const { return *window->findChild<SettingsPage*>(QLatin1String(name)); }
+    // The file "held.rc" holding `contents`, named in the path box.
+    QString heldFile(const std::string& contents) {
+        const QString file = path("held.rc");
+        writeFile(file, contents);
+        test::typeInto(*window, 1002, file);
+        return file;
+    }
 
 private slots:
     void init() {
@@ -102,10 +109,8 @@ private slots:
     // during the wait, the progress message names the file, and cancelling it ends the save with
     // nothing written and no further message.
     void waitIsCancelledAndTheWindowKeepsAnswering() {
-        const QString file = path("held.rc");
         const std::string mine = "; mine\r\n";
-        writeFile(file, mine);
-        test::typeInto(*window, 1002, file);
+        const QString file = heldFile(mine);
         HeldLock lock(file);
         QVERIFY(lock.held());
 
@@ -131,10 +136,8 @@ private slots:
     // The lock is held through the duplicate-name check and let go meanwhile: one progress message
     // for the whole command, and the save then goes through.
     void duplicateCheckAndSaveWaitAsOne() {
-        const QString file = path("held.rc");
         const std::string mine = "; mine\r\n";
-        writeFile(file, mine);
-        test::typeInto(*window, 1002, file);
+        const QString file = heldFile(mine);
         HeldLock lock(file);
         QVERIFY(lock.held());
         script->queueProgress(-1, [&lock](int asked) {
@@ -151,9 +154,7 @@ private slots:
 
     // "Load..." while the lock is held, cancelled: no list and no message.
     void loadWaitIsCancelled() {
-        const QString file = path("held.rc");
-        writeFile(file, "; mine\r\n");
-        test::typeInto(*window, 1002, file);
+        const QString file = heldFile("; mine\r\n");
         HeldLock lock(file);
         QVERIFY(lock.held());
         script->queueProgress(2);
