@@ -98,13 +98,15 @@ FileError SaveTemporary::create(const std::string& folder, std::uint32_t mode) {
         // Held from the start; a save that found the file between its creation and this lock
         // may have taken it for a leftover and removed it: then another one.
         const FileError locked = file_.tryLock();
+        const bool held = !locked || locked.problem == FileProblem::NotSupported;
         FileFacts facts{};
         FileFacts named{};
-        if ((!locked || locked.problem == FileProblem::NotSupported) && !file_.facts(facts) &&
-            !platform::factsOfPath(name_, named) && named.device == facts.device && named.inode == facts.inode)
-            break;
+        const bool stillNamed = !file_.facts(facts) && !platform::factsOfPath(name_, named) &&
+                                named.device == facts.device && named.inode == facts.inode;
+        if (held && stillNamed) break;
         file_.close();
-        if (!locked) (void)platform::removeFile(name_);
+        // Held by a save that is removing it, or no longer under this name: not this one's to remove.
+        if (!held && stillNamed && locked.problem != FileProblem::Locked) (void)platform::removeFile(name_);
         if (attempt == 9) return FileError{FileProblem::Exists, 0, {}};
     }
     // The note is a help for a later start, never a condition of saving.
