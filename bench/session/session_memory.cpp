@@ -5,7 +5,12 @@
 // memory (resident set, and the heap bytes in use) is printed at the start, every so many actions
 // and at the end.
 //
-// session_memory [--actions N] [--seed S] [--every N]; run with QT_QPA_PLATFORM=offscreen.
+// With --real-dialogs 1 the program's own dialogs (file, colour and font choosers, message boxes,
+// the folder picker) are shown and closed again at once instead of answered by the script, to see
+// what they keep once they are gone.
+//
+// session_memory [--actions N] [--seed S] [--every N] [--real-dialogs 1]; run with
+// QT_QPA_PLATFORM=offscreen, or on a display.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +22,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -218,7 +224,9 @@ int main(int argc, char** argv) {
     long actions = 20000;
     long every = 2000;
     unsigned seed = 1;
+    bool realDialogs = false;
     for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--real-dialogs") == 0) realDialogs = std::atol(argv[i + 1]) != 0;
         if (std::strcmp(argv[i], "--actions") == 0) actions = std::atol(argv[i + 1]);
         if (std::strcmp(argv[i], "--every") == 0) every = std::atol(argv[i + 1]);
         if (std::strcmp(argv[i], "--seed") == 0) seed = unsigned(std::atol(argv[i + 1]));
@@ -228,7 +236,22 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     QTemporaryDir folder;
     AnsweringService service(folder.path());
-    setDialogService(&service);
+    // The real dialogs are closed (cancelled, answered No) as soon as they show.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            } else {
+                modal->close();
+            }
+        }
+    });
+    if (realDialogs) {
+        closer.start(20);
+    } else {
+        setDialogService(&service);
+    }
     const QString file = folder.filePath(QStringLiteral("session.rc"));
     std::ofstream(file.toStdString(), std::ios::trunc);
 
