@@ -51,10 +51,12 @@ struct SaveOptions {
 // The new contents normally go to a temporary file in the same folder that replaces the original
 // only once it is complete and on disk, with the original's owner, group, permissions and extended
 // attributes. Where a new file could not be the same file (a file with several names, a mounted
-// file, a folder the user may not write to, an owner or attribute the user may not give), the file
-// is written in place instead: a copy of the part that changes is kept in the user's cache folder
-// until the new contents are on disk, put back on failure, and put back by the next save of the
-// file if this one never ended. Either way a failure or a crash leaves the old or the new contents.
+// file, a folder the user may not write to, an owner or attribute the user may not give, a file
+// system that cannot put a new file in the place of an open one), the file is written in place
+// instead: a copy of the part that changes is kept in the user's cache folder until the new
+// contents are on disk, put back on failure, and put back by the next save of the file if this one
+// never ended. Either way a failure or a crash leaves the old or the new contents. A temporary file
+// that a killed save left beside the file is removed by the next save in that folder.
 SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText, const SaveOptions& options = {});
 
 // What a replace makes of the file: given its present contents, byte for byte (empty for a file that

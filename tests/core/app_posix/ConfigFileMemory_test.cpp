@@ -26,7 +26,7 @@ constexpr std::size_t kFileSize = std::size_t{48} << 20;
 // the block, with room for the allocator; far below the file's size.
 constexpr long kMostGrowthKb = 12 * 1024;
 
-long peakKb() {
+[[maybe_unused]] long peakKb() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
@@ -34,7 +34,7 @@ long peakKb() {
 
 // Runs `save` in a child process and hands back how much its peak memory grew, in kilobytes, or -1
 // when the save failed.
-long peakGrowthOf(const std::function<bool()>& save) {
+[[maybe_unused]] long peakGrowthOf(const std::function<bool()>& save) {
     int channel[2];
     if (::pipe(channel) != 0) return -1;
     const pid_t child = ::fork();
