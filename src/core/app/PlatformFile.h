@@ -5,7 +5,6 @@
 // platform (PlatformFile_posix.cpp, PlatformFile_windows.cpp). Paths are 8-bit strings: bytes in the
 // local encoding on POSIX systems, UTF-8 on Windows.
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -92,11 +91,14 @@ public:
     bool isOpen() const { return handle_ >= 0; }
 
     FileError facts(FileFacts& facts) const;
-    // Takes the advisory lock that other saves of the same file take, waiting at most `wait`.
-    // Succeeds without a lock where the file system has none.
-    FileError lockExclusive(std::chrono::milliseconds wait);
+    // Tries once, without waiting, to take the advisory lock that other saves of the same file
+    // take; it is let go when the file is closed or the program ends. Locked while another program
+    // holds it, NotSupported where the file system has no locks.
+    FileError tryLock();
 
     FileError seek(std::uint64_t offset);
+    // Where the next read or write begins.
+    std::uint64_t position() const { return position_; }
     // Reads up to `size` bytes at the current position; `got` is 0 at the end of the file.
     FileError read(char* data, std::size_t size, std::size_t& got);
     // Writes all of `data` at the current position; the written part is sent to the disk as it
@@ -121,8 +123,13 @@ private:
     std::uint64_t position_ = 0;
 };
 
-// Creates a new file with a short unused name in `folder`, so the name fits whatever the length
-// of the names beside it; `name` receives its path.
+// The name of every temporary file: this, then eight letters or digits.
+inline constexpr char kTemporaryPrefix[] = ".QuillCFG-";
+inline constexpr std::size_t kTemporaryLetters = 8;
+
+// Creates a new file with a short unused name in `folder` (kTemporaryPrefix and kTemporaryLetters
+// random letters and digits), so the name fits whatever the length of the names beside it; `name`
+// receives its path.
 FileError createTemporaryFile(const std::string& folder, std::uint32_t mode, File& file, std::string& name);
 
 // Puts `from` in the place of `to`, replacing it in one step.

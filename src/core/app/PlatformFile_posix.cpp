@@ -14,7 +14,6 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -287,16 +286,13 @@ FileError File::facts(FileFacts& facts) const {
     return factsOf(handle_, "", AT_EMPTY_PATH, facts);
 }
 
-FileError File::lockExclusive(std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+FileError File::tryLock() {
     for (;;) {
         if (::flock(handle_, LOCK_EX | LOCK_NB) == 0) return {};
         if (errno == EINTR) continue;
-        // File systems without locks leave the check for changes as the only guard.
-        if (errno == ENOLCK || errno == ENOTSUP || errno == EINVAL || errno == ENOSYS) return {};
-        if (errno != EWOULDBLOCK) return lastError();
-        if (std::chrono::steady_clock::now() >= deadline) return errorOf(EWOULDBLOCK);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (errno == ENOLCK || errno == ENOTSUP || errno == EINVAL || errno == ENOSYS)
+            return FileError{FileProblem::NotSupported, errno, std::strerror(errno)};
+        return lastError();
     }
 }
 
@@ -429,10 +425,10 @@ FileError createTemporaryFile(const std::string& folder, std::uint32_t mode, Fil
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device source;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    const std::string prefix = (folder == "/" ? std::string("/") : folder + "/") + ".QuillCFG-";
+    const std::string prefix = (folder == "/" ? std::string("/") : folder + "/") + kTemporaryPrefix;
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = prefix;
-        for (int i = 0; i < 8; ++i)
+        for (std::size_t i = 0; i < kTemporaryLetters; ++i)
             name += kLetters[pick(source)];
         const FileError error = file.createNew(name, mode);
         if (error.problem != FileProblem::Exists) return error;

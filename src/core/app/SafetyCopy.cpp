@@ -20,6 +20,14 @@ using platform::FileError;
 using platform::FileFacts;
 using platform::FileProblem;
 
+// Takes the lock of `file` at once, or says who holds it; a file system without locks leaves the
+// checks of the file's identity and bytes as the only guard.
+FileError lockNow(File& file) {
+    FileError error = file.tryLock();
+    if (error.problem == FileProblem::NotSupported) return {};
+    return error;
+}
+
 constexpr std::size_t kChunkSize = std::size_t{1} << 20;
 // Copies of an earlier form, which held no new bytes, start with this and cannot be checked.
 constexpr char kMagic[] = "QuillCFG safety copy 2\n";
@@ -298,7 +306,7 @@ FileError SafetyCopy::make(File& file, const FileFacts& facts, const std::string
 
     FileError error = copy_.createNew(partPath, 0600);
     // Held while the copy is in use, so that a program starting meanwhile leaves it alone.
-    if (!error) error = copy_.lockExclusive(std::chrono::milliseconds(0));
+    if (!error) error = lockNow(copy_);
     if (!error) error = copy_.write(headerText(header).data(), header.oldStart);
     // The old bytes, then the new ones: the unchanged bytes from the block's start, then what the
     // save makes of the rest.
@@ -342,7 +350,11 @@ FileError SafetyCopy::writeInto(File& file) {
     if (FileError error = copy_.seek(newStart_)) return error;
     if (FileError error = file.seek(offset_)) return error;
     if (FileError error = file.copyFrom(copy_, newSize_ - offset_)) return error;
-    if (FileError error = file.truncate(newSize_)) return error;
+    // Shorter contents leave no old bytes behind them; longer ones have nothing to cut (and some
+    // file systems refuse a cut to a file's own length).
+    if (newSize_ < oldSize_) {
+        if (FileError error = file.truncate(newSize_)) return error;
+    }
     return file.sync();
 }
 
@@ -368,7 +380,7 @@ SafetyCopy::Opened SafetyCopy::open(const std::string& path, FileError& error) {
     // Something that is no file of its own (a link placed there) is no copy.
     if (error.problem == FileProblem::LinkLoop) return Opened::Damaged;
     if (error) return Opened::Failed;
-    error = copy_.lockExclusive(std::chrono::milliseconds(0));
+    error = lockNow(copy_);
     if (error.problem == FileProblem::Locked) {
         copy_.close();
         return Opened::InUse;
@@ -523,11 +535,11 @@ std::vector<LeftCopy> restoreLeftCopies() {
             File file;
             Header header;
             FileFacts facts{};
-            if (part.openExistingNoLinks(path, false) || part.lockExclusive(std::chrono::milliseconds(0))) continue;
+            if (part.openExistingNoLinks(path, false) || lockNow(part)) continue;
             const bool over =
                 readHeader(part, header)
                     ? !platform::fileExists(header.target) || (!file.openExisting(header.target, false) &&
-                                                               !file.lockExclusive(std::chrono::milliseconds(0)))
+                                                               !lockNow(file))
                     : !part.facts(facts) && nowNs() - facts.modifiedNs > kStalePartNs;
             if (over) (void)platform::removeFile(path);
             continue;
@@ -566,7 +578,7 @@ std::vector<LeftCopy> restoreLeftCopies() {
         }
         FileError opened = named ? named : file.openExisting(target, true);
         if (!opened) opened = file.facts(facts);
-        if (!opened) opened = file.lockExclusive(std::chrono::milliseconds(0));
+        if (!opened) opened = lockNow(file);
         // A save of the file at work removes or puts back its own copy.
         if (opened.problem == FileProblem::Locked) continue;
         if (opened) {

@@ -33,12 +33,4 @@ struct BlockReplacement {
     std::string newText;
 };
 
-// The new contents of a configuration file that holds `current`: each loaded block replaced by its
-// new text where it stands now, then `appended` after the last line (which gets a CR LF if it has
-// no line end). Every other byte stays as it is. Nothing when a block is no longer in the file as it
-// was read; `missing` then names it.
-std::optional<std::string> replaceLoadedBlocks(const std::string& current,
-                                               const std::vector<BlockReplacement>& replacements,
-                                               std::string_view appended, const LoadedBlock** missing);
-
 } // namespace corvid

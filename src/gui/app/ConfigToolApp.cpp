@@ -146,6 +146,8 @@ int ConfigToolApp::run(int argc, char** argv) {
     // cache folder; they go back before anything else happens, where the file is still as that
     // save left it, and what was done is said.
     reportLeftCopies(&window, restoreInterruptedSaves());
+    // Temporary files of saves that were killed while writing them go too.
+    removeLeftoverTemporaryFiles();
     window.exec();
     return EXIT_SUCCESS;
 }

@@ -7,6 +7,7 @@
 
 #include "ModuleMode.h"
 #include "app/ConfigFile.h"
+#include "app/LockWait.h"
 #include "app/MainConfigDialog.h"
 #include "app/PageSets.h"
 #include "label/LabelMainPage.h"
@@ -34,7 +35,9 @@ void LoadFlow::run() {
             return;
         }
     }
-    const ReadResult read = readConfigFile(w.configPath_);
+    LockWait wait(&w, w.configPath_);
+    const ReadResult read = readConfigFile(w.configPath_, wait.options());
+    if (read.cancelled) return;
     if (!read.ok) {
         dialogs().message(&w, fromFileName(read.error), QString(), MessageIcon::Critical);
         return;

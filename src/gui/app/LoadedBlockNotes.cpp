@@ -3,7 +3,7 @@
 #include <map>
 
 #include "reader/ConfigLines.h"
-#include "widgets/LocalText.h"
+#include "widgets/ShownText.h"
 
 namespace corvid {
 
@@ -37,9 +37,9 @@ void addListed(QStringList& out, const QStringList& listed) {
 } // namespace
 
 QString blockCalled(ConfigBlockKind kind, const std::string& name) {
-    if (kind == ConfigBlockKind::Label) return QStringLiteral("the label \"%1\"").arg(fromLocalText(name));
+    if (kind == ConfigBlockKind::Label) return QStringLiteral("the label \"%1\"").arg(shownLine(name));
     if (name.empty()) return QStringLiteral("the taskbar without a name");
-    return QStringLiteral("the taskbar \"%1\"").arg(fromLocalText(name));
+    return QStringLiteral("the taskbar \"%1\"").arg(shownLine(name));
 }
 
 QString blockEntry(const ConfigBlock& block) {
@@ -54,7 +54,7 @@ QString blockEntry(const ConfigBlock& block) {
 QString keptLinesText(const std::vector<KeptLine>& keptLines) {
     QStringList listed;
     for (const KeptLine& kept : keptLines)
-        listed << QStringLiteral("line %1: %2").arg(kept.lineNumber).arg(fromLocalText(kept.text));
+        listed << QStringLiteral("line %1: %2").arg(kept.lineNumber).arg(shownLine(kept.text));
     QStringList out;
     addListed(out, listed);
     return out.join(u'\n');
@@ -77,7 +77,7 @@ QString rewrittenLines(std::string_view before, std::size_t firstLine, std::stri
         }
         changed << QStringLiteral("line %1 is written differently or left out: %2")
                        .arg(firstLine + k)
-                       .arg(old[k].empty() ? QStringLiteral("(an empty line)") : fromLocalText(old[k]));
+                       .arg(old[k].empty() ? QStringLiteral("(an empty line)") : shownLine(old[k]));
     }
     std::map<std::string_view, int> had;
     for (std::string_view line : old)
@@ -87,8 +87,7 @@ QString rewrittenLines(std::string_view before, std::size_t firstLine, std::stri
             --had[line];
             continue;
         }
-        changed
-            << QStringLiteral("added: %1").arg(line.empty() ? QStringLiteral("(an empty line)") : fromLocalText(line));
+        changed << QStringLiteral("added: %1").arg(line.empty() ? QStringLiteral("(an empty line)") : shownLine(line));
     }
     addListed(out, changed);
     if (out.isEmpty()) out << QStringLiteral("its lines are written in another order");

@@ -6,6 +6,7 @@
 
 #include "app/ConfigFile.h"
 #include "app/ConfigPath.h"
+#include "app/LockWait.h"
 #include "app/MainConfigDialog.h"
 #include "app/PageSets.h"
 #include "label/LabelMainPage.h"
@@ -15,6 +16,7 @@
 #include "widgets/DialogService.h"
 #include "widgets/LocalText.h"
 #include "widgets/PageTabControl.h"
+#include "widgets/ShownText.h"
 
 namespace corvid {
 
@@ -63,19 +65,27 @@ bool SaveFlow::save(AfterSave after) {
             generated += corvid::buildTaskbarText(records);
         }
     }
-    if (!confirmSave(labelName, w.saveLabel_ == 1 && !replaceLabel)) {
+    // The duplicate-name check and the save wait for another program's lock as one.
+    LockWait wait(&w, w.configPath_);
+    if (!confirmSave(labelName, w.saveLabel_ == 1 && !replaceLabel, wait)) {
         return false;
     }
 
     SaveResult result;
     const LoadedBlock* missing = nullptr;
     if (replacements.empty()) {
-        result = appendToConfigFile(w.configPath_, generated);
+        result = appendToConfigFile(w.configPath_, generated, wait.options());
     } else {
-        result = replaceInConfigFile(w.configPath_, [&](const std::string& current) {
-            return replaceLoadedBlocks(current, replacements, generated, &missing);
-        });
+        // Each loaded block where it stands now, as it was read; the file is never held whole.
+        std::vector<PartReplacement> parts;
+        for (const BlockReplacement& replacement : replacements)
+            parts.push_back({replacement.loaded->blockText, replacement.loaded->firstLine, replacement.newText});
+        std::size_t missingPart = 0;
+        result = replacePartsInConfigFile(w.configPath_, parts, generated, wait.options(), &missingPart);
+        if (result.declined) missing = replacements[missingPart].loaded;
     }
+    // Stopped waiting: the user knows nothing was saved.
+    if (result.cancelled) return false;
     if (!result.ok) {
         // The window stays open with every setting, and the snapshot still holds the label text
         // last saved, so leaving afterwards asks about the unsaved changes.
@@ -159,7 +169,7 @@ bool SaveFlow::textsFitCodePage(const QString& whatNext) {
     return true;
 }
 
-bool SaveFlow::confirmSave(const std::string& labelName, bool appendsLabel) {
+bool SaveFlow::confirmSave(const std::string& labelName, bool appendsLabel, LockWait& wait) {
     MainConfigDialog& w = window_;
     // A block with lines that the pages do not give back as they stand.
     for (const std::optional<LoadedIntoPages>* loaded : {&w.loaded_.label, &w.loaded_.taskbar}) {
@@ -180,7 +190,8 @@ bool SaveFlow::confirmSave(const std::string& labelName, bool appendsLabel) {
     if (appendsLabel ? appendedLabels_.count({w.configPath_, labelName}) != 0 : labelName == w.loaded_.label->name) {
         return true;
     }
-    const ReadResult read = readConfigFile(w.configPath_);
+    const ReadResult read = readConfigFile(w.configPath_, wait.options());
+    if (read.cancelled) return false;
     // A file that cannot be read holds no name; the save itself reports what is wrong with it.
     if (!read.ok) return true;
     const std::optional<std::size_t> line = findLabelNameLine(read.contents, labelName);
@@ -188,7 +199,7 @@ bool SaveFlow::confirmSave(const std::string& labelName, bool appendsLabel) {
     return dialogs().ask(&w,
                          QStringLiteral("A label named \"%1\" already stands in line %2 of \"%3\".\n"
                                         "Save another label of that name?")
-                             .arg(fromLocalText(labelName))
+                             .arg(shownLine(labelName))
                              .arg(*line)
                              .arg(fromFileName(w.configPath_)),
                          QStringLiteral("Label Name In Use"), MessageIcon::Question);

@@ -8,6 +8,7 @@
 namespace corvid {
 
 class LabelPageSet;
+class LockWait;
 class MainConfigDialog;
 class TaskbarPageSet;
 enum class AfterSave;
@@ -30,7 +31,7 @@ public:
 private:
     // The questions before a save: a block that saving rewrites beyond what was changed, a label
     // name that already stands in the file. False when the user declines.
-    bool confirmSave(const std::string& labelName, bool appendsLabel);
+    bool confirmSave(const std::string& labelName, bool appendsLabel, LockWait& wait);
     // Before anything is written or shown: a field about to be written that holds characters the
     // local code page cannot hold is shown and named, with `whatNext` ("Nothing was saved; ...").
     // False then.
