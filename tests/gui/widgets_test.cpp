@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -187,6 +188,8 @@ private slots:
     void multiLineHoldsCrLf();
     void pasteWithoutTextDoesNothing();
     void platformChoosersStartPlainAndHandBackTheFamily();
+    void fontChooserKeysAndTypedFamily_data();
+    void fontChooserKeysAndTypedFamily();
     void oneLineBoxesHoldNoLineBreak();
     void boxesDropNul();
     void flagsAndRadioGroups();
@@ -499,6 +502,56 @@ void WidgetsTest::platformChoosersStartPlainAndHandBackTheFamily() {
     QCOMPARE(familyName(QStringLiteral("C059 [UKWN]")), QStringLiteral("C059"));
     QCOMPARE(familyName(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
     QCOMPARE(familyName(QStringLiteral("[x]")), QStringLiteral("[x]"));
+}
+
+void WidgetsTest::fontChooserKeysAndTypedFamily_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter chooses") << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("keypad Enter chooses") << int(Qt::Key_Enter) << int(QDialog::Accepted);
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+}
+
+void WidgetsTest::fontChooserKeysAndTypedFamily() {
+    QFETCH(int, key);
+    QFETCH(int, result);
+    FontChooser chooser;
+    chooser.show();
+    QApplication::setActiveWindow(&chooser);
+    QVERIFY(QTest::qWaitForWindowActive(&chooser));
+    const QList<QListView*> lists = chooser.findChildren<QListView*>();
+    QVERIFY(lists.size() >= 3); // family, style, size
+    QListView* families = lists.first();
+
+    // Typing a family selects it by its name; the families passed on the way (and the family
+    // itself) list an italic or oblique face first, yet the regular face stays chosen.
+    families->setFocus();
+    QTest::keyClicks(families, QStringLiteral("DejaVu Serif"));
+    FontChoice typed = chooser.choice();
+    QCOMPARE(typed.family, QStringLiteral("DejaVu Serif"));
+    QVERIFY(!typed.italic);
+    QCOMPARE(typed.weight, 400);
+
+    // A style the user picks is kept when the family changes.
+    QListView* styles = lists.at(1);
+    for (int row = 0; row < styles->model()->rowCount(); ++row) {
+        if (styles->model()->index(row, 0).data().toString() == QStringLiteral("Bold"))
+            styles->setCurrentIndex(styles->model()->index(row, 0));
+    }
+    QCOMPARE(chooser.choice().weight, 700);
+    families->setFocus();
+    QTest::qWait(QApplication::keyboardInputInterval() + 100); // a new search, not a longer one
+    QTest::keyClicks(families, QStringLiteral("DejaVu Sans Mono"));
+    typed = chooser.choice();
+    QCOMPARE(typed.family, QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(typed.weight, 700);
+    QVERIFY(!typed.italic);
+
+    // Enter and Escape inside the list end the chooser as a whole; the list itself never vanishes.
+    QTest::keyClick(families, Qt::Key(key));
+    QCOMPARE(chooser.result(), result);
+    QVERIFY(families->isVisibleTo(&chooser));
+    QCOMPARE(chooser.choice().family, QStringLiteral("DejaVu Sans Mono"));
 }
 
 void WidgetsTest::oneLineBoxesHoldNoLineBreak() {
