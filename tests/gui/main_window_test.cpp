@@ -118,14 +118,14 @@ private slots:
         auto* taskbarTabs = control<PageTabControl>(W::TaskbarTabs);
         QCOMPARE(labelTabs->count(), labelCaptions.size());
         for (int i = 0; i < labelTabs->count(); ++i) {
-            QCOMPARE(labelTabs->tabBar()->tabText(i), labelCaptions[i]);
+            QCOMPARE(labelTabs->caption(i), labelCaptions[i]);
             QCOMPARE(labelTabs->page(i)->objectName(), labelPages[i]);
             QVERIFY(labelTabs->isTabUsable(i));
             QCOMPARE(labelTabs->page(i)->isVisible(), i == 0);
         }
         QCOMPARE(taskbarTabs->count(), taskbarCaptions.size());
         for (int i = 0; i < taskbarTabs->count(); ++i) {
-            QCOMPARE(taskbarTabs->tabBar()->tabText(i), taskbarCaptions[i]);
+            QCOMPARE(taskbarTabs->caption(i), taskbarCaptions[i]);
             QCOMPARE(taskbarTabs->page(i)->objectName(), taskbarPages[i]);
         }
         QVERIFY(labelTabs->isVisible());
@@ -149,7 +149,7 @@ private slots:
     // no dialog of the window uses it, so that finding it by its number finds it alone.
     void loadButtonHasANumberOfItsOwn() {
         const QString load = QString::number(W::Load);
-        QCOMPARE(control<QPushButton>(W::Load)->text(), QStringLiteral("Load..."));
+        QCOMPARE(control<QPushButton>(W::Load)->text(), QStringLiteral("&Load..."));
         QStringList users;
         for (QWidget* widget : s->window->findChildren<QWidget*>(load))
             if (widget->parentWidget() != s->window.get()) users << widget->parentWidget()->objectName();

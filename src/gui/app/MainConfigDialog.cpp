@@ -18,6 +18,7 @@
 #include "app/SaveFlow.h"
 #include "app/ShowSettingsDialog.h"
 #include "app/WindowKeys.h"
+#include "app/WindowMnemonics.h"
 #include "app/WindowTemplates.h"
 #include "desktop/DesktopPage.h"
 #include "label/LabelMainPage.h"
@@ -76,6 +77,7 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     loadFlow_ = std::make_unique<LoadFlow>(*this);
     // No push button, the pages' included, is the default: Enter presses only a focused button.
     clearDefaultButtons(*this);
+    giveAccessKeys(*this);
     orderTabChain();
     connectControls();
     // Last, once every control is connected: fitting a small screen moves the window's controls

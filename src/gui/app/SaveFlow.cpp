@@ -161,7 +161,7 @@ bool SaveFlow::textsFitCodePage(const QString& whatNext) {
                 QStringLiteral("The field \"%1\" on the page \"%2\" holds characters that the local code "
                                "page (%3) cannot hold: %4\nThe modules read the configuration file in "
                                "this code page, so these characters would reach it changed. %5")
-                    .arg(caption, tabs->tabBar()->tabText(tab), codePageName(), field->characters, whatNext),
+                    .arg(caption, tabs->caption(tab), codePageName(), field->characters, whatNext),
                 QString(), MessageIcon::Warning);
             return false;
         }

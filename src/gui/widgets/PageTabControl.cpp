@@ -19,7 +19,9 @@ PageTabControl::PageTabControl(QWidget* parent) : QWidget(parent), tabBar_(new Q
     const auto cycle = [this](QKeySequence keys, int step) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, step] { selectUsableFrom(currentIndex(), step, true); });
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            if (selectUsableFrom(currentIndex(), step, true)) focusCurrentPage();
+        });
     };
     cycle(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
     cycle(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
@@ -81,6 +83,30 @@ int PageTabControl::currentIndex() const {
 
 int PageTabControl::count() const {
     return tabBar_->count();
+}
+
+QString PageTabControl::caption(int index) const {
+    QString text = tabBar_->tabText(index);
+    // "&&" stands for one ampersand; a lone "&" marks the access key.
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at < text.size(); at = text.indexOf(u'&', at + 1))
+        text.remove(at, 1);
+    return text;
+}
+
+void PageTabControl::focusCurrentPage() {
+    const int index = currentIndex();
+    if (index < 0) return;
+    // The focus would otherwise stay on a control of the page just hidden, from where the window
+    // passes it on to the next control it holds, a button of the bottom row.
+    QWidget* page = pages_[size_t(index)];
+    for (QWidget* widget = page->nextInFocusChain(); widget != page; widget = widget->nextInFocusChain()) {
+        if (page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            widget->isEnabled() && widget->isVisibleTo(page)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    tabBar_->setFocus(Qt::TabFocusReason);
 }
 
 QWidget* PageTabControl::page(int index) const {

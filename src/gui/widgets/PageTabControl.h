@@ -10,7 +10,8 @@ namespace corvid {
 // stays visible, is drawn in grey and refuses to be selected by click, key or program. Making
 // the selected tab unusable keeps it selected and its page shown. The keyboard passes over
 // unusable tabs: arrow keys, Home and End on the tab row, and Ctrl+Tab, Ctrl+Shift+Tab,
-// Ctrl+PgDn and Ctrl+PgUp anywhere in the window, which go round the usable pages.
+// Ctrl+PgDn and Ctrl+PgUp anywhere in the window, which go round the usable pages and put the
+// focus on the first control of the page they reach.
 class PageTabControl : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,10 @@ public:
     bool selectTab(int index);
     int currentIndex() const;
     int count() const;
+    // The caption of tab `index` as it reads, without the mark of its access key ("&Text": "Text").
+    QString caption(int index) const;
+    // Puts the focus on the first control of the selected page that takes it from the Tab key.
+    void focusCurrentPage();
     QWidget* page(int index) const;
     QTabBar* tabBar() const;
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace corvid {
+
+class MainConfigDialog;
+
+// Gives the window's own buttons, its two check boxes, the path box (through its caption) and the
+// tab captions of both tab sets their access keys (Alt and the underlined letter). The letters are
+// chosen so that no two controls in sight at the same time share one: the window's own controls
+// with the label tabs, and the window's own controls with the taskbar tabs.
+void giveAccessKeys(MainConfigDialog& window);
+
+// The access key of a caption: the letter after a lone "&", upper case; a null character when it
+// has none.
+QChar accessKeyOf(const QString& caption);
+
+} // namespace corvid
