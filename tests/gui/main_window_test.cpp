@@ -794,6 +794,8 @@ private slots:
         typeLabelName("X");
         s->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s->window.get()));
+        // F1 with the focus on a control of a page tells about that control instead.
+        control(W::ConfigPath)->setFocus();
         QTest::keyClick(control(W::ConfigPath), Qt::Key_F1);
         QCOMPARE(s->window->modal.size(), 1);
 
@@ -815,10 +817,10 @@ private slots:
         for (const auto& shown : s->window->modal) {
             QCOMPARE(shown.number, QStringLiteral("100"));
             QCOMPARE(shown.caption, QStringLiteral("About Corvid Config Tool"));
-            QVERIFY(shown.text.contains("Corvid DonfigTool Version 1.0"));
+            QVERIFY(shown.text.contains("Corvid ConfigTool Version 1.0"));
             QVERIFY(shown.text.contains("This Tool is created for Corvid 3.x (Mural-1.1)\nIt is Possible that there "
                                         "will be settings missing in further Corvid versions."));
-            QVERIFY(shown.text.contains("Improtant Information:\nThis tool is not able to do all the stuff for you, "
+            QVERIFY(shown.text.contains("Important Information:\nThis tool is not able to do all the stuff for you, "
                                         "so you have to read also the Quill document for understanding the "
                                         "Settings and use the right.\n "));
             QVERIFY(shown.text.contains("* To use these Settings right, please read the FAQ "));

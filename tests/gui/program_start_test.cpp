@@ -31,7 +31,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("errors");
-        const QString usage = QStringLiteral("Usage: QuillCFG [--help | --version]\n");
+        const QString usage = QStringLiteral("Usage: QuillCFG [FILE | --help | --version]\n");
         QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
         QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
         QTest::newRow("--version") << QStringList{"--version"} << 0
@@ -39,6 +39,9 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--open", "x.rc"} << 2 << QString()
                                         << QStringLiteral("QuillCFG: unknown option '--open'\n"
                                                           "Try 'QuillCFG --help' for more information.\n");
+        QTest::newRow("two files") << QStringList{"a.rc", "b.rc"} << 2 << QString()
+                                   << QStringLiteral("QuillCFG: name one configuration file only\n"
+                                                     "Try 'QuillCFG --help' for more information.\n");
     }
 
     void terminalAnswers() {

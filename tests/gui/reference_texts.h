@@ -182,7 +182,7 @@ am/pm = am/pm indicator
 
 ----------Valid units for data sources that return a size in bytes----------
   Data sources KB, MB, GB, and % (percent)
-  Expamples:
+  Examples:
   [memAvailable(bytes)] --> 25165824
   [memAvailable(KB)] --> 24576
   [memAvailable(MB)] --> 24

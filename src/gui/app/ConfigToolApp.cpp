@@ -89,16 +89,31 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 CommandLineAnswer answerCommandLine(const std::string& programName, const std::vector<std::string>& arguments) {
     CommandLineAnswer answer;
     if (arguments.empty()) return answer;
-    answer.answered = true;
     const std::string& first = arguments.front();
+    const bool afterDashes = first == "--" && arguments.size() == 2;
+    if (afterDashes || (arguments.size() == 1 && !first.empty() && first[0] != '-')) {
+        answer.configFile = arguments.back();
+        return answer;
+    }
+    answer.answered = true;
     if (first == "--help" || first == "-h") {
         answer.output = "Usage: " + programName +
-                        " [--help | --version]\n"
+                        " [FILE | --help | --version]\n"
                         "Corvid Config Tool: fill in pages of settings for the Quill label module, the Mural desktop\n"
                         "emulation and the Strand taskbar, and append the configuration lines they make to an .rc or\n"
                         ".box file, keeping every line the file already has.\n"
                         "\n"
-                        "Without options the program opens its window; it needs a graphical display.\n"
+                        "Without options the program opens its window; it needs a graphical display. FILE, the\n"
+                        "configuration file to save into, goes into the window's path box (put \"--\" before a name\n"
+                        "that begins with \"-\"); a file dropped on the window goes there too.\n"
+                        "\n"
+                        "The program remembers the files it saved into last and the module mode used with them,\n"
+                        "nothing else, in the usual place for settings of this system; the window offers them\n"
+                        "in its context menu (right-click) and below the path box (Down key).\n"
+                        "\n"
+                        "In the window: Ctrl+F finds a setting by its key or a word of its caption; every field's\n"
+                        "tooltip (or F1 on it) tells its configuration key; Ctrl+Tab and Ctrl+PgDn go to the next\n"
+                        "page, Alt and an underlined letter presses a button or shows a page.\n"
                         "\n"
                         "Options:\n"
                         "  -h, --help     show this help and exit\n"
@@ -110,6 +125,11 @@ CommandLineAnswer answerCommandLine(const std::string& programName, const std::v
         return answer;
     }
     answer.exitStatus = 2;
+    if (!first.starts_with('-')) {
+        answer.errors = programName + ": name one configuration file only\nTry '" + programName +
+                        " --help' for more information.\n";
+        return answer;
+    }
     answer.errors =
         programName + ": unknown option '" + first + "'\nTry '" + programName + " --help' for more information.\n";
     return answer;
@@ -142,6 +162,7 @@ int ConfigToolApp::run(int argc, char** argv) {
     QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
 
     MainConfigDialog window;
+    if (!answer.configFile.empty()) window.openConfigFile(QString::fromLocal8Bit(answer.configFile.c_str()));
     // A save that was interrupted while writing a file in place left the file's old lines in the
     // cache folder; they go back before anything else happens, where the file is still as that
     // save left it, and what was done is said.

@@ -20,10 +20,12 @@ struct CommandLineAnswer {
     int exitStatus = 0;
     std::string output; // for standard output
     std::string errors; // for standard error
+    // A configuration file named on the command line: the window opens with it in the path box.
+    std::string configFile;
 };
 
-// "--help" and "--version" are answered on the terminal; any other argument is refused there.
-// Without arguments the program opens its window.
+// "--help" and "--version" are answered on the terminal, and so is anything else than one file
+// name (which may follow "--"). Without arguments, or with one file, the program opens its window.
 CommandLineAnswer answerCommandLine(const std::string& programName, const std::vector<std::string>& arguments);
 
 // The application object: opens the main window modally and ends the program when it closes,

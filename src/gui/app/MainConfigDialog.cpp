@@ -12,10 +12,12 @@
 
 #include "ModuleMode.h"
 #include "app/AboutDialog.h"
+#include "app/FileOpening.h"
 #include "app/LoadFlow.h"
 #include "app/PageSets.h"
 #include "app/ProgramIcon.h"
 #include "app/SaveFlow.h"
+#include "app/SettingHelp.h"
 #include "app/ShowSettingsDialog.h"
 #include "app/WindowKeys.h"
 #include "app/WindowMnemonics.h"
@@ -62,9 +64,14 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     // Opening: the fields go into the controls (empty path, "Quill", both boxes ticked).
     updateControls();
     aboutAction_ = new QAction(QString::fromLatin1(kAboutEntry), this);
-    aboutAction_->setShortcut(QKeySequence(Qt::Key_F1));
-    addAction(aboutAction_);
     connect(aboutAction_, &QAction::triggered, this, &MainConfigDialog::showAbout);
+    // F1 on a control of a page tells what the control writes; anywhere else it opens the About box.
+    auto* helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(helpKey);
+    connect(helpKey, &QAction::triggered, this, [this] {
+        if (!settingHelp_->explainFocus()) showAbout();
+    });
     loadAction_ = new QAction(QStringLiteral("Load..."), this);
     loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     addAction(loadAction_);
@@ -75,6 +82,8 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     taskbarPages_ = std::make_unique<TaskbarPageSet>(*taskbarTabs_);
     saveFlow_ = std::make_unique<SaveFlow>(*this);
     loadFlow_ = std::make_unique<LoadFlow>(*this);
+    settingHelp_ = new SettingHelp(*this, *labelPages_, *taskbarPages_);
+    fileOpening_ = new FileOpening(*this);
     // No push button, the pages' included, is the default: Enter presses only a focused button.
     clearDefaultButtons(*this);
     giveAccessKeys(*this);
@@ -176,6 +185,7 @@ void MainConfigDialog::saveConfiguration(AfterSave after) {
     if (!saveFlow_->save(after)) {
         return;
     }
+    fileOpening_->saved(fromFileName(configPath_), QString::fromStdString(moduleMode_));
     if (after == AfterSave::Close) {
         done(QDialog::Accepted);
     } else {
@@ -241,6 +251,17 @@ void MainConfigDialog::selectModuleMode(std::string_view mode) {
     onModeChanged();
 }
 
+void MainConfigDialog::openConfigFile(const QString& path) {
+    updateFields();
+    configPath_ = toFileName(path);
+    updateControls();
+}
+
+void MainConfigDialog::chooseModuleMode(const QString& mode) {
+    auto* modes = qobject_cast<QComboBox*>(findDialogControl(this, ModuleMode));
+    if (const int index = modes->findText(mode, Qt::MatchExactly); index >= 0) modes->setCurrentIndex(index);
+}
+
 void MainConfigDialog::showAbout() {
     AboutDialog about(this);
     runModal(about);
@@ -265,6 +286,8 @@ void MainConfigDialog::keyPressEvent(QKeyEvent* event) {
 void MainConfigDialog::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(aboutAction_);
+    menu.addSeparator();
+    fileOpening_->addToMenu(menu);
     menu.exec(event->globalPos());
 }
 

@@ -12,10 +12,12 @@ class QAction;
 namespace corvid {
 
 class DataExchange;
+class FileOpening;
 class LabelPageSet;
 class LoadFlow;
 class PageTabControl;
 class SaveFlow;
+class SettingHelp;
 class TaskbarPageSet;
 
 // Whether building the label text also makes it the snapshot that the quit question compares
@@ -69,6 +71,11 @@ public:
     void onModeChanged();
     // The About box, from the window's context menu or F1.
     void showAbout();
+    // Puts `path` into the path box: a file named on the command line, dropped on the window or
+    // chosen among the recent files.
+    void openConfigFile(const QString& path);
+    // Selects `mode` in the mode combo, as the user does; a text that is no mode changes nothing.
+    void chooseModuleMode(const QString& mode);
 
     // The whole label text of the pages as they are now, for the current mode; it becomes the
     // snapshot too with Snapshot::Take.
@@ -80,6 +87,8 @@ public:
     const std::string& moduleMode() const { return moduleMode_; }
     PageTabControl* labelTabs() const { return labelTabs_; }
     PageTabControl* taskbarTabs() const { return taskbarTabs_; }
+    // Tooltips, F1 on a control and the find box (Ctrl+F).
+    SettingHelp& settingHelp() const { return *settingHelp_; }
 
     // The close box and Escape end here: they run the quit question.
     void reject() override;
@@ -128,6 +137,8 @@ private:
     std::unique_ptr<TaskbarPageSet> taskbarPages_;
     std::unique_ptr<SaveFlow> saveFlow_;
     std::unique_ptr<LoadFlow> loadFlow_;
+    SettingHelp* settingHelp_ = nullptr;
+    FileOpening* fileOpening_ = nullptr;
 };
 
 } // namespace corvid

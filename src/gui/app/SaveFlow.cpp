@@ -156,13 +156,12 @@ bool SaveFlow::textsFitCodePage(const QString& whatNext) {
             field->control->setFocus(Qt::OtherFocusReason);
             QString caption = field->control->accessibleName();
             if (caption.isEmpty()) caption = QString::number(field->id);
-            dialogs().message(
-                &w,
-                QStringLiteral("The field \"%1\" on the page \"%2\" holds characters that the local code "
-                               "page (%3) cannot hold: %4\nThe modules read the configuration file in "
-                               "this code page, so these characters would reach it changed. %5")
-                    .arg(caption, tabs->caption(tab), codePageName(), field->characters, whatNext),
-                QString(), MessageIcon::Warning);
+            dialogs().message(&w,
+                              QStringLiteral("The field \"%1\" on the page \"%2\" holds characters that the local code "
+                                             "page (%3) cannot hold: %4\nThe modules read the configuration file in "
+                                             "this code page, so these characters would reach it changed. %5")
+                                  .arg(caption, tabs->caption(tab), codePageName(), field->characters, whatNext),
+                              QString(), MessageIcon::Warning);
             return false;
         }
     }

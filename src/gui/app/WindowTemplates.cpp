@@ -57,13 +57,13 @@ const DialogTemplate& aboutTemplate() {
         241,
         161,
         {
-            {-1, ControlKind::Static, "Corvid DonfigTool Version 1.0", 10, 10, 221, 8},
+            {-1, ControlKind::Static, "Corvid ConfigTool Version 1.0", 10, 10, 221, 8},
             {-1, ControlKind::Static,
              "This Tool is created for Corvid 3.x (Mural-1.1)\nIt is Possible that there will be settings missing "
              "in further Corvid versions.",
              10, 26, 221, 26},
             {-1, ControlKind::Static,
-             "Improtant Information:\nThis tool is not able to do all the stuff for you, so you have to read also "
+             "Important Information:\nThis tool is not able to do all the stuff for you, so you have to read also "
              "the Quill document for understanding the Settings and use the right.\n ",
              10, 58, 221, 44},
             {-1, ControlKind::Static, "* To use these Settings right, please read the FAQ ", 10, 108, 221, 18},

@@ -28,7 +28,7 @@ const std::vector<SetRole<Set>> kFontSet{
     {FontLeftBorder, 1270, 1271, 1272, Edit, "Left Border", 145, 137, 41, 14, Digits | Centered, 0,
      &Set::fontLeftBorder},
     {FontTopBorder, 1273, 1274, 1275, Edit, "Top Border", 235, 137, 41, 14, Digits | Centered, 0, &Set::fontTopBorder},
-    {FontRightBorder, 1276, 1277, 1278, Edit, "Right Boder", 145, 153, 41, 14, Digits | Centered, 0,
+    {FontRightBorder, 1276, 1277, 1278, Edit, "Right Border", 145, 153, 41, 14, Digits | Centered, 0,
      &Set::fontRightBorder},
     {FontBottomBorder, 1279, 1280, 1281, Edit, "Bottom Border", 235, 153, 41, 14, Digits | Centered, 0,
      &Set::fontBottomBorder},

@@ -75,7 +75,7 @@ template <typename W> W* DataExchange::control(int id) const {
 }
 
 void DataExchange::text(int id, std::string& field) {
-    bindings_.push_back({id, FieldKind::Text});
+    bindings_.push_back({id, FieldKind::Text, &field});
     if (direction_ == Direction::Walk) return;
     auto* edit = control<QLineEdit>(id);
     if (direction_ == Direction::ToRecord)
@@ -85,7 +85,7 @@ void DataExchange::text(int id, std::string& field) {
 }
 
 void DataExchange::fileName(int id, std::string& field) {
-    bindings_.push_back({id, FieldKind::Text});
+    bindings_.push_back({id, FieldKind::Text, &field});
     if (direction_ == Direction::Walk) return;
     auto* edit = control<QLineEdit>(id);
     // The box holds the name exactly as chosen or typed: a line break or a NUL in it is never
@@ -98,7 +98,7 @@ void DataExchange::fileName(int id, std::string& field) {
 }
 
 void DataExchange::flag(int id, int& field) {
-    bindings_.push_back({id, FieldKind::Flag});
+    bindings_.push_back({id, FieldKind::Flag, &field});
     if (direction_ == Direction::Walk) return;
     auto* box = control<QCheckBox>(id);
     if (direction_ == Direction::ToRecord)
@@ -108,7 +108,7 @@ void DataExchange::flag(int id, int& field) {
 }
 
 void DataExchange::choice(int id, std::string& field) {
-    bindings_.push_back({id, FieldKind::Choice});
+    bindings_.push_back({id, FieldKind::Choice, &field});
     if (direction_ == Direction::Walk) return;
     auto* combo = control<QComboBox>(id);
     if (direction_ == Direction::ToRecord) {
@@ -134,7 +134,7 @@ void DataExchange::choice(int id, std::string& field) {
 }
 
 void DataExchange::multiLine(int id, std::string& field) {
-    bindings_.push_back({id, FieldKind::MultiLine});
+    bindings_.push_back({id, FieldKind::MultiLine, &field});
     if (direction_ == Direction::Walk) return;
     auto* edit = control<QPlainTextEdit>(id);
     if (direction_ == Direction::ToRecord) {
@@ -155,7 +155,7 @@ void DataExchange::multiLine(int id, std::string& field) {
 }
 
 void DataExchange::radio(int firstId, int& field) {
-    bindings_.push_back({firstId, FieldKind::Radio});
+    bindings_.push_back({firstId, FieldKind::Radio, &field});
     if (direction_ == Direction::Walk) return;
     auto* first = control<QRadioButton>(firstId);
     QButtonGroup* group = first->group();

@@ -38,6 +38,9 @@ public:
     struct Binding {
         int id;
         FieldKind kind;
+        // The bound field: a std::string for texts, choices and multi-line texts, an int for
+        // flags and radio groups.
+        void* field = nullptr;
     };
 
     DataExchange(QWidget* dialog, Direction direction);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTest>
 #include <vector>
 
@@ -28,6 +29,9 @@ int TestWindow::runModal(QDialog& dialog) {
 
 WindowSession::WindowSession() {
     QVERIFY(dir.isValid());
+    // The program's own settings (the recent files) go to the temporary folder, never to the
+    // user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
     freshWindow();
 }
 
