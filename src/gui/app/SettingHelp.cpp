@@ -304,6 +304,8 @@ SettingHelp::SettingHelp(MainConfigDialog& window, LabelPageSet& labelPages, Tas
                             },
                             QString::fromStdString(taskbarPrefix(taskbarPages.main->settings()))};
     sets_ = {labelSet, taskbarSet};
+    // The tooltips show while the find box is the active window too.
+    window.setAttribute(Qt::WA_AlwaysShowToolTips);
     qApp->installEventFilter(this);
 
     auto* findKey = new QAction(QStringLiteral("Find Setting..."), &window);

@@ -221,6 +221,30 @@ void findInSet(const KeyedPageSet& set, std::vector<SettingKey>& out) {
         }
     }
 
+    // A switch that lets a whole section be written also turns the key-only lines of other flags
+    // on and off: a key that another flag owns alone is one the switch only lets through.
+    for (std::size_t flag : flags) {
+        if (keys[flag].keys.size() < 2) continue;
+        QStringList own;
+        for (const QString& key : keys[flag].keys) {
+            bool ownedElsewhere = false;
+            for (std::size_t other : flags)
+                ownedElsewhere = ownedElsewhere || (other != flag && keys[other].keys == QStringList{key});
+            if (ownedElsewhere)
+                addOnce(keys[flag].switched, key);
+            else
+                own << key;
+        }
+        if (own.size() != keys[flag].keys.size()) {
+            QStringList lines;
+            for (const QString& line : keys[flag].flagLines)
+                for (const QString& key : own)
+                    if (line.contains(key)) addOnce(lines, line);
+            keys[flag].keys = own;
+            keys[flag].flagLines = lines;
+        }
+    }
+
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field& field = fields[i];
         if (field.owner == i) {
