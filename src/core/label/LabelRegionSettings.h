@@ -35,6 +35,8 @@ enum class RegionButton { Left, Right, Middle };
 // left, right, top and bottom edge each followed by a blank, "!" and the action, CR LF.
 std::string buildRegionLine(const LabelRegionSettings& settings, RegionButton button, std::string_view labelName);
 
+inline constexpr std::string_view kRegionSettingsHeading = "; ----------------Region Settings----------------";
+
 // The Region Settings section: written only when `ghosted` == 0 and `useLabelRegions` == 1.
 void appendRegionSettings(std::string& text, const LabelRegionSettings& settings, int ghosted);
 

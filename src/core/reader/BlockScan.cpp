@@ -13,6 +13,7 @@ bool matchKey(std::string_view rest, std::string_view key, Form form, std::strin
         value = {};
         return true;
     case Form::Bare:
+    case Form::Switch:
         value = v;
         return true;
     case Form::Quoted:
@@ -23,24 +24,6 @@ bool matchKey(std::string_view rest, std::string_view key, Form form, std::strin
         if (v.size() < 2 || v.front() != '[' || v.back() != ']') return false;
         value = v.substr(1, v.size() - 2);
         return true;
-    }
-    return false;
-}
-
-bool cutInThree(std::string_view value, std::string_view separator, std::string_view (&parts)[3],
-                bool (*accept)(const std::string_view (&parts)[3])) {
-    std::vector<std::size_t> at;
-    for (std::size_t p = value.find(separator); p != std::string_view::npos; p = value.find(separator, p + 1))
-        at.push_back(p);
-    const std::size_t width = separator.size();
-    for (std::size_t a = 0; a < at.size(); ++a) {
-        for (std::size_t b = a + 1; b < at.size(); ++b) {
-            if (at[b] < at[a] + width) continue;
-            parts[0] = value.substr(0, at[a]);
-            parts[1] = value.substr(at[a] + width, at[b] - at[a] - width);
-            parts[2] = value.substr(at[b] + width);
-            if (accept(parts)) return true;
-        }
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "app/DialogTemplates.h"
 
+#include "ModuleMode.h"
+
 namespace corvid {
 
 const DialogTemplate& mainWindowTemplate() {
@@ -12,16 +14,7 @@ const DialogTemplate& mainWindowTemplate() {
             {1002, ControlKind::Edit, "", 61, 7, 98, 12},
             {1001, ControlKind::PushButton, "Search", 161, 7, 57, 12},
             {1307, ControlKind::PushButton, "Load...", 220, 7, 40, 12},
-            {1262,
-             ControlKind::ComboList,
-             "",
-             265,
-             7,
-             166,
-             106,
-             style::None,
-             0,
-             {"Quill", "QuillLight", "QuillLight+Mural", "Mural", "Strand"},
+            {1262, ControlKind::ComboList, "", 265, 7, 166, 106, style::None, 0, moduleModeComboEntries(),
              "Module Mode"},
             {1117, ControlKind::TabControl, "", 3, 25, 431, 348, style::None, 0, {}, "Label Settings"},
             {1182, ControlKind::TabControl, "", 3, 25, 431, 348, style::Hidden, 0, {}, "Taskbar Settings"},

@@ -104,14 +104,15 @@ QString rewrittenLines(std::string_view before, std::size_t firstLine, std::stri
 }
 
 std::string_view labelModeFor(const LabelReadResult& read) {
-    if (read.mode != kModeStrand) return read.mode;
-    const std::string asRead = labelBlockText(kModeStrand, read.records, read.keptLines);
+    const ModuleModeRow* readMode = findModuleMode(read.mode);
+    if (readMode == nullptr || readMode->showsLabelTabs) return read.mode;
+    const std::string asRead = labelBlockText(read.mode, read.records, read.keptLines);
     for (const ModuleModeRow& row : kModuleModes) {
         // The window switches the desktop on in the Mural modes: they fit only a label that has it on.
         if (!row.showsLabelTabs || (row.setDesktop == 1 && read.records.desktop.setDesktop != 1)) continue;
         if (labelBlockText(row.name, read.records, read.keptLines) == asRead) return row.name;
     }
-    return kModeQuill;
+    return kStartMode.name;
 }
 
 std::optional<std::string> replaceLoadedBlocks(const std::string& current,
