@@ -54,6 +54,8 @@ struct DesktopSettings {
     int moveable = 1;
     std::string onRightClick = ".context";
     int onRightDoubleClickOpen = 0;
+
+    bool operator==(const DesktopSettings&) const = default;
 };
 
 inline constexpr std::string_view kDesktopSettingsHeading = "; ----------------Desktop Settings----------------";

@@ -21,6 +21,8 @@ struct LabelAnimationSettings {
     std::string hoverFrameWidth;
     std::string imageFrame;
     std::string hoverImageFrame;
+
+    bool operator==(const LabelAnimationSettings&) const = default;
 };
 
 inline constexpr std::string_view kAnimationHeading = "; ----------------Animation Settings----------------";

@@ -32,6 +32,8 @@ struct LabelEventSettings {
     std::string onLeftClickDown;
     std::string onMiddleClickDown;
     std::string onRightClickDown;
+
+    bool operator==(const LabelEventSettings&) const = default;
 };
 
 inline constexpr std::string_view kLabelEventHeading = "; ----------------Label Event Settings----------------";

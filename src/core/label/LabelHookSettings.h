@@ -30,6 +30,8 @@ struct LabelHookSettings {
     int hookIntoBox = 0;
     std::string hookedLabels;
     int hookRabitVWM = 0;
+
+    bool operator==(const LabelHookSettings&) const = default;
 };
 
 // The fixed lines of the module-hooks block and the key of its hook lines, which carry "*" and the

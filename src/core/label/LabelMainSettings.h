@@ -69,6 +69,8 @@ struct LabelMainSettings {
     std::string snapTo = "Desktop";
     int dropShadow = 0;
     std::string overblendStyle = "none"; // the list shows it as "None"; its line test ignores letter case
+
+    bool operator==(const LabelMainSettings&) const = default;
 };
 
 inline constexpr std::string_view kLabelMainHeading = "; ----------------Label Main Settings----------------";

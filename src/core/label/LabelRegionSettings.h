@@ -26,6 +26,8 @@ struct LabelRegionSettings {
     std::string rightRegionTop = "0";
     int useLabelRegions = 0;
     std::string regionList; // several lines, each ending in CR LF
+
+    bool operator==(const LabelRegionSettings&) const = default;
 };
 
 // The mouse button of one click region (one add button of the page each).

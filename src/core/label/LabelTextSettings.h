@@ -43,6 +43,8 @@ struct LabelTextSettings {
     int noEscapeSequence = 0;
     std::string hrefHoverPost;
     std::string hrefHoverPre;
+
+    bool operator==(const LabelTextSettings&) const = default;
 };
 
 inline constexpr std::string_view kLabelTextHeading = "; ----------------Label Text Settings----------------";

@@ -28,6 +28,8 @@ struct ShortcutSettings {
     std::string hoverSound = ".none";
     std::string pressedSound = ".none";
     std::string shortcutConfigFile;
+
+    bool operator==(const ShortcutSettings&) const = default;
 };
 
 inline constexpr std::string_view kShortcutHeading = "; ----------------Shortcut Settings----------------";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "label/LabelHookSettings.h"
 #include "reader/BlockScan.h"
 #include "reader/ConfigLines.h"
 
@@ -70,7 +71,7 @@ std::optional<std::size_t> findLabelNameLine(std::string_view contents, std::str
     if (labelName.empty()) return first;
 
     // The user's own lines: a label declared by hand, or set by hand with the name as prefix.
-    const std::string declaration = "*Label " + std::string(labelName);
+    const std::string declaration = std::string(kLabelDeclarationKey) + std::string(labelName);
     std::size_t next = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         while (next < blocks.size() && blocks[next].layout.end <= i)

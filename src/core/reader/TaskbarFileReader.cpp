@@ -73,8 +73,9 @@ bool isRemoveLine(std::string_view text) {
     if (text.empty()) return true;
     if (text.front() == ';') return false;
     // Whether `head` is a taskbar part, a blank and a window part.
-    const auto windowPartEnds = [](std::string_view head) {
-        if (head.ends_with(" .none ")) return true;
+    const std::string noWindow = " " + std::string(kRemoveNoName) + " ";
+    const auto windowPartEnds = [&noWindow](std::string_view head) {
+        if (head.ends_with(noWindow)) return true;
         if (!head.ends_with("\" ") || head.size() < 4) return false;
         const std::size_t close = head.size() - 2;
         for (std::size_t open = head.find('"', 1); open < close; open = head.find('"', open + 1)) {
@@ -82,7 +83,8 @@ bool isRemoveLine(std::string_view text) {
         }
         return false;
     };
-    if (text.ends_with(".none") && windowPartEnds(text.substr(0, text.size() - 5))) return true;
+    if (text.ends_with(kRemoveNoName) && windowPartEnds(text.substr(0, text.size() - kRemoveNoName.size())))
+        return true;
     if (!text.ends_with('"') || text.size() < 2) return false;
     const std::size_t close = text.size() - 1;
     for (std::size_t open = text.find('"'); open < close; open = text.find('"', open + 1)) {

@@ -39,6 +39,8 @@ template <typename Set> struct PerStateSettings {
         }
         return 0;
     }
+
+    bool operator==(const PerStateSettings&) const = default;
 };
 
 // The key prefix of `state` on a per-state page whose one-for-all flag is `oneForAll`: empty when one

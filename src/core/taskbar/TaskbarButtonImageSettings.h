@@ -20,6 +20,8 @@ struct ButtonImageSet {
     std::string hueIntensity = "0";
     std::string saturationIntensity = "255";
     std::string alphaBlend = "255";
+
+    bool operator==(const ButtonImageSet&) const = default;
 };
 
 // The entries of the image-mode combos; the drop-down lists show them sorted.
@@ -48,6 +50,8 @@ inline constexpr SectionRow<S> kRows[] = {
 // The settings of the Button page: one image for all buttons (the Normal set) or one per state.
 struct TaskbarButtonImageSettings : PerStateSettings<ButtonImageSet> {
     int oneImageForAll = 1;
+
+    bool operator==(const TaskbarButtonImageSettings&) const = default;
 };
 
 inline constexpr std::string_view kTaskbarImageHeading = "; --------------Taskbar Image Settings--------------";

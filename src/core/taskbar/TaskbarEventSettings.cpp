@@ -25,14 +25,15 @@ std::string buildRemoveLine(std::string_view taskbarName, std::string_view windo
         line += ' ';
     }
     if (windowName.empty()) {
-        line += ".none ";
+        line += kRemoveNoName;
+        line += ' ';
     } else {
         line += '"';
         line += windowName;
         line += "\" ";
     }
     if (className.empty()) {
-        line += ".none";
+        line += kRemoveNoName;
     } else {
         line += '"';
         line += className;

@@ -31,6 +31,8 @@ struct TaskbarEventSettings {
     std::string onLeftClickButton = ".select";
     std::string onMiddleClickButton = ".none";
     std::string onRightClickButton = ".menu";
+
+    bool operator==(const TaskbarEventSettings&) const = default;
 };
 
 inline constexpr std::string_view kTaskbarEventHeading = "; --------------Taskbar Event Settings--------------";
@@ -67,6 +69,9 @@ void appendTaskbarEventSettings(std::string& text, std::string_view prefix, cons
 
 // Appends the "Taskbar Remove Settings" section: the window-removal list as it stands, then CR LF.
 void appendTaskbarRemoveSettings(std::string& text, std::string_view removeList);
+
+// The window or class part of a removal line that names no window or class.
+inline constexpr std::string_view kRemoveNoName = ".none";
 
 // One line of the window-removal list, CR LF included: the taskbar part ("Mural " for an unnamed taskbar),
 // the quoted window name or ".none ", the quoted class name or ".none".

@@ -30,6 +30,8 @@ struct FontSet {
     int fontBold = 0;
     int fontItalic = 0;
     int fontUnderline = 0;
+
+    bool operator==(const FontSet&) const = default;
 };
 
 namespace fontrows {
@@ -61,6 +63,8 @@ inline constexpr SectionRow<S> kRows[] = {
 // The settings of the Font Settings page: one font for all buttons (the Normal set) or one per state.
 struct TaskbarFontSettings : PerStateSettings<FontSet> {
     int oneFontForAll = 1;
+
+    bool operator==(const TaskbarFontSettings&) const = default;
 };
 
 inline constexpr std::string_view kTaskbarFontHeading = "; --------------Taskbar Font Settings--------------";

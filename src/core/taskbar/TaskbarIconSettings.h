@@ -15,6 +15,8 @@ struct IconSet {
     std::string iconHueColor = "FFFFFF";
     std::string iconHueIntensity = "0";
     std::string iconSaturationIntensity = "255";
+
+    bool operator==(const IconSet&) const = default;
 };
 
 namespace iconrows {
@@ -35,6 +37,8 @@ inline constexpr SectionRow<S> kRows[] = {
 // The settings of the Icon Settings page: one icon for all buttons (the Normal set) or one per state.
 struct TaskbarIconSettings : PerStateSettings<IconSet> {
     int oneIconForAll = 1;
+
+    bool operator==(const TaskbarIconSettings&) const = default;
 };
 
 inline constexpr std::string_view kTaskbarIconHeading = "; --------------Taskbar Icon Settings--------------";

@@ -50,6 +50,8 @@ struct TaskbarMainSettings {
     std::string alphaTransparency = "255";
     std::string taskbarName;
     int noCreateAtStartup = 0;
+
+    bool operator==(const TaskbarMainSettings&) const = default;
 };
 
 inline constexpr std::string_view kTaskbarHeading = "; --------------Taskbar Settings--------------";
