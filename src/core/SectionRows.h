@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "SettingsLine.h"
 
@@ -13,11 +14,13 @@ namespace corvid {
 
 // The value part of a line after its prefix and key.
 enum class LineForm : unsigned char {
-    Flag,      // the key alone, written while the flag is 1
-    Quoted,    // one value between double quotes
-    Bare,      // one value as it stands
-    Bracketed, // one value between square brackets
-    Switch,    // a fixed word for each state of a flag; a state whose word is empty writes no line
+    Flag,         // the key alone, written while the flag is 1
+    Quoted,       // one value between double quotes
+    Bare,         // one value as it stands
+    Bracketed,    // one value between square brackets
+    Switch,       // a fixed word for each state of a flag; a state whose word is empty writes no line
+    BareValues,   // two or three values, each followed by one blank but the last
+    QuotedValues, // two or three values, each between double quotes, separated by one blank
 };
 
 // When a line with one value is left out.
@@ -157,6 +160,24 @@ constexpr SectionRow<Record> switchRow(std::string_view key, int Record::*field,
     row.offWord = off;
     return row;
 }
+// A line of two or three values, each after one blank, or each between double quotes.
+template <typename Record>
+constexpr SectionRow<Record> valuesRow(std::string_view key, LineForm form, std::string Record::*a,
+                                       std::string Record::*b, std::string Record::*c) {
+    SectionRow<Record> row = makeRow<Record>(key, form, a, nullptr);
+    row.more = {b, c, nullptr};
+    return row;
+}
+template <typename Record>
+constexpr SectionRow<Record> bareValuesRow(std::string_view key, std::string Record::*a, std::string Record::*b,
+                                           std::string Record::*c = nullptr) {
+    return valuesRow(key, LineForm::BareValues, a, b, c);
+}
+template <typename Record>
+constexpr SectionRow<Record> quotedValuesRow(std::string_view key, std::string Record::*a, std::string Record::*b,
+                                             std::string Record::*c = nullptr) {
+    return valuesRow(key, LineForm::QuotedValues, a, b, c);
+}
 // An irregular line in `form`: `write` writes it and `read` reads its value back; `field` is the
 // first field it carries.
 template <typename Record>
@@ -169,12 +190,82 @@ irregularRow(std::string_view key, LineForm form, void (*write)(SettingsLine&, s
     return row;
 }
 
-// Cuts `value` at two occurrences of `separator` into three parts that joined with it give `value`
-// again, earliest cuts first, and returns the first cut that `accept` takes. A value written from
-// three fields, any of which may hold the separator itself, can be cut in several ways that all
-// write the same line; `accept` picks one that the writer would write.
-bool cutInThree(std::string_view value, std::string_view separator, std::string_view (&parts)[3],
-                bool (*accept)(const std::string_view (&parts)[3]));
+// The fields of a line with several values, in the order they are written.
+template <typename Record> std::array<std::string Record::*, 4> valueFields(const SectionRow<Record>& row) {
+    return {row.text, row.more[0], row.more[1], row.more[2]};
+}
+
+// Cuts `value` at `count` - 1 occurrences of `separator` (`count` is 2 or 3) into parts that joined
+// with it give `value` again, earliest cuts first, and stops at the first cut `take` accepts. A
+// value written from several fields, any of which may hold the separator itself, can be cut in
+// several ways that all write the same line; `take` picks one that the writer would write.
+template <typename Take>
+bool cutValues(std::string_view value, std::string_view separator, std::size_t count, Take take) {
+    std::vector<std::size_t> at;
+    for (std::size_t p = value.find(separator); p != std::string_view::npos; p = value.find(separator, p + 1))
+        at.push_back(p);
+    const std::size_t width = separator.size();
+    std::array<std::string_view, 3> parts;
+    for (std::size_t a = 0; a < at.size(); ++a) {
+        parts[0] = value.substr(0, at[a]);
+        if (count == 2) {
+            parts[1] = value.substr(at[a] + width);
+            if (take(parts)) return true;
+            continue;
+        }
+        for (std::size_t b = a + 1; b < at.size(); ++b) {
+            if (at[b] < at[a] + width) continue;
+            parts[1] = value.substr(at[a] + width, at[b] - at[a] - width);
+            parts[2] = value.substr(at[b] + width);
+            if (take(parts)) return true;
+        }
+    }
+    return false;
+}
+
+// Writes a line with several values; one left out at its defaults is left out while every value
+// holds its default.
+template <typename Record> void writeValues(SettingsLine& line, const SectionRow<Record>& row, const Record& record) {
+    std::string joined;
+    bool allDefault = true;
+    bool first = true;
+    for (std::string Record::*field : valueFields(row)) {
+        if (field == nullptr) continue;
+        const std::string& value = record.*field;
+        if (value != defaultRecord<Record>().*field) allDefault = false;
+        if (!first) joined += ' ';
+        joined += row.form == LineForm::QuotedValues ? quotedValue(value) : value;
+        first = false;
+    }
+    if (row.leftOut == LeftOut::AtDefault && allDefault) return;
+    line.bare(row.key, joined);
+}
+
+// Reads a line with several values back into its fields, by the first cut the writer could have
+// written.
+template <typename Record> bool readValues(const SectionRow<Record>& row, Record& record, std::string_view value) {
+    std::array<std::string Record::*, 3> fields{};
+    std::size_t count = 0;
+    for (std::string Record::*field : valueFields(row))
+        if (field != nullptr && count < fields.size()) fields[count++] = field;
+    std::string_view separator = " ";
+    if (row.form == LineForm::QuotedValues) {
+        if (value.size() < 2 || value.front() != '"' || value.back() != '"') return false;
+        value = value.substr(1, value.size() - 2);
+        separator = "\" \"";
+    }
+    return cutValues(value, separator, count, [&](const std::array<std::string_view, 3>& parts) {
+        if (row.leftOut == LeftOut::AtDefault) {
+            bool allDefault = true;
+            for (std::size_t i = 0; i < count; ++i)
+                if (parts[i] != defaultRecord<Record>().*fields[i]) allDefault = false;
+            if (allDefault) return false;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            record.*fields[i] = std::string(parts[i]);
+        return true;
+    });
+}
 
 // Appends the line of `row` for `record` when it is written.
 template <typename Record>
@@ -206,6 +297,10 @@ void writeRow(SettingsLine& line, const SectionRow<Record>& row, const Record& r
         if (!word.empty()) line.bare(row.key, word);
         return;
     }
+    case LineForm::BareValues:
+    case LineForm::QuotedValues:
+        writeValues(line, row, record);
+        return;
     default:
         break;
     }
@@ -240,6 +335,8 @@ template <typename Record> bool readRow(const SectionRow<Record>& row, Record& r
             record.*row.flag = 0;
         else
             return false;
+    } else if (row.form == LineForm::BareValues || row.form == LineForm::QuotedValues) {
+        if (!readValues(row, record, value)) return false;
     } else if (row.form == LineForm::Flag) {
         record.*row.flag = 1;
     } else {

@@ -66,11 +66,6 @@ using D = DesktopSettings;
 // "include " repeats the configuration file of the line before it; reading it fills nothing.
 void writeInclude(SettingsLine& line, std::string_view key, const D& d);
 bool readInclude(D& d, std::string_view value);
-// The background and its light and dark border, each between double quotes, written while one of
-// them is not magenta.
-void writeBackground(SettingsLine& line, std::string_view key, const D& d);
-bool readBackground(D& d, std::string_view value);
-
 // Moving, alpha, easy focus and the mouse actions belong to the label module's own emulation:
 // among the modes that write this section, only "Quill" edits that one; the Mural modes edit
 // the Mural module.
@@ -123,8 +118,8 @@ inline constexpr SectionRow<D> kRows[] = {
     quotedRow("HueIntensity ", &D::hueIntensity),
     quotedRow("HueColor ", &D::hueColor),
     quotedRow("FontColor ", &D::fontColor),
-    irregularRow("Background ", LineForm::Bare, writeBackground, readBackground, &D::background)
-        .carrying(&D::backgroundBorderLight, &D::backgroundBorderDark),
+    // The background and its light and dark border, written while one of them is not magenta.
+    quotedValuesRow("Background ", &D::background, &D::backgroundBorderLight, &D::backgroundBorderDark),
     // The Desktop page keeps the pointer box usable in every mode that writes this section, so the
     // pointer is written in all of them rather than dropped in the two Mural modes.
     quotedRow("Cursor ", &D::cursor),

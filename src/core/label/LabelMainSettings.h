@@ -129,20 +129,6 @@ constexpr bool notGhosted(const M& m, const OuterSwitches&) {
     return m.ghosted == 0;
 }
 
-// The three border methods, normal, hover and pressed, written while one of them is not ".none".
-void writeBorderMethods(SettingsLine& line, std::string_view key, const M& m);
-bool readBorderMethods(M& m, std::string_view value);
-// The painted colours of one state: background, light border, dark border.
-void writeNormalColors(SettingsLine& line, std::string_view key, const M& m);
-bool readNormalColors(M& m, std::string_view value);
-void writeHoverColors(SettingsLine& line, std::string_view key, const M& m);
-bool readHoverColors(M& m, std::string_view value);
-void writePressedColors(SettingsLine& line, std::string_view key, const M& m);
-bool readPressedColors(M& m, std::string_view value);
-// The snap distance and what the label snaps to.
-void writeSnapTo(SettingsLine& line, std::string_view key, const M& m);
-bool readSnapTo(M& m, std::string_view value);
-
 // The lines of the "Label Main Settings" section after its heading, in the order they are
 // written. A line with a value is left out at its default unless the row says otherwise.
 // "OverblendStyle " stands twice: after the image lines and after the painted-colour lines.
@@ -156,8 +142,8 @@ inline constexpr SectionRow<M> kRows[] = {
     quotedRow("AutoHeightMode ", &M::autoHeightMode),
     quotedRow("AutoMaxHeight ", &M::autoMaxHeight),
     quotedRow("AutoMaxWidth ", &M::autoMaxWidth),
-    irregularRow("BorderMethod ", LineForm::Bare, writeBorderMethods, readBorderMethods, &M::normalBorderMethod)
-        .carrying(&M::hoverBorderMethod, &M::pressedBorderMethod)
+    // The border methods normal, hover and pressed, written while one of them is not ".none".
+    bareValuesRow("BorderMethod ", &M::normalBorderMethod, &M::hoverBorderMethod, &M::pressedBorderMethod)
         .when(bordered),
     quotedRow("Image ", &M::image).always().when(images),
     quotedRow("HoverImage ", &M::hoverImage).when(imagesShown),
@@ -168,17 +154,18 @@ inline constexpr SectionRow<M> kRows[] = {
     quotedRow("ImageLeftEdge ", &M::imageLeftEdge).when(images),
     quotedRow("ImageRightEdge ", &M::imageRightEdge).when(images),
     quotedRow("ImageTopEdge ", &M::imageTopEdge).when(images),
-    irregularRow("SolidPaintingColors ", LineForm::Bare, writeNormalColors, readNormalColors, &M::normalBgColor)
-        .carrying(&M::normalLightBorderColor, &M::normalDarkBorderColor)
+    // The painted colours of each state: background, light border, dark border.
+    bareValuesRow("SolidPaintingColors ", &M::normalBgColor, &M::normalLightBorderColor, &M::normalDarkBorderColor)
+        .always()
         .when(painted)
         .whileFlag(&M::paintNormal, 1),
-    irregularRow("SolidPaintingHoverColors ", LineForm::Bare, writeHoverColors, readHoverColors, &M::hoverBgColor)
-        .carrying(&M::hoverLightBorderColor, &M::hoverDarkBorderColor)
+    bareValuesRow("SolidPaintingHoverColors ", &M::hoverBgColor, &M::hoverLightBorderColor, &M::hoverDarkBorderColor)
+        .always()
         .when(paintedShown)
         .whileFlag(&M::paintHover, 1),
-    irregularRow("SolidPaintingPressedColors ", LineForm::Bare, writePressedColors, readPressedColors,
-                 &M::pressedBgColor)
-        .carrying(&M::pressedLightBorderColor, &M::pressedDarkBorderColor)
+    bareValuesRow("SolidPaintingPressedColors ", &M::pressedBgColor, &M::pressedLightBorderColor,
+                  &M::pressedDarkBorderColor)
+        .always()
         .when(paintedShown)
         .whileFlag(&M::paintPressed, 1),
     quotedRow("OverblendStyle ", &M::overblendStyle).always().when(paintedOverblend),
@@ -193,10 +180,8 @@ inline constexpr SectionRow<M> kRows[] = {
     flagRow("Moveable ", &M::moveable).when(standsAlone),
     quotedRow("MoveButton ", &M::moveButton).when(movedAlone),
     quotedRow("MoveModifierKey ", &M::moveModifierKey).when(movedAlone),
-    irregularRow("SnapTo ", LineForm::Bare, writeSnapTo, readSnapTo, &M::snapDistance)
-        .carrying(&M::snapTo)
-        .when(movedAlone)
-        .whileFlag(&M::snapLabel, 1),
+    // The snap distance and what the label snaps to.
+    bareValuesRow("SnapTo ", &M::snapDistance, &M::snapTo).always().when(movedAlone).whileFlag(&M::snapLabel, 1),
     flagRow("AlwaysOnTop", &M::alwaysOnTop),
     flagRow("AlphaMap", &M::alphaMap).when(images),
     flagRow("AlphaFade", &M::alphaFade).when(standsAlone),

@@ -14,6 +14,8 @@ bool matchKey(std::string_view rest, std::string_view key, Form form, std::strin
         return true;
     case Form::Bare:
     case Form::Switch:
+    case Form::BareValues:
+    case Form::QuotedValues:
         value = v;
         return true;
     case Form::Quoted:
