@@ -149,7 +149,7 @@ std::string reinsertKeptLines(std::string_view text, const std::vector<ConfigLin
     for (std::size_t j = 0; j <= lines.size(); ++j) {
         for (; p < places.size() && places[p].first == j; ++p) {
             out += keptLines[places[p].second].text;
-            out += "\r\n";
+            out += kLineEnd;
         }
         if (j < lines.size()) {
             out += lines[j].text;
