@@ -71,7 +71,6 @@ template <typename Record> struct SectionRow {
     Write write = nullptr;       // an irregular line: writes it, once the gate is open
     Read read = nullptr;         // an irregular line: reads its value; false when the writer cannot have written it
     std::array<std::string Record::*, 3> more{}; // further text fields an irregular line carries
-    int Record::*moreFlag = nullptr;             // a further flag an irregular line carries
 
     // Always written while the gate is open, whatever the value.
     constexpr SectionRow always() const {
@@ -112,11 +111,6 @@ template <typename Record> struct SectionRow {
                                   std::string Record::*c = nullptr) const {
         SectionRow row = *this;
         row.more = {a, b, c};
-        return row;
-    }
-    constexpr SectionRow carryingFlag(int Record::*field) const {
-        SectionRow row = *this;
-        row.moreFlag = field;
         return row;
     }
 
@@ -371,8 +365,7 @@ constexpr int rowOf(std::span<const SectionRow<Record>> rows, Field Record::*fie
     for (std::size_t k = 0; k < rows.size(); ++k) {
         bool carries = false;
         if constexpr (std::is_same_v<Field, std::string>) carries = rows[k].text == field;
-        if constexpr (std::is_same_v<Field, int>)
-            carries = rows[k].flag == field || rows[k].moreFlag == field || rows[k].shows == field;
+        if constexpr (std::is_same_v<Field, int>) carries = rows[k].flag == field || rows[k].shows == field;
         if (carries && nth-- == 0) return static_cast<int>(k);
     }
     return -1;

@@ -109,7 +109,7 @@ public:
                     if (c.field == field) offered.insert(offered.end(), c.values.begin(), c.values.end());
                 r.*field = text(defaults.*field, offered);
             }
-            for (int Record::*field : {row.flag, row.moreFlag, row.shows})
+            for (int Record::*field : {row.flag, row.shows})
                 if (field != nullptr) r.*field = flag();
         }
     }

@@ -25,13 +25,12 @@ template <typename Record> void moveOff(const SectionRow<Record>& row, Record& r
     for (std::string Record::*field : {row.text, row.more[0], row.more[1], row.more[2]}) {
         if (field != nullptr) r.*field = (r.*field).empty() ? std::string("v") : r.*field + "v";
     }
-    for (int Record::*field : {row.flag, row.moreFlag})
-        if (field != nullptr) r.*field = r.*field == 1 ? 0 : 1;
+    if (row.flag != nullptr) r.*row.flag = r.*row.flag == 1 ? 0 : 1;
     if (row.shows != nullptr) r.*row.shows = row.showsValue;
 }
 
 template <typename Record> bool carriesAField(const SectionRow<Record>& row) {
-    return row.text != nullptr || row.flag != nullptr || row.more[0] != nullptr || row.moreFlag != nullptr;
+    return row.text != nullptr || row.flag != nullptr || row.more[0] != nullptr;
 }
 
 // One section of a text: where its record sits in the records, the records it is tried on (the
