@@ -23,7 +23,8 @@ enum class LineForm : unsigned char {
     QuotedValues, // two or three values, each between double quotes, separated by one blank
 };
 
-// When a line with one value is left out.
+// When a line with values is left out; a line of several values is left out at its defaults while
+// every value holds its default.
 enum class LeftOut : unsigned char {
     AtDefault, // while the field holds the value of a fresh record
     Never,     // it is always written (while its gate is open)
@@ -48,8 +49,8 @@ template <typename Record> const Record& defaultRecord() {
 // One line of a section: its key literal (with its trailing blank where it has one), its form, the
 // record field it carries and when it is written. The writer writes the rows in table order; the
 // reader finds a line's row by its key and form and puts its value back into the same field.
-// A line that carries more than one field, or a value in a shape of its own, writes and reads
-// through its own pair of functions, named side by side in its row.
+// A line in a shape of its own (the drop action, the hover-link markup) writes and reads through its
+// own pair of functions, named side by side in its row.
 template <typename Record> struct SectionRow {
     using Gate = bool (*)(const Record&, const OuterSwitches&);
     using Write = void (*)(SettingsLine&, std::string_view key, const Record&);
@@ -70,7 +71,7 @@ template <typename Record> struct SectionRow {
     bool showsUnlessOne = false; // written while the flag is anything but 1; read back as `showsValue`
     Write write = nullptr;       // an irregular line: writes it, once the gate is open
     Read read = nullptr;         // an irregular line: reads its value; false when the writer cannot have written it
-    std::array<std::string Record::*, 3> more{}; // further text fields an irregular line carries
+    std::array<std::string Record::*, 3> more{}; // further text fields of a line of several values
 
     // Always written while the gate is open, whatever the value.
     constexpr SectionRow always() const {
@@ -106,7 +107,7 @@ template <typename Record> struct SectionRow {
         row.showsUnlessOne = true;
         return row;
     }
-    // The further fields of an irregular line.
+    // The further fields of an irregular line that carries more than one.
     constexpr SectionRow carrying(std::string Record::*a, std::string Record::*b = nullptr,
                                   std::string Record::*c = nullptr) const {
         SectionRow row = *this;
