@@ -1,7 +1,10 @@
 // Saving into a large configuration file, next to copying the same file with cp, so the cost of
 // reading, converting line ends and replacing the file safely (or writing it in place behind a
 // safety copy) can be judged against a plain copy.
-// Sizes of 12.5, 25 and 50 MB show how the cost grows with the size of the file.
+// Sizes of 12.5, 25 and 50 MB show how the cost grows with the size of the file. Replacing a loaded
+// block in the middle of the file is measured beside appending; with CORVID_BENCH_LARGE=1 in the
+// environment both also run on a file of 1 GB (it needs about 3 GB of free disk). Each benchmark
+// reports the peak memory of the whole run so far (peak_MB), which stays far below the file's size.
 
 #include "app/ConfigFile.h"
 
@@ -13,7 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -46,6 +51,29 @@ public:
         return path;
     }
 
+    // The same, with a loaded label block of 2,000 hook lines in its middle.
+    std::string withBlock(std::int64_t bytes) {
+        const std::string path = folder_ + "/block-" + std::to_string(bytes) + ".rc";
+        if (std::filesystem::exists(path)) return path;
+        const std::string half = source(bytes / 2, true);
+        std::filesystem::copy_file(half, path);
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << loadedBlock();
+        std::ifstream in(half, std::ios::binary);
+        out << in.rdbuf();
+        return path;
+    }
+
+    static const std::string& loadedBlock() {
+        static const std::string block = [] {
+            std::string text = "\r\n;Modules Hook\r\n";
+            for (int i = 0; i < 2000; ++i)
+                text += "*BenchHook Window" + std::to_string(i) + "\r\n";
+            return text + "BenchX 12\r\nBenchY 34\r\n\r\n\r\n\r\n\r\n";
+        }();
+        return block;
+    }
+
     std::string work() const { return folder_ + "/work.rc"; }
 
 private:
@@ -70,6 +98,12 @@ void prepareWork(const std::string& source, const std::string& work, bool second
     if (secondName && ::link(work.c_str(), (work + ".second").c_str()) != 0) std::abort();
 }
 
+void reportPeakMemory(benchmark::State& state) {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void saveInto(benchmark::State& state, bool crLf, bool inPlace) {
     const std::string source = files().source(state.range(0), crLf);
     const std::string work = files().work();
@@ -81,6 +115,31 @@ void saveInto(benchmark::State& state, bool crLf, bool inPlace) {
         if (!result.ok) state.SkipWithError(result.error.c_str());
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
+    reportPeakMemory(state);
+}
+
+// A loaded block in the middle of the file replaced by a new text where it stands, the file read
+// and written in pieces.
+void replaceBlock(benchmark::State& state, bool inPlace) {
+    const std::string source = files().withBlock(state.range(0));
+    const std::string work = files().work();
+    const std::vector<corvid::PartReplacement> parts = {{Files::loadedBlock(), 1, kGeneratedText}};
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepareWork(source, work, inPlace);
+        state.ResumeTiming();
+        const corvid::SaveResult result = corvid::replacePartsInConfigFile(work, parts, {});
+        if (!result.ok) state.SkipWithError(result.error.c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+    reportPeakMemory(state);
+}
+
+void BM_ReplaceBlock(benchmark::State& state) {
+    replaceBlock(state, false);
+}
+void BM_ReplaceBlockInPlace(benchmark::State& state) {
+    replaceBlock(state, true);
 }
 
 // The usual path: the file is replaced by a new one.
@@ -123,10 +182,19 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// The sizes of saving, and 1 GB on request.
+void saveSizes(benchmark::internal::Benchmark* benchmark) {
+    sizes(benchmark);
+    if (const char* large = std::getenv("CORVID_BENCH_LARGE"); large != nullptr && std::string(large) == "1")
+        benchmark->Arg(1024 * kMegabyte);
+}
+
 } // namespace
 
 BENCHMARK(BM_SaveIntoLfFile)->Apply(sizes);
-BENCHMARK(BM_SaveIntoCrLfFile)->Apply(sizes);
+BENCHMARK(BM_SaveIntoCrLfFile)->Apply(saveSizes);
+BENCHMARK(BM_ReplaceBlock)->Apply(saveSizes);
+BENCHMARK(BM_ReplaceBlockInPlace)->Apply(saveSizes);
 BENCHMARK(BM_SaveInPlaceIntoLfFile)->Apply(sizes);
 BENCHMARK(BM_SaveInPlaceIntoCrLfFile)->Apply(sizes);
 BENCHMARK(BM_CopyWithCp)->Apply(sizes);

@@ -4,11 +4,22 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace corvid::test {
+
+// Lines joined as the writers and the save write them: each followed by CR LF.
+inline std::string crlf(std::initializer_list<std::string_view> lines) {
+    std::string out;
+    for (std::string_view line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
 
 // Splits a generated text at its CR LF line ends. A rest without CR LF is kept with a visible mark, so a
 // missing or bare line end shows up in the comparison.

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "label/LabelSettingsWriter.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "taskbar/TaskbarMainPage.h"
 #include "taskbar/TaskbarSettingsWriter.h"
 #include "widgets/LocalText.h"
@@ -28,61 +28,28 @@ using namespace corvid;
 using corvid::test::fileBytes;
 using corvid::test::ScriptedDialogService;
 using corvid::test::writeFile;
-
-namespace {
-
-// The main window with its modal dialogs (the preview) counted instead of run.
-class TestWindow : public MainConfigDialog {
-public:
-    int previews = 0;
-
-protected:
-    int runModal(QDialog&) override {
-        ++previews;
-        return QDialog::Accepted;
-    }
-};
-
-} // namespace
+using W = corvid::MainConfigDialog;
 
 class CodePageTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogService> script;
-    std::unique_ptr<test::DialogServiceInstaller> installer;
-    std::unique_ptr<TestWindow> window;
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<test::WindowSession> s;
 
-    template <typename W = QWidget> W* control(int id) const {
-        return qobject_cast<W*>(findDialogControl(window.get(), id));
-    }
-    SettingsPage* page(const char* name) const { return window->findChild<SettingsPage*>(QLatin1String(name)); }
-    void click(int id) { QTest::mouseClick(control(id), Qt::LeftButton); }
-    void selectMode(const char* mode) {
-        auto* combo = control<QComboBox>(1262);
-        combo->setCurrentIndex(combo->findText(QLatin1String(mode)));
-    }
-    QString path(const char* name) const { return dir->filePath(QLatin1String(name)); }
-    const ScriptedDialogService::Shown& lastShown() const { return script->shown().last(); }
+    template <typename Widget = QWidget> Widget* control(int id) const { return s->control<Widget>(id); }
+    SettingsPage* page(const char* name) const { return &s->page(QLatin1String(name)); }
+    void click(int id) { s->click(id); }
+    QString path(const char* name) const { return s->path(QLatin1String(name)); }
+    const ScriptedDialogService::Shown& lastShown() const { return s->lastShown(); }
 
 private slots:
     void init() {
         useCodePageForTests(QStringConverter::Latin1);
-        script = std::make_unique<ScriptedDialogService>();
-        installer = std::make_unique<test::DialogServiceInstaller>(*script);
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        window = std::make_unique<TestWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        s = std::make_unique<test::WindowSession>();
     }
 
     void cleanup() {
-        window.reset();
-        QVERIFY(script->verify());
-        installer.reset();
-        script.reset();
-        dir.reset();
+        QVERIFY(s->finish());
+        s.reset();
         useCodePageForTests(std::nullopt);
     }
 
@@ -93,13 +60,17 @@ private slots:
         QTest::addColumn<QString>("tab");
         QTest::addColumn<int>("button");
         QTest::newRow("label name, Save And Close")
-            << "Quill" << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << 1;
+            << "Quill"
+            << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << int(W::SaveAndClose);
         QTest::newRow("label name, Save And Add More")
-            << "Quill" << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << 3;
+            << "Quill"
+            << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << int(W::SaveAndAddMore);
         QTest::newRow("label name, Show Settings")
-            << "Quill" << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << 1304;
+            << "Quill"
+            << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << int(W::ShowSettings);
         QTest::newRow("taskbar image, Save And Close")
-            << "Strand" << "TaskbarMainPage" << int(TaskbarMainPage::Image) << "Task Main Settings" << 1;
+            << "Strand"
+            << "TaskbarMainPage" << int(TaskbarMainPage::Image) << "Task Main Settings" << int(W::SaveAndClose);
     }
 
     // Nothing is written or shown: the message names the field, its page, the code page and the
@@ -111,8 +82,8 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(int, button);
         writeFile(path("a.rc"), "old");
-        QTest::keyClicks(control(1002), path("a.rc"));
-        selectMode(mode.toLatin1().constData());
+        QTest::keyClicks(control(W::ConfigPath), path("a.rc"));
+        s->selectMode(mode);
         SettingsPage* settings = page(pageName.toLatin1().constData());
         auto* box = settings->control<QLineEdit>(field);
         // Another page in front, so that the message must bring this one forward.
@@ -121,7 +92,7 @@ private slots:
         tabs->selectTab(tabs->count() - 1);
         box->setText(QStringLiteral("Ωmega café ☃Ω"));
 
-        script->queueMessage();
+        s->service.queueMessage();
         click(button);
         QCOMPARE(lastShown().kind, ScriptedDialogService::Kind::Message);
         const QString expected = QStringLiteral("The field \"%1\" on the page \"%2\" holds characters that the local "
@@ -129,12 +100,13 @@ private slots:
                                      .arg(box->accessibleName(), tab);
         QVERIFY2(lastShown().text.startsWith(expected), qPrintable(lastShown().text));
         QVERIFY(!box->accessibleName().isEmpty());
-        QVERIFY2(lastShown().text.endsWith(button == 1304 ? "Change the text to see the settings."
-                                                          : "Nothing was saved; change the text and save again."),
+        QVERIFY2(lastShown().text.endsWith(button == W::ShowSettings
+                                               ? "Change the text to see the settings."
+                                               : "Nothing was saved; change the text and save again."),
                  qPrintable(lastShown().text));
         QCOMPARE(fileBytes(path("a.rc")), std::string("old"));
-        QCOMPARE(window->previews, 0);
-        QVERIFY(window->isVisible());
+        QVERIFY(s->window->modal.isEmpty());
+        QVERIFY(s->window->isVisible());
         QCOMPARE(tabs->page(tabs->currentIndex()), settings);
         QCOMPARE(QApplication::focusWidget(), box);
         QCOMPARE(box->text(), QStringLiteral("Ωmega café ☃Ω"));
@@ -143,14 +115,14 @@ private slots:
     // A text the code page holds is written in it, byte for byte.
     void textInsideTheCodePage() {
         writeFile(path("a.rc"), "");
-        QTest::keyClicks(control(1002), path("a.rc"));
-        click(1306); // the label only
+        QTest::keyClicks(control(W::ConfigPath), path("a.rc"));
+        click(W::SaveTaskbar); // the label only
         page("LabelMainPage")->control<QLineEdit>(LabelMainPage::LabelName)->insert(QStringLiteral("Café"));
-        click(1);
+        click(W::SaveAndClose);
         LabelRecords records;
         records.main.labelName = "LabelCaf\xE9";
         QCOMPARE(fileBytes(path("a.rc")), buildLabelText("Quill", records));
-        QVERIFY(!window->isVisible());
+        QVERIFY(!s->window->isVisible());
     }
 
     // Pages read their controls and show their records again and again (a chooser, a mode change);
@@ -161,8 +133,8 @@ private slots:
         name->setText(QStringLiteral("Ω1"));
         main->updateRecord();
         main->updateControls();
-        selectMode("QuillLight");
-        selectMode("Quill");
+        s->selectMode("QuillLight");
+        s->selectMode("Quill");
         QCOMPARE(name->text(), QStringLiteral("Ω1"));
         // Once the record holds another text, the control shows that one.
         name->clear();
@@ -177,8 +149,8 @@ private slots:
         SettingsPage* main = page("LabelMainPage");
         auto* image = main->control<QLineEdit>(LabelMainPage::Image);
         image->setText(QStringLiteral("before.bmp"));
-        script->queueFile(QStringLiteral("/pictures/sun-☀.bmp"));
-        script->queueMessage();
+        s->service.queueFile(QStringLiteral("/pictures/sun-☀.bmp"));
+        s->service.queueMessage();
         QTest::mouseClick(main->control(LabelMainPage::ImageButton), Qt::LeftButton);
         QCOMPARE(lastShown().kind, ScriptedDialogService::Kind::Message);
         QCOMPARE(lastShown().text, QStringLiteral("The file \"sun-☀.bmp\" holds characters that the local code page "
@@ -187,7 +159,7 @@ private slots:
                                                   "Choose another, or rename it first."));
         QCOMPARE(image->text(), QStringLiteral("before.bmp"));
 
-        script->queueFile(QStringLiteral("/pictures/été.bmp"));
+        s->service.queueFile(QStringLiteral("/pictures/été.bmp"));
         QTest::mouseClick(main->control(LabelMainPage::ImageButton), Qt::LeftButton);
         QCOMPARE(image->text(), QStringLiteral("été.bmp"));
     }
@@ -195,13 +167,13 @@ private slots:
     // The configuration file's name is no record text: every character of it is kept.
     void fileNameKeepsEveryCharacter() {
         useCodePageForTests(std::nullopt);
-        const QString name = dir->filePath(QStringLiteral("café-Ω.rc"));
+        const QString name = s->dir.filePath(QStringLiteral("café-Ω.rc"));
         writeFile(name, "old\n");
-        control<QLineEdit>(1002)->insert(name);
-        click(1306);
-        click(1);
-        QVERIFY(!window->isVisible());
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("café-Ω.rc")});
+        control<QLineEdit>(W::ConfigPath)->insert(name);
+        click(W::SaveTaskbar);
+        click(W::SaveAndClose);
+        QVERIFY(!s->window->isVisible());
+        QCOMPARE(QDir(s->dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("café-Ω.rc")});
         QCOMPARE(fileBytes(name), "old\r\n" + buildLabelText("Quill", LabelRecords{}));
     }
 };

@@ -12,10 +12,12 @@
 #include "support/BindingCheck.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "widgets/PageTabControl.h"
 #include "widgets/Pickers.h"
 
 using namespace corvid;
+using W = corvid::MainConfigDialog;
 using namespace corvid::test;
 using Page = DesktopPage;
 
@@ -92,7 +94,7 @@ struct Window {
 
     // Picks a mode in the mode combo's list, as a click on its entry does.
     void selectMode(const QString& mode) {
-        auto* combo = find<QComboBox>(dialog, 1262);
+        auto* combo = find<QComboBox>(dialog, W::ModuleMode);
         combo->setCurrentIndex(combo->findText(mode));
         QCOMPARE(combo->currentText(), mode);
     }
@@ -129,9 +131,7 @@ private slots:
 
     void bindingsAreSound() {
         auto page = openPage<DesktopPage>();
-        const QStringList problems = checkBindings(*page);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-        QCOMPARE(page->objectName(), QString("DesktopPage"));
+        QVERIFY(expectSoundPages({page.get()}));
     }
 
     void opensWithTheRecordAndOnlySetDesktopUsable() {
@@ -251,7 +251,7 @@ private slots:
         // Ticked again, with the shadow box still ticked: the shadow controls come back too.
         click(page, Page::SetDesktop);
         expectOnlyEnabled(page, kAll, "Set Desktop ticked again, shadow ticked");
-        QVERIFY(window.dialog.buildLabelText(0).find(kDesktopHeading) != std::string::npos);
+        QVERIFY(window.dialog.buildLabelText(Snapshot::Leave).find(kDesktopHeading) != std::string::npos);
     }
 
     void modeChanges_data() {
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(enabled(page, Page::SetDesktop), setDesktopUsable);
         QCOMPARE(checked(page, Page::SetDesktop), setDesktopTicked);
         expectOnlyEnabled(page, usable, qPrintable(steps.join(", ")));
-        const bool written = window.dialog.buildLabelText(0).find(kDesktopHeading) != std::string::npos;
+        const bool written = window.dialog.buildLabelText(Snapshot::Leave).find(kDesktopHeading) != std::string::npos;
         QCOMPARE(written, sectionWritten);
     }
 

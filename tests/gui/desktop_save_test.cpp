@@ -5,8 +5,6 @@
 // section's table gives for those settings, written out here by hand, and the closing lines.
 
 #include <QComboBox>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 
@@ -14,9 +12,11 @@
 #include "desktop/DesktopPage.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
+using W = corvid::MainConfigDialog;
 using namespace corvid::test;
 using Page = DesktopPage;
 
@@ -26,38 +26,18 @@ const std::string kHeading = "; ----------------Desktop Settings----------------
 const std::string kClosing = "\r\n\r\n\r\n\r\n";
 
 // One save of the main window into a file that already holds a line.
-struct Session {
-    ScriptedDialogService service;
-    DialogServiceInstaller installed{service};
-    QTemporaryDir dir;
-    QString path = dir.filePath("theme.rc");
-    MainConfigDialog window;
-    DesktopPage& page = *window.findChild<DesktopPage*>("DesktopPage");
+struct Session : WindowSession {
+    const QString file = path("theme.rc");
+    DesktopPage& desktop = page<DesktopPage>();
 
-    Session() {
-        writeFile(path, "; my theme\n");
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-
-    // Picks a mode in the mode combo's list, as a click on its entry does.
-    void selectMode(const QString& mode) {
-        auto* combo = find<QComboBox>(window, 1262);
-        combo->setCurrentIndex(combo->findText(mode));
-        QCOMPARE(combo->currentText(), mode);
-    }
+    Session() { writeFile(file, "; my theme\n"); }
 
     // Types the path, leaves the taskbar text out and presses "Save And Add More".
-    void save() {
-        typeInto(window, 1002, path);
-        click(window, 1306);
-        service.queueMessage();
-        click(window, 3);
-    }
+    void save() { saveAndAddMore(file, Texts::Label); }
 
     // The file from the desktop section's heading on; it must also begin with the earlier line.
     std::string desktopLines() const {
-        const std::string bytes = fileBytes(path);
+        const std::string bytes = fileBytes(file);
         if (bytes.rfind("; my theme\r\n", 0) != 0) return "<earlier line lost>\n" + bytes;
         const std::size_t at = bytes.find(kHeading);
         if (at == std::string::npos || bytes.find(kHeading, at + 1) != std::string::npos)
@@ -79,9 +59,9 @@ private slots:
 
 void DesktopSaveTest::quillMode() {
     Session session;
-    DesktopPage& page = session.page;
+    DesktopPage& page = session.desktop;
     const QString configFile = session.dir.filePath("themes/desk.rc");
-    QVERIFY(session.window.labelTabs()->selectTab(6));
+    QVERIFY(session.window->labelTabs()->selectTab(6));
 
     click(page, Page::SetDesktop);
     session.service.queueFile(configFile);
@@ -162,16 +142,16 @@ void DesktopSaveTest::quillMode() {
                                  "Background \"FF00FF\" \"00FF00\" \"FF00FF\"\r\n"
                                  "Cursor \"hand.ani\"\r\n" +
                                  kClosing;
-    QCOMPARE(session.desktopLines(), expected);
+    COMPARE_BYTES(session.desktopLines(), expected);
     QCOMPARE(session.service.shown().size(), 6); // two files, a font, two colours, the save report
     QVERIFY(session.service.verify());
 }
 
 void DesktopSaveTest::quillLightMuralMode() {
     Session session;
-    DesktopPage& page = session.page;
+    DesktopPage& page = session.desktop;
     session.selectMode("QuillLight+Mural");
-    QVERIFY(session.window.labelTabs()->selectTab(6));
+    QVERIFY(session.window->labelTabs()->selectTab(6));
 
     click(page, Page::AutoCreate);
     typeInto(page, Page::ItemWidth, "120");
@@ -201,15 +181,15 @@ void DesktopSaveTest::quillLightMuralMode() {
                                  "FontShadowY \"2\"\r\n"
                                  "Cursor \"busy.cur\"\r\n" +
                                  kClosing;
-    QCOMPARE(session.desktopLines(), expected);
+    COMPARE_BYTES(session.desktopLines(), expected);
     QVERIFY(session.service.verify());
 }
 
 void DesktopSaveTest::muralMode() {
     Session session;
-    DesktopPage& page = session.page;
+    DesktopPage& page = session.desktop;
     // Settings that only the label module's own emulation reads, made in the Quill mode first.
-    QVERIFY(session.window.labelTabs()->selectTab(6));
+    QVERIFY(session.window->labelTabs()->selectTab(6));
     click(page, Page::SetDesktop);
     typeInto(page, Page::AlphaTransparency, "100");
     click(page, Page::Moveable);
@@ -242,13 +222,13 @@ void DesktopSaveTest::muralMode() {
                                  "Background \"FF00FF\" \"FF00FF\" \"000000\"\r\n"
                                  "Cursor \"arrow.cur\"\r\n" +
                                  kClosing;
-    QCOMPARE(session.desktopLines(), expected);
+    COMPARE_BYTES(session.desktopLines(), expected);
 
     // Back to "Quill" with "Set Desktop" ticked again: the label module's own settings return.
     session.selectMode("Quill");
-    QVERIFY(session.window.labelTabs()->selectTab(6));
+    QVERIFY(session.window->labelTabs()->selectTab(6));
     click(page, Page::SetDesktop);
-    const std::string quillText = session.window.buildLabelText(0);
+    const std::string quillText = session.window->buildLabelText(Snapshot::Leave);
     for (const char* line : {"AlphaTransparency \"100\"\r\n", "Moveable FALSE\r\n", "EasyFocus\r\n",
                              "OnRightClick .none\r\n", "Cursor \"arrow.cur\"\r\n"})
         QVERIFY2(quillText.find(line) != std::string::npos, line);

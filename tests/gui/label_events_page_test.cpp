@@ -18,9 +18,11 @@
 #include "support/BindingCheck.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
+using W = corvid::MainConfigDialog;
 using namespace corvid::test;
 
 using Page = LabelEventsPage;
@@ -100,9 +102,7 @@ private slots:
 
 void LabelEventsPageTest::bindingsAreSound() {
     auto page = openPage<Page>();
-    const QStringList problems = checkBindings(*page);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-    QCOMPARE(page->objectName(), QString("LabelEventsPage"));
+    QVERIFY(expectSoundPages({page.get()}));
 }
 
 void LabelEventsPageTest::opensWithTheTemplateStates() {
@@ -277,16 +277,13 @@ void LabelEventsPageTest::ghostedImageDisablesTheTab() {
 // "delete files", saves, then switches the action to "copy" and saves again. The event lines of
 // both saves are written out here from the section's table.
 void LabelEventsPageTest::filledPageReachesTheFile() {
-    ScriptedDialogService service;
-    DialogServiceInstaller installed(service);
-    QTemporaryDir dir;
+    WindowSession session;
+    ScriptedDialogService& service = session.service;
+    QTemporaryDir& dir = session.dir;
     QVERIFY(QDir(dir.path()).mkpath("Drop Box"));
     const QString folder = native(dir.filePath("Drop Box"));
     const QString path = dir.filePath("theme.rc");
-
-    MainConfigDialog window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TestWindow& window = *session.window;
     PageTabControl& tabs = *window.labelTabs();
     auto& main = *window.findChild<LabelMainPage*>("LabelMainPage");
     auto& events = *window.findChild<LabelEventsPage*>("LabelEventsPage");
@@ -318,15 +315,12 @@ void LabelEventsPageTest::filledPageReachesTheFile() {
     typeInto(events, Page::OnResize, "!Resized");
     typeInto(events, Page::OnMove, "!Moved");
 
-    typeInto(window, 1002, path);
-    click(window, 1306); // the taskbar text left out
-    service.queueMessage();
-    click(window, 3); // "Save And Add More"
+    session.saveAndAddMore(path, WindowSession::Texts::Label);
 
     QVERIFY(tabs.selectTab(kEventsTab));
     choose(events, Page::DropAction, "copy");
     service.queueMessage();
-    click(window, 3);
+    click(window, W::SaveAndAddMore);
 
     const std::string rest = "ClockOnEnter !LabelShow Info\r\n"
                              "ClockOnLeave !LabelHide Info\r\n"

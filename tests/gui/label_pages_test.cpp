@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/PageSets.h"
 #include "label/LabelAnimationPage.h"
 #include "label/LabelHookPage.h"
 #include "label/LabelMainPage.h"
@@ -40,30 +41,8 @@ constexpr int kHookTab = 4;
 
 const char* const kSmoothingWarning = "IMPORTANT:\nIf you disable this, some font's does not look as they should.";
 
-// The label tab set with the four pages (and stand-ins for the tabs between them), linked as
-// the main window links them.
-struct LabelPages {
-    PageTabControl tabs;
-    LabelMainPage* main = makePage<LabelMainPage>();
-    LabelTextPage* text = makePage<LabelTextPage>();
-    LabelHookPage* hook = makePage<LabelHookPage>();
-    LabelAnimationPage* animation = makePage<LabelAnimationPage>();
-
-    LabelPages() {
-        tabs.addPage(main, "Main Settings");
-        tabs.addPage(text, "Text");
-        tabs.addPage(new QWidget, "Events");
-        tabs.addPage(new QWidget, "Regions");
-        tabs.addPage(hook, "Label Hook");
-        tabs.addPage(animation, "Animation");
-        main->setTabControl(&tabs);
-        hook->setMainPage(main);
-        main->setAnimationPage(animation);
-        main->setTextPage(text);
-        tabs.resize(800, 700);
-        tabs.show();
-    }
-};
+// The label tab set as the main window makes it; the tests use four of its pages.
+using LabelPages = ShownPageSet<LabelPageSet>;
 
 QStringList allState(LabelPages& pages) {
     QStringList state;
@@ -135,15 +114,7 @@ private slots:
 
 void LabelPagesTest::bindingsAreSound() {
     LabelPages pages;
-    for (SettingsPage* page :
-         std::initializer_list<SettingsPage*>{pages.main, pages.text, pages.hook, pages.animation}) {
-        const QStringList problems = corvid::test::checkBindings(*page);
-        QVERIFY2(problems.isEmpty(), qPrintable(page->objectName() + ": " + problems.join("; ")));
-    }
-    QCOMPARE(pages.main->objectName(), QString("LabelMainPage"));
-    QCOMPARE(pages.text->objectName(), QString("LabelTextPage"));
-    QCOMPARE(pages.hook->objectName(), QString("LabelHookPage"));
-    QCOMPARE(pages.animation->objectName(), QString("LabelAnimationPage"));
+    QVERIFY(corvid::test::expectSoundPages({pages.main, pages.text, pages.hook, pages.animation}));
 }
 
 void LabelPagesTest::mainPageOpensWithTheTemplateStates() {

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <initializer_list>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "label/ShortcutsPage.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "taskbar/TaskbarMainPage.h"
 #include "taskbar/TaskbarSettingsWriter.h"
 #include "widgets/PageTabControl.h"
@@ -34,7 +34,8 @@ using Kind = corvid::test::ScriptedDialogService::Kind;
 
 namespace {
 
-constexpr int kLoadButton = 1307;
+using W = MainConfigDialog;
+constexpr int kLoadButton = W::Load;
 
 // Lines joined as the tool writes them: each followed by CR LF.
 std::string crlf(std::initializer_list<std::string_view> lines) {
@@ -56,60 +57,23 @@ const std::string kUserHead = "; My own theme settings\r\nLSBoxFile \"box.rc\"\n
 const std::string kUserMiddle = "; the weather label follows\r\n";
 const std::string kUserTail = "; end of my theme";
 
-// "Clock" at its defaults in the "Quill" mode: lines 6 to 22.
-const std::string kClock =
-    crlf({"", "", ";Modules Hook", "", "*Label Clock", kMainHeading, "ClockX \"\"", "ClockY \"\"", "ClockWidth \"\"",
-          "ClockHeight \"\"", "ClockImage \"\"", kTextHeading, kEventHeading, "", "", "", ""});
-
-// "Weather", ghosted, with an image: no hooks, no events; lines 24 to 36.
+// The blocks, from the fixture files: "Clock" at its defaults in the "Quill" mode (lines 6 to 22 of
+// the theme file); "Weather", ghosted, with an image: no hooks, no events (lines 24 to 36); "Date",
+// hosting the clock module, with one click region (lines 37 to 57); the taskbar "Bar" (lines 58 to 80).
 std::string weather(std::string_view x, std::string_view text) {
-    return crlf({kMainHeading}) + "WeatherX \"" + std::string(x) + "\"\r\n" +
-           crlf({"WeatherY \"20\"", "WeatherWidth \"\"", "WeatherHeight \"\"", "WeatherImage \"sun.bmp\"",
-                 "WeatherGhosted", kTextHeading}) +
-           "WeatherText \"" + std::string(text) + "\"\r\n" + crlf({"", "", "", ""});
+    const std::string block =
+        test::withLine(test::fixture("weather.rc"), "WeatherX \"10\"", "WeatherX \"" + std::string(x) + "\"");
+    return test::withLine(block, "WeatherText \"Sunny\"", "WeatherText \"" + std::string(text) + "\"");
 }
-
-// "Date", hosting the clock module, with one click region: lines 37 to 57.
-const std::string kDate = crlf({"",
-                                "",
-                                ";Modules Hook",
-                                "*DateModuleHook !ClockWorkHook",
-                                "",
-                                "*Label Date",
-                                kMainHeading,
-                                "DateX \"\"",
-                                "DateY \"\"",
-                                "DateWidth \"\"",
-                                "DateHeight \"\"",
-                                "DateImage \"\"",
-                                kTextHeading,
-                                kEventHeading,
-                                "; ----------------Region Settings----------------",
-                                "*DateOnLeftClickRegion  0 20 0 10 !LabelHide",
-                                "",
-                                "",
-                                "",
-                                "",
-                                ""});
-
-// The taskbar "Bar": lines 58 to 80.
 std::string bar(std::string_view height) {
-    return crlf({"; --------------Taskbar Settings--------------", "*Strand Bar", "BarShowTooltip", "BarX 0", "BarY 0",
-                 "BarImage "}) +
-           "BarHeight " + std::string(height) + "\r\n" +
-           crlf({"BarWidth $resolutionx$", "BarButtonDirection .right", "BarShowIcon", "BarShowText",
-                 "; --------------Taskbar Image Settings--------------", "BarButtonImage ",
-                 "; --------------Taskbar Icon Settings--------------", "BarIconX 0", "BarIconY 0",
-                 "; --------------Taskbar Font Settings--------------",
-                 "; --------------Taskbar Event Settings--------------", "BarOnLeftClickButton .select",
-                 "BarOnMiddleClickButton .none", "BarOnRightClickButton .menu",
-                 "; --------------Taskbar Remove Settings--------------", ""});
+    return test::withLine(test::fixture("bar.rc"), "BarHeight 32", "BarHeight " + std::string(height));
 }
 
 // Three labels and a taskbar among the user's lines.
 std::string themeFile(std::string_view weatherX = "10", std::string_view weatherText = "Sunny",
                       std::string_view barHeight = "32") {
-    return kUserHead + kClock + kUserMiddle + weather(weatherX, weatherText) + kDate + bar(barHeight) + kUserTail;
+    return kUserHead + test::fixture("clock.rc") + kUserMiddle + weather(weatherX, weatherText) +
+           test::fixture("date.rc") + bar(barHeight) + kUserTail;
 }
 
 const QStringList kThemeEntries{
@@ -119,10 +83,7 @@ const QStringList kThemeEntries{
 // A ghosted label "Note" with lines of the user's own among its lines (file lines 7, 9, 10, 11),
 // after one line of the user's.
 std::string noteFile(std::string_view x) {
-    return crlf({"; mine", kMainHeading}) + "NoteX \"" + std::string(x) + "\"\r\n" +
-           crlf({"NoteY \"2\"", "NoteWidth \"\"", "NoteHeight \"\"", "; my own note", "NoteImage \"\"",
-                 "NoteImageMode \"stretch\"", "NoteBlink 1", "NoteX \"9\"", "NoteGhosted", kTextHeading,
-                 "NoteText \"Hi\"", "", "", "", ""});
+    return test::withLine(test::fixture("note.rc"), "NoteX \"1\"", "NoteX \"" + std::string(x) + "\"");
 }
 
 } // namespace
@@ -130,57 +91,42 @@ std::string noteFile(std::string_view x) {
 class LoadLabelTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogService> script;
-    std::unique_ptr<test::DialogServiceInstaller> installer;
-    std::unique_ptr<MainConfigDialog> window;
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<test::WindowSession> s;
 
-    std::unique_ptr<MainConfigDialog> shownWindow() {
+    // Another window, shown, beside the session's.
+    static std::unique_ptr<MainConfigDialog> shownWindow() {
         auto made = std::make_unique<MainConfigDialog>();
         made->show();
         return made;
     }
-    template <typename W = QWidget> W* control(int id) const {
-        return qobject_cast<W*>(findDialogControl(window.get(), id));
-    }
+    template <typename Widget = QWidget> Widget* control(int id) const { return s->control<Widget>(id); }
     static SettingsPage& page(const MainConfigDialog& w, const char* name) {
         return *w.findChild<SettingsPage*>(QLatin1String(name));
     }
-    SettingsPage& page(const char* name) const { return page(*window, name); }
-    void click(int id) { QTest::mouseClick(control(id), Qt::LeftButton); }
-    QString path(const char* name) const { return dir->filePath(QLatin1String(name)); }
-    void typePath(const QString& file) { test::typeInto(*window, 1002, file); }
+    SettingsPage& page(const char* name) const { return page(*s->window, name); }
+    void click(int id) { s->click(id); }
+    QString path(const char* name) const { return s->path(QLatin1String(name)); }
+    void typePath(const QString& file) { test::typeInto(*s->window, W::ConfigPath, file); }
     bool ticked(int id) const { return control<QCheckBox>(id)->isChecked(); }
-    QString mode() const { return control<QComboBox>(1262)->currentText(); }
+    QString mode() const { return control<QComboBox>(W::ModuleMode)->currentText(); }
 
     // Loads entry `entry` of the file in the path box through the "Load..." button; `messages`
     // message boxes are acknowledged on the way.
     void load(int entry, int messages = 0) {
-        script->queueChoice(entry);
+        s->service.queueChoice(entry);
         for (int k = 0; k < messages; ++k)
-            script->queueMessage();
+            s->service.queueMessage();
         click(kLoadButton);
     }
-    const ScriptedDialogService::Shown& lastShown() const { return script->shown().last(); }
+    const ScriptedDialogService::Shown& lastShown() const { return s->lastShown(); }
 
 private slots:
-    void init() {
-        script = std::make_unique<ScriptedDialogService>();
-        installer = std::make_unique<test::DialogServiceInstaller>(*script);
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        window = shownWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { s = std::make_unique<test::WindowSession>(); }
 
     void cleanup() {
-        window.reset();
         // Everything is put back before a fault is reported, so that no real dialog is ever shown.
-        const bool fine = script->verify();
-        installer.reset();
-        script.reset();
-        dir.reset();
-        QVERIFY(fine);
+        QVERIFY(s->finish());
+        s.reset();
     }
 
     // The second label of a file with three labels and a taskbar among the user's lines: loaded,
@@ -191,12 +137,12 @@ private slots:
         writeFile(file, themeFile());
         typePath(file);
         load(1);
-        const auto& list = script->shown().first();
+        const auto& list = s->service.shown().first();
         QCOMPARE(list.kind, Kind::List);
         QCOMPARE(list.title, QStringLiteral("Load Label Or Taskbar"));
         QVERIFY2(list.text.contains(QStringLiteral("\"theme.rc\"")), qPrintable(list.text));
         QCOMPARE(list.items, kThemeEntries);
-        QCOMPARE(script->shown().size(), 1); // a clean block is loaded without a word
+        QCOMPARE(s->service.shown().size(), 1); // a clean block is loaded without a word
 
         // Every page shows the label; a ghosted label's events and regions tabs are unusable.
         QCOMPARE(mode(), QStringLiteral("Quill"));
@@ -205,24 +151,24 @@ private slots:
         QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::Image), QStringLiteral("sun.bmp"));
         QVERIFY(test::checked(page("LabelMainPage"), LabelMainPage::Ghosted));
         QCOMPARE(test::textOf(page("LabelTextPage"), LabelTextPage::Text), QStringLiteral("Sunny"));
-        QVERIFY(!window->labelTabs()->isTabUsable(2));
-        QVERIFY(!window->labelTabs()->isTabUsable(3));
+        QVERIFY(!s->window->labelTabs()->isTabUsable(2));
+        QVERIFY(!s->window->labelTabs()->isTabUsable(3));
         // Saving changes only the label: the taskbar box is cleared.
-        QVERIFY(ticked(1305));
-        QVERIFY(!ticked(1306));
+        QVERIFY(ticked(W::SaveLabel));
+        QVERIFY(!ticked(W::SaveTaskbar));
 
         test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("15"));
         test::typeInto(page("LabelTextPage"), LabelTextPage::Text, QStringLiteral("Rainy"));
-        script->queueMessage();
-        click(3);
-        QCOMPARE(fileBytes(file), themeFile("15", "Rainy"));
+        s->service.queueMessage();
+        click(W::SaveAndAddMore);
+        COMPARE_BYTES(fileBytes(file), themeFile("15", "Rainy"));
         QCOMPARE(lastShown().text, "Settings Are Saved In " + file);
 
         // The next save appends a new label; the old lines' ends are made uniform, as every
         // append does.
         test::typeInto(page("LabelMainPage"), LabelMainPage::LabelName, QStringLiteral("Wind"));
-        script->queueMessage();
-        click(3);
+        s->service.queueMessage();
+        click(W::SaveAndAddMore);
         std::string before = themeFile("15", "Rainy");
         before.replace(before.find("\"box.rc\"\n"), 9, "\"box.rc\"\r\n");
         LabelRecords wind;
@@ -232,7 +178,7 @@ private slots:
         wind.main.image = "sun.bmp";
         wind.main.ghosted = 1;
         wind.text.text = "Rainy";
-        QCOMPARE(fileBytes(file), before + "\r\n" + buildLabelText(kModeQuill, wind));
+        COMPARE_BYTES(fileBytes(file), before + "\r\n" + buildLabelText(kModeQuill, wind));
     }
 
     // Loading gives every label page the state a user reaches by setting the same values by hand,
@@ -249,8 +195,8 @@ private slots:
         test::click(page("LabelEventsPage"), LabelEventsPage::LeftSingleClick);
         test::click(page("ShortcutsPage"), ShortcutsPage::UseShortcut2);
         test::click(page("LabelHookPage"), LabelHookPage::HookIntoBox);
-        script->queueChoice(1);
-        script->queueAnswer(true); // replace the changed settings
+        s->service.queueChoice(1);
+        s->service.queueAnswer(true); // replace the changed settings
         click(kLoadButton);
         QCOMPARE(lastShown().kind, Kind::Question);
         QVERIFY(lastShown().text.contains(QStringLiteral("the label \"Weather\"")));
@@ -269,9 +215,9 @@ private slots:
             QCOMPARE(test::pageState(page(name)), test::pageState(page(*byHand, name)));
         }
         for (int tab = 0; tab < 9; ++tab)
-            QCOMPARE(window->labelTabs()->isTabUsable(tab), byHand->labelTabs()->isTabUsable(tab));
+            QCOMPARE(s->window->labelTabs()->isTabUsable(tab), byHand->labelTabs()->isTabUsable(tab));
         // Nothing is unsaved right after loading.
-        QCOMPARE(window->buildLabelText(0), window->settingsSnapshot());
+        QCOMPARE(s->window->buildLabelText(Snapshot::Leave), s->window->settingsSnapshot());
     }
 
     // Lines inside a label that no page holds are listed when it is loaded and stay where they
@@ -281,7 +227,7 @@ private slots:
         writeFile(file, noteFile("1"));
         typePath(file);
         load(0, 1);
-        QCOMPARE(script->shown()[0].items, QStringList{QStringLiteral("Label \"Note\", lines 2 to 18")});
+        QCOMPARE(s->service.shown()[0].items, QStringList{QStringLiteral("Label \"Note\", lines 2 to 18")});
         const auto& note = lastShown();
         QCOMPARE(note.kind, Kind::Message);
         QCOMPARE(note.title, QStringLiteral("Load Label"));
@@ -291,9 +237,9 @@ private slots:
         QVERIFY2(!note.text.contains(QStringLiteral("differently")), qPrintable(note.text));
 
         test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("5"));
-        click(1);
-        QCOMPARE(fileBytes(file), noteFile("5"));
-        QVERIFY(!window->isVisible());
+        click(W::SaveAndClose);
+        COMPARE_BYTES(fileBytes(file), noteFile("5"));
+        QVERIFY(!s->window->isVisible());
     }
 
     // Appending a label whose name stands in the file asks first and names the line; No saves
@@ -306,23 +252,23 @@ private slots:
         typePath(file);
         const std::string texts = buildLabelText(kModeQuill, LabelRecords{}) + buildTaskbarText(TaskbarRecords{});
 
-        script->queueAnswer(false);
-        click(3);
+        s->service.queueAnswer(false);
+        click(W::SaveAndAddMore);
         QCOMPARE(lastShown().kind, Kind::Question);
         QCOMPARE(lastShown().title, QStringLiteral("Label Name In Use"));
         QCOMPARE(lastShown().text, "A label named \"Label\" already stands in line 2 of \"" + file +
                                        "\".\nSave another label of that name?");
-        QCOMPARE(fileBytes(file), mine);
+        COMPARE_BYTES(fileBytes(file), mine);
 
-        script->queueAnswer(true);
-        script->queueMessage();
-        click(3);
-        QCOMPARE(fileBytes(file), mine + texts);
+        s->service.queueAnswer(true);
+        s->service.queueMessage();
+        click(W::SaveAndAddMore);
+        COMPARE_BYTES(fileBytes(file), mine + texts);
 
-        script->queueMessage();
-        click(3);
-        QCOMPARE(fileBytes(file), mine + texts + texts);
-        QCOMPARE(script->shown().size(), 4);
+        s->service.queueMessage();
+        click(W::SaveAndAddMore);
+        COMPARE_BYTES(fileBytes(file), mine + texts + texts);
+        QCOMPARE(s->service.shown().size(), 4);
     }
 
     // A loaded label renamed to a name that stands elsewhere in the file asks too; keeping its own
@@ -333,11 +279,11 @@ private slots:
         typePath(file);
         load(1);
         test::typeInto(page("LabelMainPage"), LabelMainPage::LabelName, QStringLiteral("Date"));
-        script->queueAnswer(false);
-        click(1);
+        s->service.queueAnswer(false);
+        click(W::SaveAndClose);
         QVERIFY(lastShown().text.startsWith(QStringLiteral("A label named \"Date\" already stands in line 44 of")));
-        QCOMPARE(fileBytes(file), themeFile());
-        QVERIFY(window->isVisible());
+        COMPARE_BYTES(fileBytes(file), themeFile());
+        QVERIFY(s->window->isVisible());
     }
 
     // The block was changed by another program after it was loaded: nothing is saved and the
@@ -350,17 +296,17 @@ private slots:
         writeFile(file, themeFile("99"));
         test::typeInto(page("LabelTextPage"), LabelTextPage::Text, QStringLiteral("Rainy"));
 
-        script->queueMessage();
-        click(3);
+        s->service.queueMessage();
+        click(W::SaveAndAddMore);
         QCOMPARE(lastShown().kind, Kind::Message);
         QVERIFY2(
             lastShown().text.startsWith(QStringLiteral("Nothing was saved: the label \"Weather\" is no longer in")),
             qPrintable(lastShown().text));
-        QCOMPARE(fileBytes(file), themeFile("99"));
+        COMPARE_BYTES(fileBytes(file), themeFile("99"));
 
-        script->queueAnswer(true); // "Weather" stands in the file
-        script->queueMessage();
-        click(3);
+        s->service.queueAnswer(true); // "Weather" stands in the file
+        s->service.queueMessage();
+        click(W::SaveAndAddMore);
         QVERIFY(fileBytes(file).ends_with(weather("10", "Rainy")));
     }
 
@@ -371,14 +317,14 @@ private slots:
         typePath(file);
         load(3);
         QCOMPARE(mode(), QStringLiteral("Strand"));
-        QVERIFY(window->taskbarTabs()->isVisible());
-        QVERIFY(!ticked(1305));
-        QVERIFY(ticked(1306));
+        QVERIFY(s->window->taskbarTabs()->isVisible());
+        QVERIFY(!ticked(W::SaveLabel));
+        QVERIFY(ticked(W::SaveTaskbar));
         SettingsPage& taskbar = page("TaskbarMainPage");
         QCOMPARE(test::textOf(taskbar, TaskbarMainPage::TaskbarName), QStringLiteral("Bar"));
         test::typeInto(taskbar, TaskbarMainPage::Height, QStringLiteral("40"));
-        click(1);
-        QCOMPARE(fileBytes(file), themeFile("10", "Sunny", "40"));
+        click(W::SaveAndClose);
+        COMPARE_BYTES(fileBytes(file), themeFile("10", "Sunny", "40"));
     }
 
     // A label written in the taskbar mode (no hooks, no desktop section) is shown in "Quill", whose
@@ -396,23 +342,23 @@ private slots:
         QVERIFY2(note.contains(QStringLiteral("written in the mode \"Strand\"")), qPrintable(note));
         QVERIFY2(note.contains(QStringLiteral("added: ;Modules Hook")), qPrintable(note));
 
-        script->queueAnswer(false);
-        click(1);
+        s->service.queueAnswer(false);
+        click(W::SaveAndClose);
         QCOMPARE(lastShown().title, QStringLiteral("Really Save?"));
         QVERIFY(lastShown().text.contains(QStringLiteral("added: *Label Plain")));
-        QCOMPARE(fileBytes(file), "; mine\n" + plain);
+        COMPARE_BYTES(fileBytes(file), "; mine\n" + plain);
 
-        script->queueAnswer(true);
-        click(1);
+        s->service.queueAnswer(true);
+        click(W::SaveAndClose);
         LabelRecords records;
         records.main.labelName = "Plain";
-        QCOMPARE(fileBytes(file), "; mine\n" + buildLabelText(kModeQuill, records));
+        COMPARE_BYTES(fileBytes(file), "; mine\n" + buildLabelText(kModeQuill, records));
     }
 
     // A label with LF line ends: loading says so, and saving asks, answered both ways.
     void lineEndsOfALoadedLabelAreAskedAbout() {
         const QString file = path("lf.rc");
-        std::string date = kDate;
+        std::string date = test::fixture("date.rc");
         std::erase(date, '\r');
         writeFile(file, date);
         typePath(file);
@@ -420,12 +366,12 @@ private slots:
         QVERIFY2(lastShown().text.contains(QStringLiteral("LF alone")), qPrintable(lastShown().text));
         QVERIFY(test::checked(page("LabelRegionsPage"), LabelRegionsPage::UseLabelRegions));
 
-        script->queueAnswer(false);
-        click(1);
-        QCOMPARE(fileBytes(file), date);
-        script->queueAnswer(true);
-        click(1);
-        QCOMPARE(fileBytes(file), kDate);
+        s->service.queueAnswer(false);
+        click(W::SaveAndClose);
+        COMPARE_BYTES(fileBytes(file), date);
+        s->service.queueAnswer(true);
+        click(W::SaveAndClose);
+        COMPARE_BYTES(fileBytes(file), test::fixture("date.rc"));
     }
 
     // Ctrl+O with no path: the file chooser, for a file that exists; cancelling the list changes
@@ -433,26 +379,26 @@ private slots:
     void ctrlOWithoutPathAndEmptyFiles() {
         const QString file = path("theme.rc");
         writeFile(file, themeFile());
-        script->queueFile(file);
-        script->queueCancel();
-        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(script->shown()[0].kind, Kind::File);
-        QVERIFY(script->shown()[0].mustExist);
-        QCOMPARE(script->shown()[1].kind, Kind::List);
-        QCOMPARE(test::textOf(*window, 1002), file);
+        s->service.queueFile(file);
+        s->service.queueCancel();
+        QTest::keyClick(s->window.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(s->service.shown()[0].kind, Kind::File);
+        QVERIFY(s->service.shown()[0].mustExist);
+        QCOMPARE(s->service.shown()[1].kind, Kind::List);
+        QCOMPARE(test::textOf(*s->window, W::ConfigPath), file);
         QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::LabelName), QStringLiteral("Label"));
-        QVERIFY(ticked(1305) && ticked(1306));
+        QVERIFY(ticked(W::SaveLabel) && ticked(W::SaveTaskbar));
 
         const QString mine = path("mine.rc");
         writeFile(mine, "; only my own lines\r\n");
-        test::typeInto(*window, 1002, mine);
-        script->queueMessage();
+        test::typeInto(*s->window, W::ConfigPath, mine);
+        s->service.queueMessage();
         click(kLoadButton);
         QCOMPARE(lastShown().text,
                  "The configuration file \"" + mine + "\" holds no label or taskbar written by this tool.");
 
-        test::typeInto(*window, 1002, path("missing.rc"));
-        script->queueMessage();
+        test::typeInto(*s->window, W::ConfigPath, path("missing.rc"));
+        s->service.queueMessage();
         click(kLoadButton);
         QCOMPARE(lastShown().icon, MessageIcon::Critical);
         QVERIFY(lastShown().text.contains(QStringLiteral("does not exist")));

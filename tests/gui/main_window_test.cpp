@@ -33,6 +33,7 @@
 #include "support/BindingCheck.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "taskbar/TaskbarMainPage.h"
 #include "taskbar/TaskbarSettingsWriter.h"
 #include "widgets/PageTabControl.h"
@@ -42,34 +43,12 @@
 using namespace corvid;
 using corvid::test::fileBytes;
 using corvid::test::ScriptedDialogService;
+using corvid::test::TestWindow;
+using corvid::test::WindowSession;
+using W = corvid::MainConfigDialog;
 using corvid::test::writeFile;
 
 namespace {
-
-// The main window with its modal dialogs caught instead of run: each is recorded as it would
-// have been shown, then counts as closed with OK.
-class TestWindow : public MainConfigDialog {
-public:
-    struct Shown {
-        QString number; // the dialog's number
-        QString caption;
-        QString text; // the preview's box, or the About box's texts one per line
-    };
-    QList<Shown> modal;
-
-protected:
-    int runModal(QDialog& dialog) override {
-        Shown shown{dialog.objectName(), dialog.windowTitle(), {}};
-        if (auto* box = dialog.findChild<QPlainTextEdit*>(QStringLiteral("1120"))) {
-            shown.text = box->toPlainText();
-        }
-        for (QLabel* label : dialog.findChildren<QLabel*>()) {
-            shown.text += label->text() + '\n';
-        }
-        modal.append(shown);
-        return QDialog::Accepted;
-    }
-};
 
 // The label text of untouched pages and the taskbar text of untouched pages, from the writers.
 std::string defaultLabelText(std::string_view mode = kModeQuill) {
@@ -90,78 +69,41 @@ constexpr const char* kQuitQuestion = "You have changed Settings, do you really 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogService> script;
-    std::unique_ptr<test::DialogServiceInstaller> installer;
-    std::unique_ptr<TestWindow> window;
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<WindowSession> s;
 
-    // A new window, shown, with nothing queued.
-    void freshWindow() {
-        window.reset();
-        window = std::make_unique<TestWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    template <typename W = QWidget> W* control(int id) const {
-        return qobject_cast<W*>(findDialogControl(window.get(), id));
-    }
-    SettingsPage* page(const char* name) const { return window->findChild<SettingsPage*>(QLatin1String(name)); }
-    template <typename W = QWidget> W* pageControl(const char* name, int id) const {
-        return page(name)->control<W>(id);
-    }
-    void click(int id) { QTest::mouseClick(control(id), Qt::LeftButton); }
-    void selectMode(const char* mode) {
-        auto* combo = control<QComboBox>(1262);
-        combo->setCurrentIndex(combo->findText(QLatin1String(mode)));
-        QCOMPARE(combo->currentText(), QLatin1String(mode));
+    template <typename Widget = QWidget> Widget* control(int id) const { return s->control<Widget>(id); }
+    SettingsPage* page(const char* name) const { return &s->page(QLatin1String(name)); }
+    template <typename Widget = QWidget> Widget* pageControl(const char* name, int id) const {
+        return page(name)->control<Widget>(id);
     }
     void typeLabelName(const QString& text) {
         auto* name = pageControl<QLineEdit>("LabelMainPage", LabelMainPage::LabelName);
         name->setFocus();
         QTest::keyClicks(name, text);
     }
-    void typePath(const QString& path) { QTest::keyClicks(control(1002), path); }
-    QString path(const char* name) const { return dir->filePath(QLatin1String(name)); }
-    bool closed() const { return !window->isVisible(); }
-    int askedQuestions() const {
-        int count = 0;
-        for (const auto& shown : script->shown()) {
-            count += shown.kind == ScriptedDialogService::Kind::Question ? 1 : 0;
-        }
-        return count;
-    }
+    QString path(const char* name) const { return s->path(QLatin1String(name)); }
 
 private slots:
-    void init() {
-        script = std::make_unique<ScriptedDialogService>();
-        installer = std::make_unique<test::DialogServiceInstaller>(*script);
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        freshWindow();
-    }
+    void init() { s = std::make_unique<WindowSession>(); }
 
     void cleanup() {
-        window.reset();
-        QVERIFY(script->verify());
-        installer.reset();
-        script.reset();
-        dir.reset();
+        QVERIFY(s->finish());
+        s.reset();
     }
 
     void startState() {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Corvid Config Tool by Varden"));
-        QVERIFY(!window->windowIcon().pixmap(32, 32).isNull());
-        QCOMPARE(control<QLineEdit>(1002)->text(), QString());
-        auto* combo = control<QComboBox>(1262);
+        QCOMPARE(s->window->windowTitle(), QStringLiteral("Corvid Config Tool by Varden"));
+        QVERIFY(!s->window->windowIcon().pixmap(32, 32).isNull());
+        QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), QString());
+        auto* combo = control<QComboBox>(W::ModuleMode);
         const QStringList modes{"Quill", "QuillLight", "QuillLight+Mural", "Mural", "Strand"};
         QCOMPARE(combo->count(), modes.size());
         for (int i = 0; i < modes.size(); ++i) {
             QCOMPARE(combo->itemText(i), modes[i]);
         }
         QCOMPARE(combo->currentText(), QStringLiteral("Quill"));
-        QVERIFY(control<QCheckBox>(1305)->isChecked());
-        QVERIFY(control<QCheckBox>(1306)->isChecked());
+        QVERIFY(control<QCheckBox>(W::SaveLabel)->isChecked());
+        QVERIFY(control<QCheckBox>(W::SaveTaskbar)->isChecked());
 
         const QStringList labelCaptions{"Main Settings", "Text",    "Events",    "Regions",      "Label Hook",
                                         "Animation",     "Desktop", "Shortcuts", "Misc Settings"};
@@ -172,8 +114,8 @@ private slots:
                                           "Icon Settings",      "Events", "Misc Settings"};
         const QStringList taskbarPages{"TaskbarMainPage", "TaskbarButtonPage", "TaskbarFontPage",
                                        "TaskbarIconPage", "TaskbarEventsPage", "TaskbarReferencePage"};
-        auto* labelTabs = control<PageTabControl>(1117);
-        auto* taskbarTabs = control<PageTabControl>(1182);
+        auto* labelTabs = control<PageTabControl>(W::LabelTabs);
+        auto* taskbarTabs = control<PageTabControl>(W::TaskbarTabs);
         QCOMPARE(labelTabs->count(), labelCaptions.size());
         for (int i = 0; i < labelTabs->count(); ++i) {
             QCOMPARE(labelTabs->tabBar()->tabText(i), labelCaptions[i]);
@@ -192,20 +134,28 @@ private slots:
         QCOMPARE(labelTabs->currentIndex(), 0);
 
         // The snapshot holds the label text of the untouched pages in the mode "Quill".
-        QCOMPARE(window->settingsSnapshot(), defaultLabelText());
+        QCOMPARE(s->window->settingsSnapshot(), defaultLabelText());
     }
 
     // Every page's bindings are sound: each field control bound once, each binding to a control
     // of the field's kind.
     void pageBindings() {
-        const QList<SettingsPage*> pages = window->findChildren<SettingsPage*>();
+        const QList<SettingsPage*> pages = s->window->findChildren<SettingsPage*>();
         QCOMPARE(pages.size(), 15);
-        for (SettingsPage* each : pages) {
-            const QStringList problems = test::checkBindings(*each);
-            if (!problems.isEmpty()) {
-                QFAIL(qPrintable(each->objectName() + ": " + problems.join("; ")));
-            }
-        }
+        QVERIFY(test::expectSoundPages(pages));
+    }
+
+    // "Load..." is the one control of the window whose number this tool chose itself: no page and
+    // no dialog of the window uses it, so that finding it by its number finds it alone.
+    void loadButtonHasANumberOfItsOwn() {
+        const QString load = QString::number(W::Load);
+        QCOMPARE(control<QPushButton>(W::Load)->text(), QStringLiteral("Load..."));
+        QStringList users;
+        for (QWidget* widget : s->window->findChildren<QWidget*>(load))
+            if (widget->parentWidget() != s->window.get()) users << widget->parentWidget()->objectName();
+        ShowSettingsDialog preview(s->window.get());
+        if (preview.findChild<QWidget*>(load)) users << preview.objectName();
+        QVERIFY2(users.isEmpty(), qPrintable(users.join(", ")));
     }
 
     void modeTable_data() {
@@ -237,16 +187,16 @@ private slots:
 
         // From the start and, for the label modes, again after "Strand".
         for (const char* before : {"", "Strand"}) {
-            freshWindow();
+            s->freshWindow();
             if (*before != '\0') {
-                selectMode(before);
+                s->selectMode(before);
             }
-            selectMode(mode.toLatin1().constData());
-            QCOMPARE(window->moduleMode(), mode.toStdString());
+            s->selectMode(mode.toLatin1().constData());
+            QCOMPARE(s->window->moduleMode(), mode.toStdString());
 
-            auto* labelTabs = control<PageTabControl>(1117);
+            auto* labelTabs = control<PageTabControl>(W::LabelTabs);
             QCOMPARE(labelTabs->isVisible(), labelShown);
-            QCOMPARE(control(1182)->isVisible(), !labelShown);
+            QCOMPARE(control(W::TaskbarTabs)->isVisible(), !labelShown);
             for (int tab = 0; tab < 9; ++tab) {
                 QCOMPARE(labelTabs->isTabUsable(tab), usable[tab] == 1);
             }
@@ -265,20 +215,20 @@ private slots:
     }
 
     void modeSequences() {
-        auto* labelTabs = control<PageTabControl>(1117);
-        auto* taskbarTabs = control<PageTabControl>(1182);
+        auto* labelTabs = control<PageTabControl>(W::LabelTabs);
+        auto* taskbarTabs = control<PageTabControl>(W::TaskbarTabs);
 
         // "QuillLight" then "Mural": the Desktop tab becomes usable and shows its page; Main
         // Settings becomes unusable.
-        selectMode("QuillLight");
-        selectMode("Mural");
+        s->selectMode("QuillLight");
+        s->selectMode("Mural");
         QCOMPARE(labelTabs->currentIndex(), 6);
         QVERIFY(page("DesktopPage")->isVisible());
         QVERIFY(!page("LabelMainPage")->isVisible());
         QVERIFY(!labelTabs->isTabUsable(0));
 
         // Then "Quill": tabs 0 to 7 usable again, Main Settings selected.
-        selectMode("Quill");
+        s->selectMode("Quill");
         for (int tab = 0; tab < 8; ++tab) {
             QVERIFY(labelTabs->isTabUsable(tab));
         }
@@ -290,14 +240,14 @@ private slots:
         // the tab it showed and its pages their records.
         auto* taskbarMain = static_cast<TaskbarMainPage*>(page("TaskbarMainPage"));
         taskbarMain->settings().taskbarName = "Bar";
-        selectMode("Strand");
+        s->selectMode("Strand");
         QVERIFY(taskbarTabs->selectTab(2));
-        selectMode("QuillLight");
-        selectMode("Quill");
+        s->selectMode("QuillLight");
+        s->selectMode("Quill");
         QVERIFY(labelTabs->isVisible());
         QVERIFY(!taskbarTabs->isVisible());
         QCOMPARE(labelTabs->currentIndex(), 0);
-        selectMode("Strand");
+        s->selectMode("Strand");
         QCOMPARE(taskbarTabs->currentIndex(), 2);
         QVERIFY(page("TaskbarFontPage")->isVisible());
         QCOMPARE(taskbarMain->settings().taskbarName, std::string("Bar"));
@@ -305,9 +255,9 @@ private slots:
         // A page made unusable keeps its record.
         auto* shortcuts = static_cast<ShortcutsPage*>(page("ShortcutsPage"));
         shortcuts->settings().useShortcut2 = 1;
-        selectMode("QuillLight");
+        s->selectMode("QuillLight");
         QCOMPARE(shortcuts->settings().useShortcut2, 1);
-        selectMode("Quill");
+        s->selectMode("Quill");
         QCOMPARE(shortcuts->settings().useShortcut2, 1);
     }
 
@@ -315,7 +265,7 @@ private slots:
     // beside them, captioned controls by their caption, the three "Conf." radios by their state.
     void everyControlHasAnAccessibleName() {
         QStringList unnamed;
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
+        for (QWidget* widget : s->window->findChildren<QWidget*>()) {
             bool numbered = false;
             widget->objectName().toInt(&numbered);
             if (!numbered) continue;
@@ -332,7 +282,7 @@ private slots:
         QCOMPARE(nameOf("LabelMainPage", LabelMainPage::HoverConf), QStringLiteral("Hover colours"));
         QCOMPARE(nameOf("LabelMainPage", LabelMainPage::PressedConf), QStringLiteral("Pressed colours"));
         QCOMPARE(nameOf("LabelMainPage", LabelMainPage::LabelName), QStringLiteral("Label Name"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(control(1002))->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(W::ConfigPath))->text(QAccessible::Name),
                  QStringLiteral("Save Config File"));
     }
 
@@ -340,17 +290,19 @@ private slots:
     // order, then the bottom row, and round to the path.
     void tabOrderOnTheMainSettingsPage() {
         SettingsPage* main = page("LabelMainPage");
-        QList<QWidget*> expected{control(1001), control(1307), control(1262), control<PageTabControl>(1117)->tabBar()};
+        QList<QWidget*> expected{control(W::Search), control(MainConfigDialog::Load), control(W::ModuleMode),
+                                 control<PageTabControl>(W::LabelTabs)->tabBar()};
         for (QObject* child : main->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(main))
                 expected << widget;
         }
-        for (int id : {1, 3, 2, 1305, 1306, 1304, 1002})
+        for (int id : {W::SaveAndClose, W::SaveAndAddMore, W::Cancel, W::SaveLabel, W::SaveTaskbar, W::ShowSettings,
+                       W::ConfigPath})
             expected << control(id);
         QVERIFY(expected.size() > 20);
 
-        control(1002)->setFocus();
+        control(W::ConfigPath)->setFocus();
         QList<QWidget*> visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -369,34 +321,34 @@ private slots:
     // than the screen's free area and the bottom row stays in sight.
     void smallScreenKeepsTheBottomRowInSight() {
         const QSize available(640, 450);
-        window->fitInto(available);
-        QVERIFY(window->width() <= available.width() && window->height() <= available.height());
-        auto* scroller = window->findChild<QScrollArea*>();
+        s->window->fitInto(available);
+        QVERIFY(s->window->width() <= available.width() && s->window->height() <= available.height());
+        auto* scroller = s->window->findChild<QScrollArea*>();
         QVERIFY(scroller);
-        for (int id : {1002, 1001, 1262, 1117, 1182})
+        for (int id : {W::ConfigPath, W::Search, W::ModuleMode, W::LabelTabs, W::TaskbarTabs})
             QVERIFY(scroller->widget()->isAncestorOf(control(id)));
         QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
         QVERIFY(scroller->horizontalScrollBar()->maximum() > 0);
         // The bottom row stands below the scrolled part, inside the window, and follows it sideways.
         const auto placeOf = [this](int id) {
-            return QRect(control(id)->mapTo(window.get(), QPoint(0, 0)), control(id)->size());
+            return QRect(control(id)->mapTo(s->window.get(), QPoint(0, 0)), control(id)->size());
         };
-        for (int id : {1, 3, 2}) {
-            QVERIFY2(window->rect().contains(placeOf(id)), qPrintable(QString::number(id)));
+        for (int id : {W::SaveAndClose, W::SaveAndAddMore, W::Cancel}) {
+            QVERIFY2(s->window->rect().contains(placeOf(id)), qPrintable(QString::number(id)));
             QVERIFY(placeOf(id).top() > scroller->geometry().bottom());
             QVERIFY(control(id)->isVisible());
         }
-        const int before = placeOf(1304).left();
+        const int before = placeOf(W::ShowSettings).left();
         scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
-        QCOMPARE(placeOf(1304).left(), before - scroller->horizontalScrollBar()->maximum());
-        QVERIFY(window->rect().contains(placeOf(1304)));
+        QCOMPARE(placeOf(W::ShowSettings).left(), before - scroller->horizontalScrollBar()->maximum());
+        QVERIFY(s->window->rect().contains(placeOf(W::ShowSettings)));
 
         // The window keeps working: a page control is still reached and the save still writes.
         const QString file = path("small.rc");
-        typePath(file);
+        s->typePath(file);
         typeLabelName("Small");
-        script->queueMessage();
-        click(3);
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
         QVERIFY(fileBytes(file).find("*Label LabelSmall") != std::string::npos);
     }
 
@@ -412,8 +364,8 @@ private slots:
     void tabKeysReachEveryUsableTab() {
         QFETCH(QString, mode);
         QFETCH(QList<int>, usable);
-        selectMode(qPrintable(mode));
-        auto* labelTabs = control<PageTabControl>(1117);
+        s->selectMode(qPrintable(mode));
+        auto* labelTabs = control<PageTabControl>(W::LabelTabs);
         const auto visits = [&](const std::function<void()>& press) {
             QList<int> seen{labelTabs->currentIndex()};
             for (int i = 1; i < usable.size(); ++i) {
@@ -430,8 +382,8 @@ private slots:
         const qsizetype first = usable.indexOf(start);
         for (qsizetype i = 0; i <= usable.size(); ++i)
             expected << usable[(first + i) % usable.size()];
-        control(1002)->setFocus(); // a control of the window itself, outside the tab set
-        QCOMPARE(visits([&] { QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier); }), expected);
+        control(W::ConfigPath)->setFocus(); // a control of the window itself, outside the tab set
+        QCOMPARE(visits([&] { QTest::keyClick(s->window.get(), Qt::Key_Tab, Qt::ControlModifier); }), expected);
 
         // The arrow keys on the tab row stop at the ends instead of going round.
         labelTabs->tabBar()->setFocus();
@@ -448,8 +400,8 @@ private slots:
     // An unusable tab refuses to be selected by click, by key and by the program; the page shown
     // stays shown. The keyboard passes over it.
     void tabRefusal() {
-        selectMode("QuillLight");
-        auto* labelTabs = control<PageTabControl>(1117);
+        s->selectMode("QuillLight");
+        auto* labelTabs = control<PageTabControl>(W::LabelTabs);
         QTabBar* bar = labelTabs->tabBar();
 
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(6).center());
@@ -491,32 +443,32 @@ private slots:
         QFETCH(bool, label);
         QFETCH(bool, taskbar);
         if (!label) {
-            click(1305);
+            s->click(W::SaveLabel);
         }
         if (!taskbar) {
-            click(1306);
+            s->click(W::SaveTaskbar);
         }
         typeLabelName("Clock");
-        const std::string snapshot = window->settingsSnapshot();
+        const std::string snapshot = s->window->settingsSnapshot();
 
-        click(1304);
+        s->click(W::ShowSettings);
 
         LabelRecords records;
         records.main.labelName = "LabelClock";
         const std::string expected =
             (label ? buildLabelText(kModeQuill, records) : "") + (taskbar ? defaultTaskbarText() : "");
-        QCOMPARE(window->modal.size(), 1);
-        QCOMPARE(window->modal[0].number, QStringLiteral("143"));
-        QCOMPARE(window->modal[0].caption, QStringLiteral("Show Settings"));
-        QCOMPARE(window->modal[0].text, shownAsLines(expected));
-        QCOMPARE(window->settingsSnapshot(), snapshot);
-        QVERIFY(!closed());
+        QCOMPARE(s->window->modal.size(), 1);
+        QCOMPARE(s->window->modal[0].number, QStringLiteral("143"));
+        QCOMPARE(s->window->modal[0].caption, QStringLiteral("Show Settings"));
+        QCOMPARE(s->window->modal[0].text, shownAsLines(expected));
+        QCOMPARE(s->window->settingsSnapshot(), snapshot);
+        QVERIFY(!s->closed());
     }
 
     // The preview dialog itself: its box is read-only; "Ok" and Escape close it.
     void showSettingsDialog() {
         for (bool escape : {false, true}) {
-            ShowSettingsDialog dialog(window.get());
+            ShowSettingsDialog dialog(s->window.get());
             dialog.setSettingsText("; a\r\nLabelX 1\r\n");
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -545,66 +497,66 @@ private slots:
             {"taskbar record, path and check boxes changed",
              [this] {
                  static_cast<TaskbarMainPage*>(page("TaskbarMainPage"))->settings().taskbarName = "Bar";
-                 typePath(path("unused.rc"));
-                 click(1305);
-                 click(1306);
+                 s->typePath(path("unused.rc"));
+                 s->click(W::SaveLabel);
+                 s->click(W::SaveTaskbar);
              },
              false},
             {"label reference box edited",
              [this] { QTest::keyClicks(pageControl("LabelReferencePage", 1142), "typed"); }, false},
-            {"mode changed without changing the label text", [this] { selectMode("QuillLight"); }, false},
-            {"mode changed to one without module hooks", [this] { selectMode("Strand"); }, true},
+            {"mode changed without changing the label text", [this] { s->selectMode("QuillLight"); }, false},
+            {"mode changed to one without module hooks", [this] { s->selectMode("Strand"); }, true},
             {"label changed, then saved",
              [this] {
                  typeLabelName("X");
-                 typePath(path("saved.rc"));
-                 script->queueMessage();
-                 click(3);
+                 s->typePath(path("saved.rc"));
+                 s->service.queueMessage();
+                 s->click(W::SaveAndAddMore);
              },
              false},
             {"label changed, saved, changed back",
              [this] {
                  typeLabelName("X");
-                 typePath(path("saved.rc"));
-                 script->queueAnswer(true); // "LabelX" stands in the file since the case before
-                 script->queueMessage();
-                 click(3);
+                 s->typePath(path("saved.rc"));
+                 s->service.queueAnswer(true); // "LabelX" stands in the file since the case before
+                 s->service.queueMessage();
+                 s->click(W::SaveAndAddMore);
                  QTest::keyClick(pageControl("LabelMainPage", LabelMainPage::LabelName), Qt::Key_Backspace);
              },
              true},
         };
         for (const Case& each : cases) {
-            freshWindow();
+            s->freshWindow();
             each.act();
-            const int before = askedQuestions();
+            const int before = s->askedQuestions();
             if (each.asks) {
-                script->queueAnswer(false);
-                click(2);
-                QVERIFY2(!closed(), each.name);
-                QCOMPARE(askedQuestions(), before + 1);
-                const auto& question = script->shown().last();
+                s->service.queueAnswer(false);
+                s->click(W::Cancel);
+                QVERIFY2(!s->closed(), each.name);
+                QCOMPARE(s->askedQuestions(), before + 1);
+                const auto& question = s->service.shown().last();
                 QCOMPARE(question.text, QLatin1String(kQuitQuestion));
                 QCOMPARE(question.title, QStringLiteral("Really Quit?"));
-                script->queueAnswer(true);
+                s->service.queueAnswer(true);
             }
-            click(2);
-            QVERIFY2(closed(), each.name);
-            QCOMPARE(window->result(), int(QDialog::Rejected));
-            QVERIFY2(askedQuestions() == before + (each.asks ? 2 : 0), each.name);
+            s->click(W::Cancel);
+            QVERIFY2(s->closed(), each.name);
+            QCOMPARE(s->window->result(), int(QDialog::Rejected));
+            QVERIFY2(s->askedQuestions() == before + (each.asks ? 2 : 0), each.name);
         }
     }
 
     // With no path, both save commands ask for the file; cancelling the chooser stops the save
     // without a file and without a message.
     void saveWithoutPathCancelled() {
-        for (int button : {1, 3}) {
-            freshWindow();
-            script->queueCancel();
-            click(button);
-            QVERIFY(!closed());
-            QCOMPARE(control<QLineEdit>(1002)->text(), QString());
-            QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-            const auto& chooser = script->shown().last();
+        for (int button : {W::SaveAndClose, W::SaveAndAddMore}) {
+            s->freshWindow();
+            s->service.queueCancel();
+            s->click(button);
+            QVERIFY(!s->closed());
+            QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), QString());
+            QCOMPARE(QDir(s->dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+            const auto& chooser = s->service.shown().last();
             QCOMPARE(chooser.kind, ScriptedDialogService::Kind::File);
             QCOMPARE(chooser.text, QLatin1String(kConfigFilter));
             QVERIFY(!chooser.mustExist);
@@ -613,14 +565,14 @@ private slots:
 
     // "Search" puts the chosen file's full path into the path box; cancelling keeps what is there.
     void search() {
-        typePath("typed.rc");
-        script->queueCancel();
-        click(1001);
-        QCOMPARE(control<QLineEdit>(1002)->text(), QStringLiteral("typed.rc"));
-        script->queueFile(path("chosen.box"));
-        click(1001);
-        QCOMPARE(control<QLineEdit>(1002)->text(), path("chosen.box"));
-        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        s->typePath("typed.rc");
+        s->service.queueCancel();
+        s->click(W::Search);
+        QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), QStringLiteral("typed.rc"));
+        s->service.queueFile(path("chosen.box"));
+        s->click(W::Search);
+        QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), path("chosen.box"));
+        QCOMPARE(QDir(s->dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
     // "Save And Add More" with a typed path: the path is used as it is, the file keeps its lines,
@@ -628,31 +580,32 @@ private slots:
     void saveAndAddMoreTwice() {
         const QString file = path("theme.rc");
         writeFile(file, "first\nsecond");
-        typePath(file);
+        s->typePath(file);
         const std::string texts = defaultLabelText() + defaultTaskbarText();
 
-        script->queueMessage();
-        click(3);
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
         QCOMPARE(fileBytes(file), "first\r\nsecond\r\n" + texts);
-        const auto& message = script->shown().last();
+        const auto& message = s->service.shown().last();
         QCOMPARE(message.kind, ScriptedDialogService::Kind::Message);
         QCOMPARE(message.text, "Settings Are Saved In " + file);
         QCOMPARE(message.title, QStringLiteral("Saving Complete"));
 
-        script->queueMessage();
-        click(3);
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
         QCOMPARE(fileBytes(file), "first\r\nsecond\r\n" + texts + texts);
-        QVERIFY(!closed());
-        QCOMPARE(control<QLineEdit>(1002)->text(), file);
+        QVERIFY(!s->closed());
+        QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), file);
     }
 
-    // A path pasted with a control character in it names no file the user can see: the save is
-    // refused with a message that shows the character, and nothing is written. A pasted line break
-    // becomes a space in the box, like in every one-line box.
+    // A path pasted with a control character in it names no file the user can see: the box keeps
+    // it exactly, the save is refused with a message that shows the character, and nothing is
+    // written.
     void pathWithControlCharacters_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::newRow("tab") << QStringLiteral("a\tb.rc") << QStringLiteral("a\\tb.rc");
+        QTest::newRow("line break") << QStringLiteral("two\nlines.rc") << QStringLiteral("two\\nlines.rc");
         QTest::newRow("NUL before the tail")
             << QString::fromLatin1("nul.rc\0tail", 11) << QStringLiteral("nul.rc\\0tail");
         QTest::newRow("escape") << QStringLiteral("x\x1b.rc") << QStringLiteral("x\\x1b.rc");
@@ -660,44 +613,72 @@ private slots:
     void pathWithControlCharacters() {
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
-        QApplication::clipboard()->setText(dir->path() + "/" + pasted);
-        control(1002)->setFocus();
-        QTest::keyClick(control(1002), Qt::Key_V, Qt::ControlModifier);
-        script->queueMessage();
-        click(3);
-        const auto& message = script->shown().last();
+        QApplication::clipboard()->setText(s->dir.path() + "/" + pasted);
+        control(W::ConfigPath)->setFocus();
+        QTest::keyClick(control(W::ConfigPath), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), s->dir.path() + "/" + pasted);
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
+        const auto& message = s->service.shown().last();
         QCOMPARE(message.kind, ScriptedDialogService::Kind::Message);
-        QVERIFY2(message.text.contains(dir->path() + "/" + shown), qPrintable(message.text));
+        QVERIFY2(message.text.contains(s->dir.path() + "/" + shown), qPrintable(message.text));
         QVERIFY2(message.text.startsWith("The path of the configuration file holds a control character"),
                  qPrintable(message.text));
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-        QVERIFY(!closed());
+        QCOMPARE(QDir(s->dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!s->closed());
+    }
 
-        control<QLineEdit>(1002)->clear();
-        QApplication::clipboard()->setText(dir->path() + "/two\nlines.rc");
-        QTest::keyClick(control(1002), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(control<QLineEdit>(1002)->text(), dir->path() + "/two lines.rc");
+    // A file whose name holds a line break, picked with "Search" (or by the save that asks for a
+    // file): the box shows exactly the chosen name, and the save refuses it instead of saving into
+    // another file.
+    void chosenPathWithLineBreakIsRefused() {
+        const QString chosen = s->dir.path() + "/two\nlines.rc";
+        const auto nothingWritten = [&] {
+            return QDir(s->dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty();
+        };
+        s->service.queueFile(chosen);
+        s->click(W::Search);
+        QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), chosen);
+        for (int button : {int(W::SaveAndAddMore), int(W::SaveAndClose)}) {
+            s->service.queueMessage();
+            s->click(button);
+            const auto& message = s->lastShown();
+            QCOMPARE(message.kind, ScriptedDialogService::Kind::Message);
+            QVERIFY2(message.text.startsWith("The path of the configuration file holds a control character"),
+                     qPrintable(message.text));
+            QVERIFY2(message.text.contains(s->dir.path() + "/two\\nlines.rc"), qPrintable(message.text));
+            QVERIFY(nothingWritten());
+            QVERIFY(!s->closed());
+            QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), chosen);
+        }
+        s->freshWindow();
+        s->service.queueFile(chosen);
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
+        QVERIFY2(s->lastShown().text.startsWith("The path of the configuration file holds a control"),
+                 qPrintable(s->lastShown().text));
+        QVERIFY(nothingWritten());
     }
 
     // The chooser's file is used by the save that asked for it.
     void saveAfterChoosing() {
-        script->queueFile(path("new.box"));
-        click(1);
+        s->service.queueFile(path("new.box"));
+        s->click(W::SaveAndClose);
         QCOMPARE(fileBytes(path("new.box")), defaultLabelText() + defaultTaskbarText());
-        QVERIFY(closed());
-        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QVERIFY(s->closed());
+        QCOMPARE(s->window->result(), int(QDialog::Accepted));
     }
 
     void saveTable_data() {
         QTest::addColumn<bool>("label");
         QTest::addColumn<bool>("taskbar");
         QTest::addColumn<int>("button");
-        QTest::newRow("both, Save And Close") << true << true << 1;
-        QTest::newRow("label only, Save And Close") << true << false << 1;
-        QTest::newRow("taskbar only, Save And Close") << false << true << 1;
-        QTest::newRow("neither, Save And Close") << false << false << 1;
-        QTest::newRow("taskbar only, Save And Add More") << false << true << 3;
-        QTest::newRow("neither, Save And Add More") << false << false << 3;
+        QTest::newRow("both, Save And Close") << true << true << int(W::SaveAndClose);
+        QTest::newRow("label only, Save And Close") << true << false << int(W::SaveAndClose);
+        QTest::newRow("taskbar only, Save And Close") << false << true << int(W::SaveAndClose);
+        QTest::newRow("neither, Save And Close") << false << false << int(W::SaveAndClose);
+        QTest::newRow("taskbar only, Save And Add More") << false << true << int(W::SaveAndAddMore);
+        QTest::newRow("neither, Save And Add More") << false << false << int(W::SaveAndAddMore);
     }
 
     // A save writes the file's own lines and what the check boxes say at that moment; "Save And
@@ -709,57 +690,57 @@ private slots:
         QFETCH(int, button);
         writeFile(path("a.rc"), "old");
         typeLabelName("Clock");
-        typePath(path("a.rc"));
+        s->typePath(path("a.rc"));
         if (!label) {
-            click(1305);
+            s->click(W::SaveLabel);
         }
         if (!taskbar) {
-            click(1306);
+            s->click(W::SaveTaskbar);
         }
-        if (button == 3) {
-            script->queueMessage();
+        if (button == W::SaveAndAddMore) {
+            s->service.queueMessage();
         }
-        click(button);
+        s->click(button);
 
         LabelRecords records;
         records.main.labelName = "LabelClock";
         const std::string labelText = buildLabelText(kModeQuill, records);
         QCOMPARE(fileBytes(path("a.rc")), "old\r\n" + (label ? labelText : "") + (taskbar ? defaultTaskbarText() : ""));
-        QCOMPARE(window->settingsSnapshot(), label ? labelText : defaultLabelText());
-        if (button == 1) {
-            QVERIFY(closed());
-            QCOMPARE(window->result(), int(QDialog::Accepted));
+        QCOMPARE(s->window->settingsSnapshot(), label ? labelText : defaultLabelText());
+        if (button == W::SaveAndClose) {
+            QVERIFY(s->closed());
+            QCOMPARE(s->window->result(), int(QDialog::Accepted));
         } else {
-            QVERIFY(!closed());
-            QCOMPARE(script->shown().last().title, QStringLiteral("Saving Complete"));
+            QVERIFY(!s->closed());
+            QCOMPARE(s->service.shown().last().title, QStringLiteral("Saving Complete"));
         }
     }
 
     // A save that fails reports the file and the reason, and leaves the window open with every
     // setting as it was; the label text does not count as saved.
     void failedSave() {
-        for (int button : {1, 3}) {
-            freshWindow();
+        for (int button : {W::SaveAndClose, W::SaveAndAddMore}) {
+            s->freshWindow();
             typeLabelName("Clock");
-            const QString folder = dir->path(); // a folder cannot be written as a file
-            typePath(folder);
-            script->queueMessage();
-            click(button);
+            const QString folder = s->dir.path(); // a folder cannot be written as a file
+            s->typePath(folder);
+            s->service.queueMessage();
+            s->click(button);
 
-            QVERIFY(!closed());
-            const auto& message = script->shown().last();
+            QVERIFY(!s->closed());
+            const auto& message = s->service.shown().last();
             QCOMPARE(message.kind, ScriptedDialogService::Kind::Message);
             QCOMPARE(message.icon, MessageIcon::Critical);
             QVERIFY2(message.text.contains(folder), qPrintable(message.text));
             QCOMPARE(message.title, QString()); // the application's name
             QCOMPARE(pageControl<QLineEdit>("LabelMainPage", LabelMainPage::LabelName)->text(),
                      QStringLiteral("LabelClock"));
-            QCOMPARE(control<QLineEdit>(1002)->text(), folder);
-            QCOMPARE(window->settingsSnapshot(), defaultLabelText());
+            QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), folder);
+            QCOMPARE(s->window->settingsSnapshot(), defaultLabelText());
 
-            script->queueAnswer(false);
-            click(2);
-            QVERIFY(!closed());
+            s->service.queueAnswer(false);
+            s->click(W::Cancel);
+            QVERIFY(!s->closed());
         }
     }
 
@@ -773,48 +754,48 @@ private slots:
         QTest::keyClick(name, Qt::Key_Enter);
         QTest::keyClick(name, Qt::Key_Escape);
         QTest::keyClick(pageControl("LabelReferencePage", 1142), Qt::Key_Escape);
-        QVERIFY(!closed());
+        QVERIFY(!s->closed());
         QCOMPARE(name->text(), QStringLiteral("LabelX"));
 
         // On the path box: Enter neither saves nor searches; Escape asks.
-        auto* pathBox = control<QLineEdit>(1002);
+        auto* pathBox = control<QLineEdit>(W::ConfigPath);
         pathBox->setFocus();
         QTest::keyClick(pathBox, Qt::Key_Return);
         QTest::keyClick(pathBox, Qt::Key_Enter);
-        QVERIFY(!closed());
-        QVERIFY(window->modal.isEmpty());
-        script->queueAnswer(false);
+        QVERIFY(!s->closed());
+        QVERIFY(s->window->modal.isEmpty());
+        s->service.queueAnswer(false);
         QTest::keyClick(pathBox, Qt::Key_Escape);
-        QVERIFY(!closed());
-        QCOMPARE(askedQuestions(), 1);
+        QVERIFY(!s->closed());
+        QCOMPARE(s->askedQuestions(), 1);
 
         // The close box asks too.
-        script->queueAnswer(false);
-        window->close();
-        QVERIFY(window->isVisible());
-        QCOMPARE(askedQuestions(), 2);
+        s->service.queueAnswer(false);
+        s->window->close();
+        QVERIFY(s->window->isVisible());
+        QCOMPARE(s->askedQuestions(), 2);
 
         // Enter on a focused push button presses it.
-        control(1304)->setFocus();
-        QTest::keyClick(control(1304), Qt::Key_Return);
-        QCOMPARE(window->modal.size(), 1);
-        QCOMPARE(window->modal[0].number, QStringLiteral("143"));
+        control(W::ShowSettings)->setFocus();
+        QTest::keyClick(control(W::ShowSettings), Qt::Key_Return);
+        QCOMPARE(s->window->modal.size(), 1);
+        QCOMPARE(s->window->modal[0].number, QStringLiteral("143"));
 
         // Escape on the path box with the label text unchanged closes at once.
-        freshWindow();
-        control(1002)->setFocus();
-        QTest::keyClick(control(1002), Qt::Key_Escape);
-        QVERIFY(closed());
-        QCOMPARE(window->result(), int(QDialog::Rejected));
+        s->freshWindow();
+        control(W::ConfigPath)->setFocus();
+        QTest::keyClick(control(W::ConfigPath), Qt::Key_Escape);
+        QVERIFY(s->closed());
+        QCOMPARE(s->window->result(), int(QDialog::Rejected));
     }
 
     // F1 and the window's context menu open the About box; the window stays as it was.
     void about() {
         typeLabelName("X");
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(control(1002), Qt::Key_F1);
-        QCOMPARE(window->modal.size(), 1);
+        s->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s->window.get()));
+        QTest::keyClick(control(W::ConfigPath), Qt::Key_F1);
+        QCOMPARE(s->window->modal.size(), 1);
 
         QString entry;
         QTimer::singleShot(0, this, [&entry] {
@@ -826,12 +807,12 @@ private slots:
             menu->actions().value(0)->trigger();
             menu->close();
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(window.get(), &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), s->window->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(s->window.get(), &event);
         QCOMPARE(entry, QStringLiteral("About QuillCFG..."));
-        QCOMPARE(window->modal.size(), 2);
+        QCOMPARE(s->window->modal.size(), 2);
 
-        for (const auto& shown : window->modal) {
+        for (const auto& shown : s->window->modal) {
             QCOMPARE(shown.number, QStringLiteral("100"));
             QCOMPARE(shown.caption, QStringLiteral("About Corvid Config Tool"));
             QVERIFY(shown.text.contains("Corvid DonfigTool Version 1.0"));
@@ -842,7 +823,7 @@ private slots:
                                         "Settings and use the right.\n "));
             QVERIFY(shown.text.contains("* To use these Settings right, please read the FAQ "));
         }
-        QVERIFY(!closed());
+        QVERIFY(!s->closed());
         QCOMPARE(pageControl<QLineEdit>("LabelMainPage", LabelMainPage::LabelName)->text(), QStringLiteral("LabelX"));
     }
 };

@@ -1,4 +1,5 @@
 // The two reference pages: their fixed texts byte for byte, and how Enter behaves in their boxes.
+#include <QFrame>
 #include <QPlainTextEdit>
 #include <QtTest>
 #include <set>
@@ -6,8 +7,8 @@
 
 #include "reference/LabelReferencePage.h"
 #include "reference/TaskbarReferencePage.h"
-#include "support/PageDriver.h"
 #include "reference_texts.h"
+#include "support/PageDriver.h"
 
 using namespace corvid;
 using namespace corvid::test;
@@ -134,6 +135,19 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Enter);
 
         QCOMPARE(edit->toPlainText(), breaksLine ? "\n\n" + before : before);
+    }
+
+    // The taskbar page has the thin border of the taskbar pages around its whole size; the label
+    // page, like the other label pages, has none.
+    void thinBorder() {
+        const auto labelPage = test::openPage<LabelReferencePage>();
+        const auto taskbarPage = test::openPage<TaskbarReferencePage>();
+        auto* border = taskbarPage->findChild<QFrame*>("thinBorder", Qt::FindDirectChildrenOnly);
+        QVERIFY(border);
+        QCOMPARE(border->geometry(), QRect(QPoint(0, 0), taskbarPage->size()));
+        QCOMPARE(border->frameShape(), QFrame::Box);
+        QCOMPARE(border->lineWidth(), 1);
+        QVERIFY(!labelPage->findChild<QFrame*>("thinBorder"));
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "ModuleMode.h"
+#include "app/PageSets.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelRegionsPage.h"
 #include "label/ShortcutsPage.h"
@@ -25,34 +27,13 @@ using namespace corvid::test;
 
 namespace {
 
-constexpr int kMainTab = 0;
-constexpr int kRegionsTab = 3;
-constexpr int kShortcutsTab = 7;
+// The tabs of the label tab set used here, in the window's order.
+constexpr int kMainTab = int(LabelTab::Main);
+constexpr int kRegionsTab = int(LabelTab::Regions);
+constexpr int kShortcutsTab = int(LabelTab::Shortcuts);
 
-// The label tab set with the Main Settings, Regions and Shortcuts pages (and stand-ins for the
-// tabs between them), linked as the main window links them.
-struct Pages {
-    PageTabControl tabs;
-    LabelMainPage* main = makePage<LabelMainPage>();
-    LabelRegionsPage* regions = makePage<LabelRegionsPage>();
-    ShortcutsPage* shortcuts = makePage<ShortcutsPage>();
-
-    Pages() {
-        tabs.addPage(main, "Main Settings");
-        tabs.addPage(new QWidget, "Text");
-        tabs.addPage(new QWidget, "Events");
-        tabs.addPage(regions, "Regions");
-        tabs.addPage(new QWidget, "Label Hook");
-        tabs.addPage(new QWidget, "Animation");
-        tabs.addPage(new QWidget, "Desktop");
-        tabs.addPage(shortcuts, "Shortcuts");
-        main->setTabControl(&tabs);
-        regions->setMainPage(main);
-        shortcuts->setMainPage(main);
-        tabs.resize(800, 700);
-        tabs.show();
-    }
-
+// The label tab set as the main window makes it; the tests use three of its pages.
+struct Pages : ShownPageSet<LabelPageSet> {
     // Types a new label name on the Main Settings page, then comes back to `tab`.
     void renameLabel(const QString& name, int tab) {
         QVERIFY(tabs.selectTab(kMainTab));
@@ -75,18 +56,6 @@ QPlainTextEdit* listBox(QWidget& page, int id) {
 // The list as the box shows it, with the record's CR LF line ends.
 std::string shownList(QWidget& page, int id) {
     return listBox(page, id)->toPlainText().replace("\n", "\r\n").toStdString();
-}
-
-// Types at the end of a list box as a user does: "\n" in `typed` stands for the Enter key.
-void typeAtEndOfList(QWidget& page, int id, const QString& typed) {
-    QPlainTextEdit* box = listBox(page, id);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-    const QStringList lines = typed.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClicks(box, lines[i]);
-    }
 }
 
 // Deletes the first line of a list box with the keyboard, its line break included.
@@ -132,12 +101,7 @@ private slots:
 
 void RegionsShortcutsPagesTest::bindingsAreSound() {
     Pages pages;
-    for (SettingsPage* page : std::initializer_list<SettingsPage*>{pages.regions, pages.shortcuts}) {
-        const QStringList problems = checkBindings(*page);
-        QVERIFY2(problems.isEmpty(), qPrintable(page->objectName() + ": " + problems.join("; ")));
-    }
-    QCOMPARE(pages.regions->objectName(), QString("LabelRegionsPage"));
-    QCOMPARE(pages.shortcuts->objectName(), QString("ShortcutsPage"));
+    QVERIFY(expectSoundPages({pages.regions, pages.shortcuts}));
 }
 
 void RegionsShortcutsPagesTest::pagesOpenWithTheirDefaultsAndInactiveInputs() {

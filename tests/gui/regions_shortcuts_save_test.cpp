@@ -6,40 +6,22 @@
 // "Quill" mode, without it in the light modes, where the Shortcuts tab cannot be used.
 
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "ModuleMode.h"
 #include "app/MainConfigDialog.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelRegionsPage.h"
 #include "label/ShortcutsPage.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
+using W = corvid::MainConfigDialog;
 using corvid::test::ScriptedDialogService;
 using namespace corvid::test;
-
-namespace {
-
-constexpr int kMainTab = 0;
-constexpr int kRegionsTab = 3;
-constexpr int kShortcutsTab = 7;
-
-// Types at the end of a list box as a user does: "\n" in `typed` stands for the Enter key.
-void typeAtEndOfList(QWidget& page, int id, const QString& typed) {
-    auto* box = find<QPlainTextEdit>(page, id);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-    const QStringList lines = typed.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClicks(box, lines[i]);
-    }
-}
-
-} // namespace
 
 class RegionsShortcutsSaveTest : public QObject {
     Q_OBJECT
@@ -60,29 +42,21 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile_data() {
 void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     QFETCH(QString, mode);
     QFETCH(bool, shortcutSection);
-    ScriptedDialogService service;
-    DialogServiceInstaller installed(service);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("theme.rc");
-    writeFile(path, "; my theme\n"); // an earlier line, LF only
-    const QString shortcutFile = dir.filePath("conf/shortcuts.rc");
+    WindowSession session;
+    const QString path = session.themeFile();
+    const QString shortcutFile = session.path("conf/shortcuts.rc");
+    PageTabControl& tabs = *session.window->labelTabs();
+    auto& main = session.page<LabelMainPage>();
+    auto& regions = session.page<LabelRegionsPage>();
+    auto& shortcuts = session.page<ShortcutsPage>();
+    QVERIFY(tabs.isTabUsable(int(LabelTab::Shortcuts)));
 
-    MainConfigDialog window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    PageTabControl& tabs = *window.labelTabs();
-    auto& main = *window.findChild<LabelMainPage*>("LabelMainPage");
-    auto& regions = *window.findChild<LabelRegionsPage*>("LabelRegionsPage");
-    auto& shortcuts = *window.findChild<ShortcutsPage*>("ShortcutsPage");
-    QVERIFY(tabs.isTabUsable(kShortcutsTab));
-
-    QVERIFY(tabs.selectTab(kMainTab));
+    QVERIFY(tabs.selectTab(int(LabelTab::Main)));
     typeInto(main, LabelMainPage::LabelName, "Clock");
 
     // Regions: a left-click region, a line typed by hand, then a middle-click region after the
     // label has been renamed.
-    QVERIFY(tabs.selectTab(kRegionsTab));
+    QVERIFY(tabs.selectTab(int(LabelTab::Regions)));
     click(regions, LabelRegionsPage::UseLabelRegions);
     typeInto(regions, LabelRegionsPage::LeftRegionLeft, "0");
     typeInto(regions, LabelRegionsPage::LeftRegionTop, "5");
@@ -91,25 +65,25 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     typeInto(regions, LabelRegionsPage::LeftRegionAction, "LabelHide");
     click(regions, LabelRegionsPage::AddLeftClickRegionsToUseButton);
     typeAtEndOfList(regions, LabelRegionsPage::RegionList, "; by hand");
-    QVERIFY(tabs.selectTab(kMainTab));
+    QVERIFY(tabs.selectTab(int(LabelTab::Main)));
     typeInto(main, LabelMainPage::LabelName, "Big Clock");
-    QVERIFY(tabs.selectTab(kRegionsTab));
+    QVERIFY(tabs.selectTab(int(LabelTab::Regions)));
     typeInto(regions, LabelRegionsPage::MiddleRegionRight, "64");
     typeInto(regions, LabelRegionsPage::MiddleRegionBottom, "32");
     typeInto(regions, LabelRegionsPage::MiddleRegionAction, "Popup");
     click(regions, LabelRegionsPage::AddMiddleClickRegionsToUseButton);
 
     // Shortcuts: the configuration file chosen, a plain shortcut, then one hooked into the label.
-    QVERIFY(tabs.selectTab(kShortcutsTab));
+    QVERIFY(tabs.selectTab(int(LabelTab::Shortcuts)));
     click(shortcuts, ShortcutsPage::UseShortcut2);
-    service.queueFile(shortcutFile);
+    session.service.queueFile(shortcutFile);
     click(shortcuts, ShortcutsPage::ConfigFileButton);
     typeInto(shortcuts, ShortcutsPage::Caption, "Home");
     typeInto(shortcuts, ShortcutsPage::XPosition, "4");
     click(shortcuts, ShortcutsPage::XRelative);
-    service.queueFile(dir.filePath("images/home.png"));
+    session.service.queueFile(session.path("images/home.png"));
     click(shortcuts, ShortcutsPage::NormalImageButton);
-    service.queueFile(dir.filePath("sounds/tick.wav"));
+    session.service.queueFile(session.path("sounds/tick.wav"));
     click(shortcuts, ShortcutsPage::HoverSoundButton);
     typeInto(shortcuts, ShortcutsPage::Group, "2");
     typeInto(shortcuts, ShortcutsPage::Flags, "S");
@@ -119,16 +93,13 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     click(shortcuts, ShortcutsPage::AddShortcutToUseButton);
 
     if (mode != "Quill") {
-        choose(window, 1262, mode);
-        QVERIFY(!tabs.isTabUsable(kShortcutsTab));
-        QVERIFY(tabs.isTabUsable(kRegionsTab));
+        choose(*session.window, W::ModuleMode, mode);
+        QVERIFY(!tabs.isTabUsable(int(LabelTab::Shortcuts)));
+        QVERIFY(tabs.isTabUsable(int(LabelTab::Regions)));
     }
 
     // The path typed into the path box, the taskbar text left out, then "Save And Add More".
-    typeInto(window, 1002, path);
-    click(window, 1306);
-    service.queueMessage();
-    click(window, 3);
+    session.saveAndAddMore(path, WindowSession::Texts::Label);
 
     const std::string configPath = shortcutFile.toStdString();
     std::string expected = "; my theme\r\n"
@@ -177,11 +148,11 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
                 "\r\n"
                 "\r\n"
                 "\r\n";
-    QCOMPARE(fileBytes(path), expected);
+    COMPARE_BYTES(fileBytes(path), expected);
 
-    QCOMPARE(service.shown().size(), 4); // three file choosers, the save report
-    QCOMPARE(service.shown().back().title, QString("Saving Complete"));
-    QVERIFY(service.verify());
+    QCOMPARE(session.service.shown().size(), 4); // three file choosers, the save report
+    QCOMPARE(session.service.shown().back().title, QString("Saving Complete"));
+    QVERIFY(session.service.verify());
 }
 
 QTEST_MAIN(RegionsShortcutsSaveTest)

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/PageSets.h"
 #include "support/BindingCheck.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
@@ -30,25 +31,8 @@ namespace {
 constexpr int kFontTab = 2;
 constexpr int kIconTab = 3;
 
-// The taskbar tab set with the two pages (and stand-ins for the tabs between them), linked as the
-// main window links them.
-struct TaskbarPages {
-    PageTabControl tabs;
-    TaskbarMainPage* main = makePage<TaskbarMainPage>();
-    TaskbarEventsPage* events = makePage<TaskbarEventsPage>();
-
-    TaskbarPages() {
-        tabs.addPage(main, "Task Main Settings");
-        tabs.addPage(new QWidget, "Button");
-        tabs.addPage(new QWidget, "Font Settings");
-        tabs.addPage(new QWidget, "Icon Settings");
-        tabs.addPage(events, "Events");
-        tabs.addPage(new QWidget, "Misc Settings");
-        main->setTabControl(&tabs);
-        tabs.resize(800, 700);
-        tabs.show();
-    }
-
+// The taskbar tab set as the main window makes it; the tests use two of its pages.
+struct TaskbarPages : ShownPageSet<TaskbarPageSet> {
     QList<bool> usableTabs() const {
         QList<bool> usable;
         for (int tab = 0; tab < tabs.count(); ++tab)
@@ -187,12 +171,7 @@ private slots:
 
 void TaskbarMainEventsPagesTest::bindingsAreSound() {
     TaskbarPages pages;
-    for (SettingsPage* page : std::initializer_list<SettingsPage*>{pages.main, pages.events}) {
-        const QStringList problems = checkBindings(*page);
-        QVERIFY2(problems.isEmpty(), qPrintable(page->objectName() + ": " + problems.join("; ")));
-    }
-    QCOMPARE(pages.main->objectName(), QString("TaskbarMainPage"));
-    QCOMPARE(pages.events->objectName(), QString("TaskbarEventsPage"));
+    QVERIFY(expectSoundPages({pages.main, pages.events}));
 }
 
 void TaskbarMainEventsPagesTest::pagesAreThinBorderedPagesOfTheirTemplateSize() {

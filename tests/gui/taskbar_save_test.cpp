@@ -8,17 +8,18 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/MainConfigDialog.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "taskbar/TaskbarEventsPage.h"
 #include "taskbar/TaskbarMainPage.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
+using W = corvid::MainConfigDialog;
 using corvid::test::ScriptedDialogService;
 using namespace corvid::test;
 
@@ -51,21 +52,12 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
     QFETCH(bool, showIcon);
     QFETCH(bool, showText);
 
-    ScriptedDialogService service;
-    DialogServiceInstaller installed(service);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("theme.rc");
-    writeFile(path, "; my theme\n"); // an earlier line, LF only
-
-    MainConfigDialog window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    choose(window, 1262, "Strand");
-    PageTabControl& tabs = *window.taskbarTabs();
-    QVERIFY(tabs.isVisible());
-    auto& main = *window.findChild<TaskbarMainPage*>("TaskbarMainPage");
-    auto& events = *window.findChild<TaskbarEventsPage*>("TaskbarEventsPage");
+    WindowSession session;
+    const QString path = session.themeFile();
+    PageTabControl& tabs = session.showTaskbarPages();
+    TestWindow& window = *session.window;
+    auto& main = session.page<TaskbarMainPage>();
+    auto& events = session.page<TaskbarEventsPage>();
 
     // Task Main Settings.
     QVERIFY(tabs.selectTab(0));
@@ -80,7 +72,7 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
     if (!showText) click(main, MainPage::ShowText);
     QCOMPARE(tabs.isTabUsable(3), showIcon);
     QCOMPARE(tabs.isTabUsable(2), showText);
-    service.queueFile(dir.filePath("images/bar.png"));
+    session.service.queueFile(session.path("images/bar.png"));
     click(main, MainPage::ImageButton);
     typeInto(main, MainPage::ImageLeftEdge, "4");
     typeInto(main, MainPage::HueColor, "ff8800");
@@ -119,11 +111,9 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
     typeInto(events, EventsPage::OnLeftClickUp, "!Execute [notepad.exe]");
 
     // The mode of this row, the path, "Save And Add More".
-    choose(window, 1262, mode);
-    typeInto(window, 1002, path);
-    QVERIFY(checked(window, 1305) && checked(window, 1306));
-    service.queueMessage();
-    click(window, 3);
+    choose(window, W::ModuleMode, mode);
+    QVERIFY(checked(window, W::SaveLabel) && checked(window, W::SaveTaskbar));
+    session.saveAndAddMore(path, WindowSession::Texts::Both);
 
     // The taskbar text, line by line from the section tables.
     const std::string named = name.toStdString();
@@ -170,12 +160,12 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
     // then the taskbar text.
     const std::string label = window.settingsSnapshot();
     QVERIFY(!label.empty());
-    QCOMPARE(fileBytes(path), "; my theme\r\n" + label + taskbar);
+    COMPARE_BYTES(fileBytes(path), "; my theme\r\n" + label + taskbar);
 
-    QCOMPARE(service.shown().size(), 2); // the image chooser, the save report
-    QCOMPARE(service.shown().back().title, QString("Saving Complete"));
+    QCOMPARE(session.service.shown().size(), 2); // the image chooser, the save report
+    QCOMPARE(session.service.shown().back().title, QString("Saving Complete"));
     QVERIFY(window.isVisible());
-    QVERIFY(service.verify());
+    QVERIFY(session.service.verify());
 }
 
 QTEST_MAIN(TaskbarSaveTest)

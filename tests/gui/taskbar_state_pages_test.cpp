@@ -243,9 +243,7 @@ private slots:
 void TaskbarStatePagesTest::bindingsAreSound() {
     for (const char* name : {"Button", "Font", "Icon"}) {
         withPage(name, [&](SettingsPage& page, const PageTable&) {
-            const QStringList problems = checkBindings(page);
-            QVERIFY2(problems.isEmpty(), qPrintable(page.objectName() + ": " + problems.join("; ")));
-            QCOMPARE(page.objectName(), QStringLiteral("Taskbar%1Page").arg(name));
+            QVERIFY(expectSoundPages({&page}));
             // The taskbar pages have a thin border.
             QVERIFY(page.findChild<QWidget*>("thinBorder"));
         });

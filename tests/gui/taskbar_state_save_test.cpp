@@ -4,18 +4,19 @@
 // image, icon and font sections of the file must be exactly the lines that the section tables
 // give for those settings, written out here by hand.
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/MainConfigDialog.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
 #include "taskbar/TaskbarButtonPage.h"
 #include "taskbar/TaskbarFontPage.h"
 #include "taskbar/TaskbarIconPage.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
+using W = corvid::MainConfigDialog;
 using namespace corvid::test;
 
 using ButtonPage = TaskbarButtonPage;
@@ -47,35 +48,25 @@ private slots:
 };
 
 void TaskbarStateSaveTest::filledPagesReachTheFile() {
-    ScriptedDialogService service;
-    DialogServiceInstaller installed(service);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("theme.rc");
-    writeFile(path, "; my theme\n"); // an earlier line, LF only
-
-    MainConfigDialog window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    choose(window, 1262, "Strand");
-    PageTabControl& tabs = *window.taskbarTabs();
-    QVERIFY(tabs.isVisible());
-    auto& button = *window.findChild<ButtonPage*>("TaskbarButtonPage");
-    auto& font = *window.findChild<FontPage*>("TaskbarFontPage");
-    auto& icon = *window.findChild<IconPage*>("TaskbarIconPage");
+    WindowSession session;
+    const QString path = session.themeFile();
+    PageTabControl& tabs = session.showTaskbarPages();
+    auto& button = session.page<ButtonPage>();
+    auto& font = session.page<FontPage>();
+    auto& icon = session.page<IconPage>();
 
     // Button: separate images for the normal, active and flashing buttons; the minimized set is
     // filled but taken out of use again.
     QVERIFY(tabs.selectTab(1));
     click(button, ButtonPage::OneImageForAll);
-    service.queueFile(dir.filePath("images/normal.bmp"));
+    session.service.queueFile(session.path("images/normal.bmp"));
     click(button, ButtonPage::ImageButton);
     choose(button, ButtonPage::ImageMode, "tile");
     typeInto(button, ButtonPage::ImageLeftEdge, "4");
     click(button, ButtonPage::UseActive);
     click(button, ButtonPage::ModifyActive);
     typeInto(button, button.setControl(ButtonPage::Image, kActive), "act.png");
-    service.queueColor(QColor(10, 0, 255));
+    session.service.queueColor(QColor(10, 0, 255));
     click(button, button.setControl(ButtonPage::HueColorButton, kActive));
     typeInto(button, button.setControl(ButtonPage::AlphaBlend, kActive), "200");
     click(button, ButtonPage::UseMinimized);
@@ -96,12 +87,12 @@ void TaskbarStateSaveTest::filledPagesReachTheFile() {
     verdana.color = QColor(0, 0, 0);
     verdana.weight = 700;
     verdana.pointSizeTenths = 115;
-    service.queueFont(verdana);
+    session.service.queueFont(verdana);
     click(font, FontPage::FontButton);
     choose(font, FontPage::FontAlign, "center");
     click(font, FontPage::UseActive);
     click(font, FontPage::ModifyActive);
-    service.queueColor(QColor(255, 255, 255));
+    session.service.queueColor(QColor(255, 255, 255));
     click(font, font.setControl(FontPage::FontColorButton, kActive));
     choose(font, font.setControl(FontPage::FontVertAlign, kActive), "left");
     click(font, font.setControl(FontPage::FontShadow, kActive));
@@ -127,15 +118,12 @@ void TaskbarStateSaveTest::filledPagesReachTheFile() {
     typeInto(icon, icon.setControl(IconPage::IconY, kNormal), "3");
     typeInto(icon, IconPage::IconSize, "20");
     typeInto(icon, IconPage::IconSaturationIntensity, "200");
-    service.queueColor(QColor(255, 255, 255));
+    session.service.queueColor(QColor(255, 255, 255));
     click(icon, IconPage::HueColorButton);
     click(icon, IconPage::OneIconForAll);
 
     // The label text left out, the path typed, then "Save And Add More".
-    click(window, 1305);
-    typeInto(window, 1002, path);
-    service.queueMessage();
-    click(window, 3);
+    session.saveAndAddMore(path, WindowSession::Texts::Taskbar);
 
     const std::string expected = "; --------------Taskbar Image Settings--------------\r\n"
                                  "StrandNormalButtonImageMode tile\r\n"
@@ -164,14 +152,14 @@ void TaskbarStateSaveTest::filledPagesReachTheFile() {
                                  "StrandMinimizedFontRightBorder 5\r\n"
                                  "StrandMinimizedFontTopBorder 2\r\n";
     const std::string file = fileBytes(path);
-    QCOMPARE(perStateSections(file), expected);
+    COMPARE_BYTES(perStateSections(file), expected);
     // The earlier line stays first, directly followed by the taskbar text.
     const std::string start = "; my theme\r\n; --------------Taskbar Settings--------------\r\n";
     QCOMPARE(file.substr(0, start.size()), start);
 
-    QCOMPARE(service.shown().size(), 6); // the file, three colours, the font and the save report
-    QCOMPARE(service.shown().back().text, "Settings Are Saved In " + path);
-    QVERIFY(service.verify());
+    QCOMPARE(session.service.shown().size(), 6); // the file, three colours, the font and the save report
+    QCOMPARE(session.service.shown().back().text, "Settings Are Saved In " + path);
+    QVERIFY(session.service.verify());
 }
 
 QTEST_MAIN(TaskbarStateSaveTest)

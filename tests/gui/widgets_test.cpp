@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -187,7 +188,10 @@ private slots:
     void multiLineHoldsCrLf();
     void pasteWithoutTextDoesNothing();
     void platformChoosersStartPlainAndHandBackTheFamily();
+    void fontChooserKeysAndTypedFamily_data();
+    void fontChooserKeysAndTypedFamily();
     void oneLineBoxesHoldNoLineBreak();
+    void boxesDropNul();
     void flagsAndRadioGroups();
     void enterAndEscapeStayInsideThePage();
     void tabControlShowsOnlyTheFirstPage();
@@ -500,6 +504,56 @@ void WidgetsTest::platformChoosersStartPlainAndHandBackTheFamily() {
     QCOMPARE(familyName(QStringLiteral("[x]")), QStringLiteral("[x]"));
 }
 
+void WidgetsTest::fontChooserKeysAndTypedFamily_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter chooses") << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("keypad Enter chooses") << int(Qt::Key_Enter) << int(QDialog::Accepted);
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+}
+
+void WidgetsTest::fontChooserKeysAndTypedFamily() {
+    QFETCH(int, key);
+    QFETCH(int, result);
+    FontChooser chooser;
+    chooser.show();
+    QApplication::setActiveWindow(&chooser);
+    QVERIFY(QTest::qWaitForWindowActive(&chooser));
+    const QList<QListView*> lists = chooser.findChildren<QListView*>();
+    QVERIFY(lists.size() >= 3); // family, style, size
+    QListView* families = lists.first();
+
+    // Typing a family selects it by its name; the families passed on the way (and the family
+    // itself) list an italic or oblique face first, yet the regular face stays chosen.
+    families->setFocus();
+    QTest::keyClicks(families, QStringLiteral("DejaVu Serif"));
+    FontChoice typed = chooser.choice();
+    QCOMPARE(typed.family, QStringLiteral("DejaVu Serif"));
+    QVERIFY(!typed.italic);
+    QCOMPARE(typed.weight, 400);
+
+    // A style the user picks is kept when the family changes.
+    QListView* styles = lists.at(1);
+    for (int row = 0; row < styles->model()->rowCount(); ++row) {
+        if (styles->model()->index(row, 0).data().toString() == QStringLiteral("Bold"))
+            styles->setCurrentIndex(styles->model()->index(row, 0));
+    }
+    QCOMPARE(chooser.choice().weight, 700);
+    families->setFocus();
+    QTest::qWait(QApplication::keyboardInputInterval() + 100); // a new search, not a longer one
+    QTest::keyClicks(families, QStringLiteral("DejaVu Sans Mono"));
+    typed = chooser.choice();
+    QCOMPARE(typed.family, QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(typed.weight, 700);
+    QVERIFY(!typed.italic);
+
+    // Enter and Escape inside the list end the chooser as a whole; the list itself never vanishes.
+    QTest::keyClick(families, Qt::Key(key));
+    QCOMPARE(chooser.result(), result);
+    QVERIFY(families->isVisibleTo(&chooser));
+    QCOMPARE(chooser.choice().family, QStringLiteral("DejaVu Sans Mono"));
+}
+
 void WidgetsTest::oneLineBoxesHoldNoLineBreak() {
     // Line breaks in pasted text and in text put in by the program become single spaces, as the box
     // shows them: the record holds one line.
@@ -516,6 +570,34 @@ void WidgetsTest::oneLineBoxesHoldNoLineBreak() {
     QCOMPARE(page.control<QLineEdit>(1048)->text(), QStringLiteral("AB CD"));
     page.updateRecord();
     QCOMPARE(page.record.hueColor, std::string("AB CD"));
+}
+
+void WidgetsTest::boxesDropNul() {
+    // A NUL, pasted or put in by the program, would end the configuration line for the modules that
+    // read it: every box drops it, and a one-line box still turns a line break into a space.
+    const QString withNul = QString::fromLatin1("a\0b\nc\0", 7);
+    SamplePage page;
+    QApplication::clipboard()->setText(withNul);
+    for (const int id : {1006, 1048, 1040, 1123}) {
+        QWidget* box = page.control<QWidget>(id);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    page.updateRecord();
+    QCOMPARE(page.record.name, std::string("ab c"));
+    QCOMPARE(page.record.hueColor, std::string("AB C"));
+    QCOMPARE(page.record.autoHeightMode, std::string("ab c"));
+    QCOMPARE(page.record.regionList, std::string("ab\r\nc"));
+
+    page.record.name = std::string("x\0y", 3);
+    page.record.autoHeightMode = std::string("\0z", 2);
+    page.record.regionList = std::string("p\0\r\nq", 5);
+    page.updateControls();
+    page.updateRecord();
+    QCOMPARE(page.record.name, std::string("xy"));
+    QCOMPARE(page.record.autoHeightMode, std::string("z"));
+    QCOMPARE(page.record.regionList, std::string("p\r\nq"));
 }
 
 void WidgetsTest::flagsAndRadioGroups() {

@@ -1,5 +1,6 @@
 #include "app/ConfigFile.h"
 
+#include "app/LeftoverFiles.h"
 #include "app/PathParts.h"
 #include "app/PlatformFile.h"
 #include "app/SafetyCopy.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace corvid {
@@ -23,6 +26,9 @@ using platform::FileProblem;
 constexpr std::size_t kChunkSize = std::size_t{1} << 20;
 // How often a save starts again because another program changed the file meanwhile.
 constexpr int kMaxAttempts = 5;
+// While another program holds the file's lock, the save tries again after this long, and asks in
+// between whether to go on waiting.
+constexpr std::chrono::milliseconds kLockPollStep{20};
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -183,7 +189,8 @@ public:
     virtual std::uint64_t unchanged() const = 0;
     // Writes the new contents from unchanged() on into `out`, which stands at that offset; `old`,
     // when there is one, stands at the same offset of the present contents and holds the rest of
-    // them. Afterwards `out` holds exactly the new contents.
+    // them. Afterwards `out` holds the new contents up to its position (the save cuts off what
+    // old bytes may follow).
     virtual FileError write(File& out, File* old) = 0;
 };
 
@@ -277,9 +284,7 @@ public:
 
     FileError write(File& out, File*) override {
         const std::string_view rest = std::string_view(*contents_).substr(unchanged_);
-        if (FileError error = out.write(rest.data(), rest.size())) return error;
-        // A shorter text leaves no old bytes behind it.
-        return out.truncate(contents_->size());
+        return out.write(rest.data(), rest.size());
     }
 
 private:
@@ -288,14 +293,174 @@ private:
     std::size_t unchanged_ = 0;
 };
 
+// Replacing parts of the file: each part's old bytes, found where they stand now, give way to its
+// new text, and a text may be added after the last line. The file is read and written in pieces,
+// never held whole: what a save holds is the parts and a piece of the file about their size.
+class Splicing : public ContentsChange {
+public:
+    Splicing(const std::vector<PartReplacement>& parts, std::string_view appended)
+        : parts_(parts), appended_(appended) {}
+
+    FileError read(File* file, std::uint64_t size, bool whole) override {
+        found_.clear();
+        missing_.reset();
+        size_ = 0;
+        lastByte_ = '\n';
+        std::vector<std::optional<Found>> best(parts_.size());
+        if (file != nullptr) {
+            if (FileError error = scan(*file, size, best)) return error;
+        }
+        for (std::size_t k = 0; k < parts_.size(); ++k) {
+            if (!best[k]) {
+                missing_ = k;
+                return {};
+            }
+            found_.push_back(*best[k]);
+        }
+        std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.begin < b.begin; });
+        // Two parts that share bytes cannot both be replaced where they stand.
+        for (std::size_t k = 1; k < found_.size(); ++k) {
+            if (found_[k].begin < found_[k - 1].end) {
+                missing_ = found_[k].part;
+                return {};
+            }
+        }
+        unchanged_ = whole ? 0 : found_.empty() ? size_ : found_.front().begin;
+        return {};
+    }
+
+    bool declined() const override { return missing_.has_value(); }
+    std::optional<std::size_t> missing() const { return missing_; }
+    std::uint64_t unchanged() const override { return unchanged_; }
+
+    FileError write(File& out, File* old) override {
+        std::uint64_t at = unchanged_;
+        // The last byte written so far, to know whether the last line has its line end; a part
+        // begins a line, so the byte before it is an LF.
+        std::optional<char> last;
+        if (at > 0) last = at == size_ ? lastByte_ : '\n';
+        for (const Found& found : found_) {
+            if (found.begin > at) {
+                if (FileError error = out.copyFrom(*old, found.begin - at)) return error;
+                last = '\n';
+            }
+            if (FileError error = old->seek(old->position() + (found.end - found.begin))) return error;
+            const std::string& text = parts_[found.part].after;
+            if (FileError error = out.write(text.data(), text.size())) return error;
+            if (!text.empty()) last = text.back();
+            at = found.end;
+        }
+        if (size_ > at) {
+            if (FileError error = out.copyFrom(*old, size_ - at)) return error;
+            last = lastByte_;
+        }
+        if (!appended_.empty()) {
+            if (last && *last != '\n') {
+                if (FileError error = out.write("\r\n", 2)) return error;
+            }
+            if (FileError error = out.write(appended_.data(), appended_.size())) return error;
+        }
+        return {};
+    }
+
+private:
+    struct Found {
+        std::size_t part = 0;
+        std::uint64_t begin = 0;
+        std::uint64_t end = 0;
+        std::uint64_t line = 0; // of its first byte, counted from 1
+    };
+
+    // Finds every place where a part's old bytes stand as whole lines, keeping the one nearest to
+    // the line where it was read. The file goes through a window of a chunk and the longest part,
+    // so that a part across two chunks is found too.
+    FileError scan(File& file, std::uint64_t size, std::vector<std::optional<Found>>& best) {
+        std::size_t longest = 1;
+        for (const PartReplacement& part : parts_)
+            longest = std::max(longest, part.before.size());
+        const std::size_t chunk = std::max(kChunkSize, longest);
+        std::vector<std::boyer_moore_horspool_searcher<std::string::const_iterator>> searchers;
+        for (const PartReplacement& part : parts_)
+            searchers.emplace_back(part.before.begin(), part.before.end());
+
+        if (FileError error = file.seek(0)) return error;
+        std::string window;
+        std::uint64_t windowStart = 0;
+        std::uint64_t linesBefore = 0; // line ends before the window
+        char byteBefore = '\n';        // the byte before the window; an LF at the file's start
+        for (;;) {
+            // Only what the file held when it was locked: the check before writing finds the rest.
+            const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, size - size_));
+            const std::size_t had = window.size();
+            window.resize(had + wanted);
+            std::size_t got = 0;
+            if (FileError error = file.read(window.data() + had, wanted, got)) return error;
+            window.resize(had + got);
+            size_ += got;
+            const bool atEnd = got == 0 || size_ == size;
+            for (std::size_t k = 0; k < parts_.size(); ++k)
+                findIn(window, windowStart, linesBefore, byteBefore, atEnd, k, searchers[k], best[k]);
+            if (!window.empty()) lastByte_ = window.back();
+            if (atEnd) return {};
+            // Keep what a part that begins there would still need.
+            const std::size_t dropped = window.size() - std::min(window.size(), longest - 1);
+            linesBefore += static_cast<std::uint64_t>(std::count(window.begin(), window.begin() + dropped, '\n'));
+            if (dropped > 0) byteBefore = window[dropped - 1];
+            windowStart += dropped;
+            window.erase(0, dropped);
+        }
+    }
+
+    void findIn(const std::string& window, std::uint64_t windowStart, std::uint64_t linesBefore, char byteBefore,
+                bool atEnd, std::size_t k,
+                const std::boyer_moore_horspool_searcher<std::string::const_iterator>& searcher,
+                std::optional<Found>& best) const {
+        const std::string& before = parts_[k].before;
+        if (before.empty()) return;
+        const std::uint64_t near = parts_[k].nearLine;
+        const auto distance = [near](std::uint64_t line) { return line > near ? line - near : near - line; };
+        std::uint64_t lines = linesBefore;
+        std::size_t counted = 0;
+        for (auto from = window.begin();;) {
+            const auto it = std::search(from, window.end(), searcher);
+            if (it == window.end()) return;
+            const auto at = static_cast<std::size_t>(it - window.begin());
+            from = it + 1;
+            // Whole lines only: from a line's start to a line end, or to the end of the file.
+            if ((at == 0 ? byteBefore : window[at - 1]) != '\n') continue;
+            if (before.back() != '\n' && !(atEnd && at + before.size() == window.size())) continue;
+            lines += static_cast<std::uint64_t>(std::count(window.begin() + counted, it, '\n'));
+            counted = at;
+            const Found found{k, windowStart + at, windowStart + at + before.size(), lines + 1};
+            if (!best || distance(found.line) < distance(best->line)) best = found;
+        }
+    }
+
+    const std::vector<PartReplacement>& parts_;
+    std::string_view appended_;
+    std::vector<Found> found_;
+    std::optional<std::size_t> missing_;
+    std::uint64_t size_ = 0; // of the contents read
+    char lastByte_ = '\n';
+    std::uint64_t unchanged_ = 0;
+};
+
+// Whether the name `path` still leads, through the same symbolic links, to `target` and on to the
+// file described by `facts`. Another program may swap a link in (or out) at any moment; the save
+// then starts again from the name.
+bool stillNamed(const std::string& path, const std::string& target, const FileFacts& facts) {
+    std::string now;
+    FileFacts named{};
+    if (platform::resolveLinks(path, now) || now != target || platform::factsOfPath(target, named)) return false;
+    return named.device == facts.device && named.inode == facts.inode;
+}
+
 // Whether `file` still holds what was read: its name still leads to it, and its size and times are
 // those it had then.
-bool unchangedSince(const File& file, const std::string& target, const FileFacts& before) {
+bool unchangedSince(const File& file, const std::string& path, const std::string& target, const FileFacts& before) {
     FileFacts now{};
-    FileFacts named{};
-    if (file.facts(now) || platform::factsOfPath(target, named)) return false;
-    return named.device == before.device && named.inode == before.inode && now.size == before.size &&
-           now.modifiedNs == before.modifiedNs && now.changedNs == before.changedNs;
+    if (file.facts(now) || !stillNamed(path, target, before)) return false;
+    return now.size == before.size && now.modifiedNs == before.modifiedNs && now.changedNs == before.changedNs;
 }
 
 // One try at saving; it may end in wanting another: Again when the file changed hands while the
@@ -344,10 +509,51 @@ private:
     const Clock::time_point lockDeadline_;
 };
 
+// Whether the first `size` bytes of `file` hold a NUL byte, which no line of a configuration file
+// holds: the file is an image, a program or another binary file picked by mistake.
+FileError holdsNul(File& file, std::uint64_t size, bool& found) {
+    found = false;
+    if (FileError error = file.seek(0)) return error;
+    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(size, kChunkSize)));
+    for (std::uint64_t done = 0; done < size && !found;) {
+        std::size_t got = 0;
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - done));
+        if (FileError error = file.read(chunk.data(), wanted, got)) return error;
+        if (got == 0) break;
+        found = std::memchr(chunk.data(), '\0', got) != nullptr;
+        done += got;
+    }
+    return {};
+}
+
 // Opens and locks the existing file at `target`, and puts back what an interrupted save left.
 // Step Again: the name no longer leads to the file that was opened.
-Outcome openLocked(const std::string& path, const std::string& target, Clock::time_point lockDeadline, File& file,
-                   FileFacts& facts) {
+// Waits for the lock of `file` until `deadline`, trying again in short steps and asking `options`
+// between them whether to go on. A file system without locks leaves the check for changes as the
+// only guard against another writer.
+FileError waitForLock(File& file, const SaveOptions& options, Clock::time_point deadline, bool& cancelled) {
+    cancelled = false;
+    for (;;) {
+        FileError error = file.tryLock();
+        if (!error || error.problem == FileProblem::NotSupported) return {};
+        if (error.problem != FileProblem::Locked || Clock::now() >= deadline) return error;
+        if (options.whileWaiting && !options.whileWaiting()) {
+            cancelled = true;
+            return error;
+        }
+        std::this_thread::sleep_for(std::min<Clock::duration>(kLockPollStep, deadline - Clock::now()));
+    }
+}
+
+SaveResult cancelledWait(const std::string& path) {
+    SaveResult result = failure(path, "another program is keeping it locked, and you stopped waiting for it; nothing "
+                                      "was saved");
+    result.cancelled = true;
+    return result;
+}
+
+Outcome openLocked(const std::string& path, const std::string& target, const SaveOptions& options,
+                   Clock::time_point lockDeadline, File& file, FileFacts& facts) {
     if (FileError error = file.openExisting(target, true)) {
         if (error.problem == FileProblem::NotFound) return {Step::Again, {}};
         if (error.problem == FileProblem::NoPermission) {
@@ -358,18 +564,34 @@ Outcome openLocked(const std::string& path, const std::string& target, Clock::ti
     }
     if (FileError error = file.facts(facts)) return done(failure(path, wordsFor(error)));
     if (!facts.regular) return done(failure(path, "this is not an ordinary file (it may be a device or a pipe)"));
-    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(lockDeadline - Clock::now());
-    if (FileError error = file.lockExclusive(std::max(wait, std::chrono::milliseconds(0))))
-        return done(failure(path, wordsFor(error)));
-    // A save that ended while this one waited for the lock may have put a new file in its place.
-    FileFacts named{};
-    if (platform::factsOfPath(target, named) || named.device != facts.device || named.inode != facts.inode)
-        return {Step::Again, {}};
-    std::string copyPath;
-    if (FileError error = restoreLeftCopy(file, facts, target, copyPath))
-        return done(failure(path, "an earlier save of it was interrupted, and the copy of its lines kept in " +
-                                      quoted(copyPath) + " could not be put back (" + wordsFor(error) +
-                                      "); the copy is left where it is"));
+    bool cancelled = false;
+    if (FileError error = waitForLock(file, options, lockDeadline, cancelled))
+        return done(cancelled ? cancelledWait(path) : failure(path, wordsFor(error)));
+    // A save that ended while this one waited for the lock may have put a new file in its place, or
+    // another program a symbolic link.
+    if (!stillNamed(path, target, facts)) return {Step::Again, {}};
+    const LeftCopy left = restoreLeftCopy(file, facts, target);
+    const std::string interrupted = "an earlier save of it was interrupted";
+    switch (left.state) {
+    case LeftCopyState::None:
+    case LeftCopyState::PutBack:
+        break;
+    case LeftCopyState::FileChanged:
+        return done(failure(path, interrupted +
+                                      ", and it has been changed since (by another program or by hand), "
+                                      "so the lines it held before that save were not put back over the "
+                                      "newer ones and nothing was saved; those lines are kept in " +
+                                      quoted(left.copyPath) + ". Save again to save into the file as it is now"));
+    case LeftCopyState::Damaged:
+        return done(failure(path, interrupted +
+                                      ", and the copy of its lines that save kept is incomplete or "
+                                      "damaged, so it could not be put back and nothing was saved; the "
+                                      "copy is kept in " +
+                                      quoted(left.copyPath) + ". Check the file, then save again"));
+    default:
+        return done(failure(path, interrupted + ", and the copy of its lines kept in " + quoted(left.copyPath) +
+                                      " could not be put back (" + left.reason + "); the copy is left where it is"));
+    }
     if (FileError error = file.facts(facts)) return done(failure(path, wordsFor(error)));
     return {Step::Done, {}};
 }
@@ -394,9 +616,14 @@ Outcome Save::run() {
 
     File file;
     FileFacts before{};
-    if (Outcome opened = openLocked(path_, target_, lockDeadline_, file, before);
+    if (Outcome opened = openLocked(path_, target_, options_, lockDeadline_, file, before);
         opened.step != Step::Done || !opened.result.ok)
         return opened;
+    bool binary = false;
+    if (FileError error = holdsNul(file, before.size, binary)) return done(fail(wordsFor(error)));
+    if (binary)
+        return done(fail("it holds NUL bytes, which no configuration file holds, so it is not one (it may be an "
+                         "image or a program picked by mistake); nothing was written"));
 
     // A new file cannot take the place of a file with other names or of a mounted file.
     if (before.linkCount <= 1 && !before.mountRoot) {
@@ -425,26 +652,23 @@ Outcome Save::createFile() {
     if (FileError error = change_.read(nullptr, 0, true)) return done(fail(wordsFor(error)));
     if (change_.declined()) return declined();
 
-    File temporary;
-    std::string temporaryName;
-    if (FileError error = platform::createTemporaryFile(folder_, 0666, temporary, temporaryName)) {
+    SaveTemporary temporary;
+    if (FileError error = temporary.create(folder_, 0666)) {
         if (error.problem == FileProblem::NoPermission)
             return done(fail("you have no permission to create files in the folder " + quoted(folder_)));
         return done(fail(wordsFor(error)));
     }
     const auto giveUp = [&](const FileError& error) {
-        temporary.close();
-        (void)platform::removeFile(temporaryName);
+        temporary.drop();
         return done(fail(wordsFor(error)));
     };
-    if (FileError error = change_.write(temporary, nullptr)) return giveUp(error);
-    if (FileError error = temporary.sync()) return giveUp(error);
+    if (FileError error = change_.write(temporary.file(), nullptr)) return giveUp(error);
+    if (FileError error = temporary.file().sync()) return giveUp(error);
     beforeReplacing();
     // Only where no file of that name appeared meanwhile; else save into the one that did.
-    if (FileError error = platform::publishNewFile(temporaryName, target_)) {
+    if (FileError error = platform::publishNewFile(temporary.name(), target_)) {
         if (error.problem != FileProblem::Exists) return giveUp(error);
-        temporary.close();
-        (void)platform::removeFile(temporaryName);
+        temporary.drop();
         return {Step::Again, {}};
     }
     (void)platform::syncFolder(folder_);
@@ -454,50 +678,42 @@ Outcome Save::createFile() {
 Outcome Save::replaceByNewFile(File& file, const FileFacts& before) {
     if (FileError error = change_.read(&file, before.size, true)) return done(fail(wordsFor(error)));
     if (change_.declined()) return declined();
-    File temporary;
-    std::string temporaryName;
-    if (FileError error = platform::createTemporaryFile(folder_, 0600, temporary, temporaryName)) {
-        // A folder the user may not write to: the file itself may still be written.
-        if (error.problem == FileProblem::NoPermission || error.problem == FileProblem::ReadOnlyFileSystem)
-            return {Step::InPlace, {}};
-        return done(fail(wordsFor(error)));
-    }
-    const auto drop = [&]() {
-        temporary.close();
-        (void)platform::removeFile(temporaryName);
-    };
+    SaveTemporary temporary;
+    // A folder that takes no new file (the user may not write to it, a file system that refuses
+    // the name): the file itself may still be written, and says so in its own words if it cannot.
+    if (temporary.create(folder_, 0600)) return {Step::InPlace, {}};
+    const auto drop = [&]() { temporary.drop(); };
     const auto giveUp = [&](const FileError& error) {
         drop();
         return done(fail(wordsFor(error)));
     };
     // An owner, group or attribute the user may not give would be lost with the old file.
-    if (temporary.copyAttributesFrom(file)) {
+    if (temporary.file().copyAttributesFrom(file)) {
         drop();
         return {Step::InPlace, {}};
     }
 
     if (FileError error = file.seek(0)) return giveUp(error);
-    if (FileError error = change_.write(temporary, &file)) return giveUp(error);
+    if (FileError error = change_.write(temporary.file(), &file)) return giveUp(error);
     // Writing clears set-id bits and file capabilities: give them again.
-    if (temporary.copyAttributesFrom(file)) {
+    if (temporary.file().copyAttributesFrom(file)) {
         drop();
         return {Step::InPlace, {}};
     }
     // The new contents must be on disk before they take the original's place.
-    if (FileError error = temporary.sync()) return giveUp(error);
+    if (FileError error = temporary.file().sync()) return giveUp(error);
 
     beforeReplacing();
-    if (!unchangedSince(file, target_, before)) {
+    if (!unchangedSince(file, path_, target_, before)) {
         drop();
         return {Step::Changed, {}};
     }
-    if (FileError error = platform::replaceFile(temporaryName, target_)) {
-        // A mounted file or a protected folder refuses to let the name go to another file.
-        if (error.problem == FileProblem::Busy || error.problem == FileProblem::NoPermission) {
-            drop();
-            return {Step::InPlace, {}};
-        }
-        return giveUp(error);
+    if (platform::replaceFile(temporary.name(), target_)) {
+        // A mounted file, a protected folder, or a file system that cannot rename over an open file
+        // (FAT on some systems) refuses to let the name go to another file; the file is as it was,
+        // and is written where it is instead.
+        drop();
+        return {Step::InPlace, {}};
     }
     // Make the rename itself durable; the new contents are already complete either way.
     (void)platform::syncFolder(folder_);
@@ -510,26 +726,23 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
     if (change_.declined()) return declined();
     const std::uint64_t unchanged = std::min(change_.unchanged(), before.size);
 
+    // The new bytes go into the safety copy first, made from the old ones still in the file.
+    const auto newBytes = [&](File& out) { return change_.write(out, unchanged < before.size ? &file : nullptr); };
     SafetyCopy copy;
-    if (FileError error = copy.make(file, before, target_, unchanged)) {
-        if (!unchangedSince(file, target_, before)) return {Step::Changed, {}};
+    if (FileError error = copy.make(file, before, target_, unchanged, newBytes)) {
+        if (!unchangedSince(file, path_, target_, before)) return {Step::Changed, {}};
         return done(fail("it can only be changed where it is, and the safety copy of its lines that this needs "
                          "could not be made in your cache folder (" +
                          wordsFor(error) + ")"));
     }
     beforeReplacing();
-    if (!unchangedSince(file, target_, before)) {
+    if (!unchangedSince(file, path_, target_, before)) {
         copy.discard();
         return {Step::Changed, {}};
     }
 
     // From here on the file changes; any failure puts the copy back.
-    FileError error = file.seek(unchanged);
-    const bool oldRest = unchanged < before.size;
-    if (!error && oldRest) error = copy.rewindData(unchanged);
-    if (!error) error = change_.write(file, oldRest ? &copy.data() : nullptr);
-    if (!error) error = file.sync();
-    if (error) {
+    if (FileError error = copy.writeInto(file)) {
         if (copy.putBack(file)) {
             return done(fail(wordsFor(error) + "; its previous lines are kept in " + quoted(copy.path()) +
                              " and are put back the next time it is saved"));
@@ -553,10 +766,14 @@ SaveResult saveChange(const std::string& path, ContentsChange& change, const Sav
                       const char* nothingDone) {
     // A file-size limit reached while writing fails the write instead of ending the program.
     platform::ignoreFileSizeLimitSignal();
-    std::string target;
-    if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
     const Clock::time_point lockDeadline = Clock::now() + options.lockWait;
     for (int changes = 0;;) {
+        // The name is followed anew on every try: a symbolic link swapped in meanwhile stays a link,
+        // and the file it leads to now is the one saved.
+        std::string target;
+        if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
+        // Temporary files that earlier saves which never ended left beside the file.
+        if (changes == 0) (void)removeLeftoverTemporaries(folderOf(target));
         Outcome outcome = Save(path, target, change, options, lockDeadline).run();
         if (outcome.step == Step::Done) return outcome.result;
         if (outcome.step == Step::Changed && ++changes == kMaxAttempts)
@@ -585,6 +802,14 @@ SaveResult replaceInConfigFile(const std::string& path, const ContentsEdit& edit
     return saveChange(path, change, options, "changed");
 }
 
+SaveResult replacePartsInConfigFile(const std::string& path, const std::vector<PartReplacement>& parts,
+                                    std::string_view appended, const SaveOptions& options, std::size_t* missing) {
+    Splicing change(parts, appended);
+    SaveResult result = saveChange(path, change, options, "changed");
+    if (result.declined && missing != nullptr) *missing = change.missing().value_or(0);
+    return result;
+}
+
 ReadResult readConfigFile(const std::string& path, const SaveOptions& options) {
     if (path.empty()) return ReadResult{false, {}, "Could not read the configuration file: no file name was given."};
     std::string target;
@@ -603,7 +828,13 @@ ReadResult readConfigFile(const std::string& path, const SaveOptions& options) {
         return unreadable(path, wordsFor(error));
     }
     // A save holds the lock while it writes; reading waits for it to end.
-    if (FileError error = file.lockExclusive(options.lockWait)) return unreadable(path, wordsFor(error));
+    bool cancelled = false;
+    if (FileError error = waitForLock(file, options, Clock::now() + options.lockWait, cancelled)) {
+        if (!cancelled) return unreadable(path, wordsFor(error));
+        ReadResult result = unreadable(path, "another program is keeping it locked, and you stopped waiting for it");
+        result.cancelled = true;
+        return result;
+    }
     ReadResult result;
     std::vector<char> chunk(kChunkSize);
     for (;;) {
@@ -616,30 +847,29 @@ ReadResult readConfigFile(const std::string& path, const SaveOptions& options) {
 }
 
 SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& options) {
-    std::string target;
-    if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
     const Clock::time_point lockDeadline = Clock::now() + options.lockWait;
     for (;;) {
+        std::string target;
+        if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
         if (!platform::fileExists(target)) return {};
         File file;
         FileFacts facts{};
-        Outcome outcome = openLocked(path, target, lockDeadline, file, facts);
+        Outcome outcome = openLocked(path, target, options, lockDeadline, file, facts);
         if (outcome.step == Step::Done) return outcome.result;
         if (Clock::now() >= lockDeadline) return failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}}));
     }
 }
 
-std::vector<std::string> restoreInterruptedSaves() {
-    std::vector<std::string> problems;
-    SaveOptions options;
-    options.lockWait = std::chrono::milliseconds(0);
-    for (const std::string& path : filesWithLeftCopies()) {
-        const SaveResult result = restoreInterruptedSave(path, options);
-        // A save that holds the lock is alive and removes or puts back its own copy.
-        if (!result.ok && result.error != failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}})).error)
-            problems.push_back(result.error);
-    }
-    return problems;
+std::vector<LeftCopy> restoreInterruptedSaves() {
+    return restoreLeftCopies();
+}
+
+std::string plainWords(const FileError& error) {
+    return wordsFor(error);
+}
+
+void removeLeftoverTemporaryFiles() {
+    (void)removeNotedLeftoverTemporaries();
 }
 
 } // namespace corvid

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SafetyCopy.h"
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -17,11 +19,17 @@ struct SaveResult {
     // For a replace: the edit refused the file's present contents (what it was to change is no
     // longer there as it was), so nothing was written.
     bool declined = false;
+    // The user stopped waiting for another program's lock, so nothing was written.
+    bool cancelled = false;
 };
 
 struct SaveOptions {
     // How long a save waits while another program holds the file's lock.
     std::chrono::milliseconds lockWait{10000};
+    // Asked every few hundredths of a second while the save waits for that lock, on the thread
+    // that saves: false stops the wait, and the save ends with nothing written (`cancelled`). A
+    // window keeps answering from here and offers a way to stop.
+    std::function<bool()> whileWaiting;
     // Called each time the existing contents have been read, just before the file is replaced or
     // changed; tests use it to play another program writing to the file at that moment.
     std::function<void()> beforeReplacing;
@@ -34,7 +42,9 @@ struct SaveOptions {
 // The file afterwards holds its previous lines, each followed by CR LF whether or not it had a line
 // end, then the generated text; CR LF and a lone LF both count as a line end and both are written
 // as CR LF. Every other byte is kept as it stands, a CR that ends no line included. A missing file
-// is created. A symbolic link is followed and the file it names is saved.
+// is created. A symbolic link is followed and the file it names is saved; the link stays a link. The
+// name is followed anew each time the save starts again, so a link that another program swaps in
+// meanwhile leads the save to the file it names now, never replaced by a file of its own.
 //
 // Nothing is lost to another writer: the file is locked from reading to replacing (other saves
 // wait), and when another program changed it meanwhile, it is read again and the text appended
@@ -43,10 +53,15 @@ struct SaveOptions {
 // The new contents normally go to a temporary file in the same folder that replaces the original
 // only once it is complete and on disk, with the original's owner, group, permissions and extended
 // attributes. Where a new file could not be the same file (a file with several names, a mounted
-// file, a folder the user may not write to, an owner or attribute the user may not give), the file
-// is written in place instead: a copy of the part that changes is kept in the user's cache folder
-// until the new contents are on disk, put back on failure, and put back by the next save of the
-// file if this one never ended. Either way a failure or a crash leaves the old or the new contents.
+// file, a folder the user may not write to, an owner or attribute the user may not give, a file
+// system that cannot put a new file in the place of an open one), the file is written in place
+// instead: a copy of the part that changes is kept in the user's cache folder until the new
+// contents are on disk, put back on failure, and put back by the next save of the file if this one
+// never ended and the file is still as it left it (a file changed since keeps its newer lines;
+// that save then writes nothing and says where the copy is). Either way a failure or a crash
+// leaves the old or the new contents. A file that holds NUL bytes is no configuration file: saving
+// into it is refused. A temporary file that a killed save left beside the file is removed by the
+// next save in that folder.
 SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText, const SaveOptions& options = {});
 
 // What a replace makes of the file: given its present contents, byte for byte (empty for a file that
@@ -64,12 +79,35 @@ using ContentsEdit = std::function<std::optional<std::string>(const std::string&
 // edit gives nothing, the result says so (`declined`) and the file is not touched.
 SaveResult replaceInConfigFile(const std::string& path, const ContentsEdit& edit, const SaveOptions& options = {});
 
+// One part of the configuration file to replace: the bytes that were read as `before` (whole
+// lines, the last with its line end unless it ended the file), wherever they stand now as whole
+// lines (the place nearest to line `nearLine`, counted from 1, where they stand more than once),
+// give way to `after`.
+struct PartReplacement {
+    std::string before;
+    std::size_t nearLine = 1;
+    std::string after;
+};
+
+// Replaces the parts of the configuration file at `path`, then adds `appended` after its last line
+// (which gets a CR LF first if it has no line end). Every other byte stays as it stands. When a
+// part is no longer in the file as it was read (or two parts share bytes), nothing is written:
+// the result says so (`declined`), and `missing`, if given, receives the part's index.
+//
+// The save is the one of appendToConfigFile, and like it reads and writes the file in pieces: it
+// holds the parts and a piece of the file about their size, never the whole file.
+SaveResult replacePartsInConfigFile(const std::string& path, const std::vector<PartReplacement>& parts,
+                                    std::string_view appended, const SaveOptions& options = {},
+                                    std::size_t* missing = nullptr);
+
 // The outcome of reading the configuration file: its whole contents, byte for byte, or `error`,
 // which names the file and says in plain words why it could not be read.
 struct ReadResult {
     bool ok = true;
     std::string contents;
     std::string error;
+    // The user stopped waiting for another program's lock.
+    bool cancelled = false;
 };
 
 // Reads the configuration file at `path` (an 8-bit path in the local encoding), waiting as a save
@@ -77,13 +115,23 @@ struct ReadResult {
 ReadResult readConfigFile(const std::string& path, const SaveOptions& options = {});
 
 // Puts back the lines of `path` that a save interrupted while writing in place (the program
-// killed, the machine stopped) left in the cache folder, if there are any. Every save of the file
-// does this first.
+// killed, the machine stopped) left in the cache folder, if there are any and the file is still as
+// that save left it; otherwise the copy is set aside and the result says where. Every save of the
+// file does this first.
 SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& options = {});
 
 // Does the same for every file that an interrupted save left lines of, for a program starting up,
-// so that no file stays half-written until it is saved again. Files that another save is writing
-// at this moment are left to it. Returns the messages of the files that could not be put back.
-std::vector<std::string> restoreInterruptedSaves();
+// so that no file stays half-written until it is saved again: a file still as that save left it
+// gets its lines back; the copy of a file changed since, deleted or replaced is set aside instead.
+// Files that another save is writing at this moment are left to it. Says what was done, copy by copy.
+std::vector<LeftCopy> restoreInterruptedSaves();
+
+// Plain words for a problem with a file, never the system's text alone.
+std::string plainWords(const platform::FileError& error);
+
+// Removes the temporary files (".QuillCFG-" and eight letters or digits) that saves killed while
+// writing them left beside the files they saved, for a program starting up; every save removes
+// those beside its own file too. Files of saves at work at this moment are left to them.
+void removeLeftoverTemporaryFiles();
 
 } // namespace corvid

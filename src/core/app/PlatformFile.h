@@ -5,7 +5,6 @@
 // platform (PlatformFile_posix.cpp, PlatformFile_windows.cpp). Paths are 8-bit strings: bytes in the
 // local encoding on POSIX systems, UTF-8 on Windows.
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -84,17 +83,22 @@ public:
 
     // Opens an existing file for reading and writing, or for reading only.
     FileError openExisting(const std::string& path, bool forWriting);
+    // The same, but refuses (problem LinkLoop) a symbolic link or other redirection in the file's place.
+    FileError openExistingNoLinks(const std::string& path, bool forWriting);
     // Creates a file that must not exist yet, with the permission bits `mode` (less the user's mask).
     FileError createNew(const std::string& path, std::uint32_t mode);
     void close();
     bool isOpen() const { return handle_ >= 0; }
 
     FileError facts(FileFacts& facts) const;
-    // Takes the advisory lock that other saves of the same file take, waiting at most `wait`.
-    // Succeeds without a lock where the file system has none.
-    FileError lockExclusive(std::chrono::milliseconds wait);
+    // Tries once, without waiting, to take the advisory lock that other saves of the same file
+    // take; it is let go when the file is closed or the program ends. Locked while another program
+    // holds it, NotSupported where the file system has no locks.
+    FileError tryLock();
 
     FileError seek(std::uint64_t offset);
+    // Where the next read or write begins.
+    std::uint64_t position() const { return position_; }
     // Reads up to `size` bytes at the current position; `got` is 0 at the end of the file.
     FileError read(char* data, std::size_t size, std::size_t& got);
     // Writes all of `data` at the current position; the written part is sent to the disk as it
@@ -119,8 +123,13 @@ private:
     std::uint64_t position_ = 0;
 };
 
-// Creates a new file with a short unused name in `folder`, so the name fits whatever the length
-// of the names beside it; `name` receives its path.
+// The name of every temporary file: this, then eight letters or digits.
+inline constexpr char kTemporaryPrefix[] = ".QuillCFG-";
+inline constexpr std::size_t kTemporaryLetters = 8;
+
+// Creates a new file with a short unused name in `folder` (kTemporaryPrefix and kTemporaryLetters
+// random letters and digits), so the name fits whatever the length of the names beside it; `name`
+// receives its path.
 FileError createTemporaryFile(const std::string& folder, std::uint32_t mode, File& file, std::string& name);
 
 // Puts `from` in the place of `to`, replacing it in one step.
@@ -133,7 +142,8 @@ FileError syncFolder(const std::string& folder);
 
 // The user's own cache folder, or empty when there is none.
 std::string userCacheFolder();
-// Makes `folder` (and its parent, if missing) and checks that it belongs to the user alone.
+// Makes `folder` (and its parent, if missing) and checks that it belongs to the user alone and that
+// no one else can put another folder in its place or in the place of a folder above it.
 FileError ensurePrivateFolder(const std::string& folder);
 bool fileExists(const std::string& path);
 // The names of the entries in `folder`.

@@ -14,7 +14,6 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -262,6 +261,14 @@ FileError File::openExisting(const std::string& path, bool forWriting) {
     return handle_ < 0 ? lastError() : FileError{};
 }
 
+FileError File::openExistingNoLinks(const std::string& path, bool forWriting) {
+    close();
+    handle_ = ::open(path.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+    position_ = 0;
+    writtenSinceFlush_ = 0;
+    return handle_ < 0 ? lastError() : FileError{};
+}
+
 FileError File::createNew(const std::string& path, std::uint32_t mode) {
     close();
     handle_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, mode);
@@ -279,16 +286,13 @@ FileError File::facts(FileFacts& facts) const {
     return factsOf(handle_, "", AT_EMPTY_PATH, facts);
 }
 
-FileError File::lockExclusive(std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+FileError File::tryLock() {
     for (;;) {
         if (::flock(handle_, LOCK_EX | LOCK_NB) == 0) return {};
         if (errno == EINTR) continue;
-        // File systems without locks leave the check for changes as the only guard.
-        if (errno == ENOLCK || errno == ENOTSUP || errno == EINVAL || errno == ENOSYS) return {};
-        if (errno != EWOULDBLOCK) return lastError();
-        if (std::chrono::steady_clock::now() >= deadline) return errorOf(EWOULDBLOCK);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (errno == ENOLCK || errno == ENOTSUP || errno == EINVAL || errno == ENOSYS)
+            return FileError{FileProblem::NotSupported, errno, std::strerror(errno)};
+        return lastError();
     }
 }
 
@@ -421,10 +425,10 @@ FileError createTemporaryFile(const std::string& folder, std::uint32_t mode, Fil
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device source;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    const std::string prefix = (folder == "/" ? std::string("/") : folder + "/") + ".QuillCFG-";
+    const std::string prefix = (folder == "/" ? std::string("/") : folder + "/") + kTemporaryPrefix;
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = prefix;
-        for (int i = 0; i < 8; ++i)
+        for (std::size_t i = 0; i < kTemporaryLetters; ++i)
             name += kLetters[pick(source)];
         const FileError error = file.createNew(name, mode);
         if (error.problem != FileProblem::Exists) return error;
@@ -477,9 +481,36 @@ std::string userCacheFolder() {
     return {};
 }
 
+namespace {
+
+// Whether only the user or root can change what `path` and the folders above it lead to: each is
+// a folder of the user's or root's that no one else may write to, or one where others may add
+// entries but only an entry's owner may rename or remove it (the sticky bit, as on /tmp). A
+// symbolic link on the way is as safe as the folder that holds it.
+bool onlyUsersOwn(const std::string& path) {
+    const uid_t user = ::geteuid();
+    for (std::string at = path;; at = folderOf(at)) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0) return false;
+        if (!S_ISLNK(info.st_mode)) {
+            if (!S_ISDIR(info.st_mode) || (info.st_uid != user && info.st_uid != 0)) return false;
+            if ((info.st_mode & 022) != 0 && (info.st_mode & S_ISVTX) == 0) return false;
+        }
+        if (at == "/" || at == ".") return true;
+    }
+}
+
+} // namespace
+
 FileError ensurePrivateFolder(const std::string& folder) {
     const std::string parent = folderOf(folder);
     if (::mkdir(parent.c_str(), 0700) != 0 && errno != EEXIST) return lastError();
+    // No one else may be able to put another folder in its place or in the place of a folder above
+    // it, on the way to it by name or where links lead.
+    char* real = ::realpath(parent.c_str(), nullptr);
+    const bool safe = real != nullptr && onlyUsersOwn(parent) && onlyUsersOwn(real);
+    std::free(real);
+    if (!safe) return FileError{FileProblem::NotPrivate, 0, {}};
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return lastError();
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0) return lastError();

@@ -15,7 +15,6 @@
 
 #include <cstring>
 #include <random>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -361,6 +360,25 @@ FileError File::openExisting(const std::string& path, bool forWriting) {
     return {};
 }
 
+FileError File::openExistingNoLinks(const std::string& path, bool forWriting) {
+    close();
+    position_ = 0;
+    writtenSinceFlush_ = 0;
+    std::wstring wide;
+    if (!wideOf(path, wide)) return notUtf8();
+    // The link itself is opened, and then refused.
+    const HANDLE handle = openShared(wide, forWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+    if (handle == INVALID_HANDLE_VALUE) return lastError();
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(handle, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        ::CloseHandle(handle);
+        return FileError{FileProblem::LinkLoop, 0, {}};
+    }
+    handle_ = valueOf(handle);
+    return {};
+}
+
 FileError File::createNew(const std::string& path, std::uint32_t) {
     // A new file takes the access rights its folder hands down, as every new file there does.
     close();
@@ -383,22 +401,17 @@ FileError File::facts(FileFacts& facts) const {
     return factsOfHandle(handleOf(handle_), facts);
 }
 
-FileError File::lockExclusive(std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        OVERLAPPED where{};
-        where.Offset = kLockOffsetLow;
-        where.OffsetHigh = kLockOffsetHigh;
-        if (::LockFileEx(handleOf(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where))
-            return {};
-        const DWORD code = ::GetLastError();
-        // File systems without locks leave the check for changes as the only guard.
-        if (code == ERROR_NOT_SUPPORTED || code == ERROR_INVALID_FUNCTION || code == ERROR_CALL_NOT_IMPLEMENTED)
-            return {};
-        if (code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING) return errorOf(code);
-        if (std::chrono::steady_clock::now() >= deadline) return errorOf(ERROR_LOCK_VIOLATION);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+FileError File::tryLock() {
+    OVERLAPPED where{};
+    where.Offset = kLockOffsetLow;
+    where.OffsetHigh = kLockOffsetHigh;
+    if (::LockFileEx(handleOf(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where))
+        return {};
+    const DWORD code = ::GetLastError();
+    if (code == ERROR_NOT_SUPPORTED || code == ERROR_INVALID_FUNCTION || code == ERROR_CALL_NOT_IMPLEMENTED)
+        return FileError{FileProblem::NotSupported, static_cast<int>(code), systemTextOf(code)};
+    if (code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING) return errorOf(ERROR_LOCK_VIOLATION);
+    return errorOf(code);
 }
 
 FileError File::seek(std::uint64_t offset) {
@@ -500,10 +513,10 @@ FileError createTemporaryFile(const std::string& folder, std::uint32_t mode, Fil
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device source;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    const std::string prefix = joinPath(folder, ".QuillCFG-", PathForm::Windows);
+    const std::string prefix = joinPath(folder, kTemporaryPrefix, PathForm::Windows);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = prefix;
-        for (int i = 0; i < 8; ++i)
+        for (std::size_t i = 0; i < kTemporaryLetters; ++i)
             name += kLetters[pick(source)];
         const FileError error = file.createNew(name, mode);
         if (error.problem != FileProblem::Exists) return error;

@@ -58,39 +58,46 @@ std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines) {
 
 Comparison compareLayouts(Layout& old, const std::vector<ConfigLine>& oldLines, const Layout& fresh,
                           const std::vector<ConfigLine>& freshLines, bool keep) {
-    // The fresh lines taken by the writer, by ordinal and then in text order; a list has many lines
-    // of one ordinal, matched in turn.
-    std::vector<std::pair<int, std::size_t>> byOrdinal;
-    byOrdinal.reserve(fresh.lines.size());
+    // The fresh lines taken by the writer, by ordinal and text; a list has many lines of one
+    // ordinal, and equal lines of one ordinal are matched in turn. Each run of equal lines keeps
+    // the place of its next unmatched one, so a long list costs no more than sorting it.
+    struct Entry {
+        int ordinal;
+        std::string_view text;
+        bool operator<(const Entry& other) const {
+            return ordinal != other.ordinal ? ordinal < other.ordinal : text < other.text;
+        }
+    };
+    std::vector<Entry> entries;
+    entries.reserve(fresh.lines.size());
     for (std::size_t j = 0; j < fresh.lines.size(); ++j) {
-        if (fresh.lines[j].role != Role::Kept) byOrdinal.emplace_back(fresh.lines[j].ordinal, fresh.begin + j);
+        if (fresh.lines[j].role != Role::Kept)
+            entries.push_back({fresh.lines[j].ordinal, freshLines[fresh.begin + j].text});
     }
-    std::sort(byOrdinal.begin(), byOrdinal.end());
-    std::vector<char> used(byOrdinal.size(), 0);
+    std::sort(entries.begin(), entries.end());
+    // For the first entry of each run: the index of the run's next unmatched entry.
+    std::vector<std::size_t> nextFree(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        nextFree[k] = k;
     Comparison result;
     std::size_t matched = 0;
     for (std::size_t i = 0; i < old.lines.size(); ++i) {
         ScannedLine& line = old.lines[i];
         if (line.role == Role::Kept) continue;
-        const std::string_view text = oldLines[old.begin + i].text;
-        bool found = false;
-        auto it = std::lower_bound(byOrdinal.begin(), byOrdinal.end(), std::pair<int, std::size_t>(line.ordinal, 0));
-        for (; it != byOrdinal.end() && it->first == line.ordinal; ++it) {
-            const std::size_t k = static_cast<std::size_t>(it - byOrdinal.begin());
-            if (!used[k] && freshLines[it->second].text == text) {
-                used[k] = 1;
-                found = true;
-                break;
+        const Entry wanted{line.ordinal, oldLines[old.begin + i].text};
+        const auto run = std::lower_bound(entries.begin(), entries.end(), wanted);
+        if (run != entries.end() && !(wanted < *run)) {
+            std::size_t& next = nextFree[static_cast<std::size_t>(run - entries.begin())];
+            if (next < entries.size() && !(wanted < entries[next]) && !(entries[next] < wanted)) {
+                ++next;
+                ++matched;
+                continue;
             }
-        }
-        if (found) {
-            ++matched;
-            continue;
         }
         ++result.missing;
         if (keep) line.role = Role::Kept;
     }
-    result.extra = byOrdinal.size() - matched;
+    result.extra = entries.size() - matched;
     return result;
 }
 
@@ -128,16 +135,27 @@ std::vector<KeptLine> keptLinesOf(const Layout& layout, const std::vector<Config
 std::string reinsertKeptLines(std::string_view text, const std::vector<ConfigLine>& lines,
                               const std::optional<Layout>& layout, const std::vector<KeptLine>& keptLines) {
     if (keptLines.empty()) return std::string(text);
-    // Where each kept line goes: before the line at that index (lines.size(): at the end).
+    // Where each kept line goes: before the line at that index (lines.size(): at the end), that is
+    // after the last taken line whose ordinal is not above the kept line's anchor. The smallest
+    // ordinal from each taken line on grows along the lines, so that last line is found by halving.
+    std::vector<std::pair<int, std::size_t>> lowestFrom; // (smallest ordinal from here on, line index)
+    if (layout) {
+        for (std::size_t j = layout->lines.size(); j-- > 0;) {
+            const ScannedLine& line = layout->lines[j];
+            if (line.role == Role::Kept) continue;
+            const int lowest = lowestFrom.empty() ? line.ordinal : std::min(line.ordinal, lowestFrom.back().first);
+            lowestFrom.emplace_back(lowest, j);
+        }
+        std::reverse(lowestFrom.begin(), lowestFrom.end());
+    }
     std::vector<std::pair<std::size_t, std::size_t>> places;
     for (std::size_t k = 0; k < keptLines.size(); ++k) {
         std::size_t place = lines.size();
         if (layout) {
-            place = 0;
-            for (std::size_t j = 0; j < layout->lines.size(); ++j) {
-                const ScannedLine& line = layout->lines[j];
-                if (line.role != Role::Kept && line.ordinal <= keptLines[k].anchor) place = layout->begin + j + 1;
-            }
+            const int anchor = keptLines[k].anchor;
+            const auto after = std::partition_point(lowestFrom.begin(), lowestFrom.end(),
+                                                    [anchor](const auto& entry) { return entry.first <= anchor; });
+            place = after == lowestFrom.begin() ? 0 : layout->begin + std::prev(after)->second + 1;
         }
         places.emplace_back(place, k);
     }

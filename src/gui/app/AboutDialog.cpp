@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/DialogTemplates.h"
+#include "app/WindowTemplates.h"
 
 namespace corvid {
 

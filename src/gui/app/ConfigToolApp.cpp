@@ -20,6 +20,35 @@ namespace {
 std::string programName;
 QtMessageHandler defaultMessageHandler = nullptr;
 
+} // namespace
+
+void reportLeftCopies(QWidget* window, const std::vector<LeftCopy>& copies) {
+    if (copies.empty()) return;
+    std::string text;
+    bool allPutBack = true;
+    std::vector<std::string> orphans;
+    for (const LeftCopy& copy : copies) {
+        text += (text.empty() ? "" : "\n\n") + copy.message();
+        allPutBack = allPutBack && copy.state == LeftCopyState::PutBack;
+        if (copy.state == LeftCopyState::FileGone) orphans.push_back(copy.copyPath);
+    }
+    const MessageIcon icon = allPutBack ? MessageIcon::Information : MessageIcon::Warning;
+    if (orphans.empty()) {
+        dialogs().message(window, fromFileName(text), QString(), icon);
+        return;
+    }
+    text += orphans.size() == 1 ? "\n\nRemove the copy of the file that was deleted or replaced?"
+                                : "\n\nRemove the copies of the files that were deleted or replaced?";
+    if (!dialogs().ask(window, fromFileName(text), QString(), icon)) return;
+    for (const std::string& orphan : orphans) {
+        if (const platform::FileError error = removeLeftCopy(orphan))
+            dialogs().message(window, fromFileName("Could not remove \"" + orphan + "\": " + plainWords(error) + "."),
+                              QString(), MessageIcon::Warning);
+    }
+}
+
+namespace {
+
 void reportNoDisplay() {
     std::fprintf(stderr,
                  "%s cannot start because no graphical display could be opened; run it on a desktop, under "
@@ -114,9 +143,11 @@ int ConfigToolApp::run(int argc, char** argv) {
 
     MainConfigDialog window;
     // A save that was interrupted while writing a file in place left the file's old lines in the
-    // cache folder; they go back before anything else happens, and what cannot go back is said.
-    for (const std::string& problem : restoreInterruptedSaves())
-        dialogs().message(&window, fromFileName(problem), QString(), MessageIcon::Warning);
+    // cache folder; they go back before anything else happens, where the file is still as that
+    // save left it, and what was done is said.
+    reportLeftCopies(&window, restoreInterruptedSaves());
+    // Temporary files of saves that were killed while writing them go too.
+    removeLeftoverTemporaryFiles();
     window.exec();
     return EXIT_SUCCESS;
 }

@@ -3,7 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "app/SafetyCopy.h"
+
+class QWidget;
+
 namespace corvid {
+
+// Tells in one message what the restore at start-up did with the copies that interrupted saves
+// left (put back, or set aside and why), and offers to remove those whose file was deleted or
+// replaced.
+void reportLeftCopies(QWidget* window, const std::vector<LeftCopy>& copies);
 
 // What the program answers on the terminal for a command line, without opening a window.
 struct CommandLineAnswer {

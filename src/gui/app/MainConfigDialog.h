@@ -1,46 +1,55 @@
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
-#include <optional>
-#include <set>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "app/LoadedBlock.h"
+#include "app/LoadedBlockNotes.h"
 
 class QAction;
 
 namespace corvid {
 
 class DataExchange;
-class DesktopPage;
-class LabelAnimationPage;
-class LabelEventsPage;
-class LabelHookPage;
-class LabelMainPage;
-class LabelReferencePage;
-class LabelRegionsPage;
-class LabelTextPage;
+class LabelPageSet;
+class LoadFlow;
 class PageTabControl;
-class ShortcutsPage;
-class TaskbarButtonPage;
-class TaskbarEventsPage;
-class TaskbarFontPage;
-class TaskbarIconPage;
-class TaskbarMainPage;
-class TaskbarReferencePage;
-struct LabelRecords;
-struct TaskbarRecords;
+class SaveFlow;
+class TaskbarPageSet;
+
+// Whether building the label text also makes it the snapshot that the quit question compares
+// against.
+enum class Snapshot { Leave, Take };
+
+// What the window does once a save has written the file.
+enum class AfterSave { StayOpen, Close };
 
 // Dialog 102, the program's one window: the path of the configuration file, the module mode,
 // the label and taskbar tab sets with every page, and the commands that preview and save the
 // generated text. It owns the pages, the path, the two "Show/Save" flags and the snapshot of the
-// label text that the quit question compares against.
+// label text that the quit question compares against. Saving and loading run in flows of their
+// own (SaveFlow, LoadFlow), on the window's fields and pages.
 class MainConfigDialog : public QDialog {
     Q_OBJECT
 public:
+    // The window's own controls.
+    enum Control {
+        SaveAndClose = 1,
+        Cancel = 2,
+        SaveAndAddMore = 3,
+        Search = 1001,
+        ConfigPath = 1002,
+        LabelTabs = 1117,
+        TaskbarTabs = 1182,
+        ModuleMode = 1262,
+        ShowSettings = 1304,
+        SaveLabel = 1305,
+        SaveTaskbar = 1306,
+        // Beside "Search"; a number that no page uses.
+        Load = 1402,
+    };
+
     explicit MainConfigDialog(QWidget* parent = nullptr);
     ~MainConfigDialog() override;
 
@@ -50,8 +59,8 @@ public:
     // configuration file; the one chosen fills its pages and selects its mode, and saving into
     // the same file then replaces it where it stands.
     void loadFromFile();
-    // "Save And Close" (1) and "Save And Add More" (0): appends the ticked texts to the file.
-    void saveConfiguration(int closeAfterwards);
+    // "Save And Close" and "Save And Add More": appends the ticked texts to the file.
+    void saveConfiguration(AfterSave after);
     // "Show Settings": previews the ticked texts; nothing is saved.
     void showSettings();
     // "Cancel", the close box and Escape: leaves, asking first when the label text has changed.
@@ -61,9 +70,9 @@ public:
     // The About box, from the window's context menu or F1.
     void showAbout();
 
-    // The whole label text of the pages as they are now, for the current mode; with
-    // takeSnapshot = 1 it also becomes the snapshot.
-    std::string buildLabelText(int takeSnapshot);
+    // The whole label text of the pages as they are now, for the current mode; it becomes the
+    // snapshot too with Snapshot::Take.
+    std::string buildLabelText(Snapshot snapshot);
     // The whole taskbar text of the pages as they are now.
     std::string buildTaskbarText();
 
@@ -87,35 +96,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void createPages();
+    friend class SaveFlow;
+    friend class LoadFlow;
+
+    void connectControls();
     void orderTabChain();
     void exchange(DataExchange& dx);
     void updateFields();   // controls -> fields
     void updateControls(); // fields -> controls
-
-    // The records of the label pages, or of the taskbar pages, as the pages show them now.
-    LabelRecords labelRecords();
-    TaskbarRecords taskbarRecords();
-
-    // Loading: the chosen block into its pages.
-    void loadLabel(const std::string& contents, const ConfigBlock& block);
-    void loadTaskbar(const std::string& contents, const ConfigBlock& block);
-    // Tells what loading found that the user should know, after `notes` of the caller's own.
-    void reportLoaded(const ConfigBlock& block, const LoadedBlock& loaded, QStringList notes, const QString& title);
     // Selects `mode` in the combo and runs the mode change.
     void selectModuleMode(std::string_view mode);
-    // After loading a block of `kind`: its "Show/Save" box ticked, the other one cleared unless a
-    // block of that kind is loaded from the same file, so that a save changes only what was loaded.
-    void tickSaveBoxesFor(ConfigBlockKind kind);
-    // A block loaded from the file that the path box names now.
-    bool loadedHere(const std::optional<LoadedBlock>& loaded) const;
-    // The questions before a save: a block that saving rewrites beyond what was changed, a label
-    // name that already stands in the file. False when the user declines.
-    bool confirmSave(const std::string& labelName, bool appendsLabel);
-    // Before anything is written or shown: a field about to be written that holds characters the
-    // local code page cannot hold is shown and named, with `whatNext` ("Nothing was saved; ...").
-    // False then.
-    bool textsFitCodePage(const QString& whatNext);
 
     // Fields bound to the window's own controls.
     std::string configPath_;
@@ -126,11 +116,7 @@ private:
     std::string settingsSnapshot_;
 
     // The label and the taskbar loaded from the configuration file, if any.
-    std::optional<LoadedBlock> loadedLabel_;
-    std::optional<LoadedBlock> loadedTaskbar_;
-    // The labels this window appended in this session, as (file, name): appending one of them
-    // again asks nothing, so that "Save And Add More" twice appends the same label twice.
-    std::set<std::pair<std::string, std::string>> appendedLabels_;
+    LoadedFromFile loaded_;
 
     PageTabControl* labelTabs_ = nullptr;
     PageTabControl* taskbarTabs_ = nullptr;
@@ -138,21 +124,10 @@ private:
     QAction* loadAction_ = nullptr;
 
     // The pages, made once when the window opens; children of their tab sets.
-    LabelMainPage* mainPage_ = nullptr;
-    LabelTextPage* textPage_ = nullptr;
-    LabelEventsPage* eventsPage_ = nullptr;
-    LabelRegionsPage* regionsPage_ = nullptr;
-    LabelHookPage* hookPage_ = nullptr;
-    LabelAnimationPage* animationPage_ = nullptr;
-    DesktopPage* desktopPage_ = nullptr;
-    ShortcutsPage* shortcutsPage_ = nullptr;
-    LabelReferencePage* labelReferencePage_ = nullptr;
-    TaskbarMainPage* taskbarMainPage_ = nullptr;
-    TaskbarButtonPage* taskbarButtonPage_ = nullptr;
-    TaskbarFontPage* taskbarFontPage_ = nullptr;
-    TaskbarIconPage* taskbarIconPage_ = nullptr;
-    TaskbarEventsPage* taskbarEventsPage_ = nullptr;
-    TaskbarReferencePage* taskbarReferencePage_ = nullptr;
+    std::unique_ptr<LabelPageSet> labelPages_;
+    std::unique_ptr<TaskbarPageSet> taskbarPages_;
+    std::unique_ptr<SaveFlow> saveFlow_;
+    std::unique_ptr<LoadFlow> loadFlow_;
 };
 
 } // namespace corvid

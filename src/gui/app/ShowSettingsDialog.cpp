@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "app/DialogTemplates.h"
 #include "app/WindowKeys.h"
+#include "app/WindowTemplates.h"
 #include "widgets/DataExchange.h"
 
 namespace corvid {

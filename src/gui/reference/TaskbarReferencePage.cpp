@@ -24,6 +24,7 @@ const DialogTemplate& pageTemplate() {
              {},
              "Strand Bang Commands"},
         },
+        true,
     };
     return dialogTemplate;
 }

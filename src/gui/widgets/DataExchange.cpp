@@ -88,6 +88,9 @@ void DataExchange::fileName(int id, std::string& field) {
     bindings_.push_back({id, FieldKind::Text});
     if (direction_ == Direction::Walk) return;
     auto* edit = control<QLineEdit>(id);
+    // The box holds the name exactly as chosen or typed: a line break or a NUL in it is never
+    // changed into another name (saving refuses such a name and says why).
+    edit->setProperty("corvidExactText", true);
     if (direction_ == Direction::ToRecord)
         field = toFileName(edit->text());
     else
@@ -143,6 +146,8 @@ void DataExchange::multiLine(int id, std::string& field) {
     if (keepsUnfitText(edit->toPlainText().replace(u'\n', QStringLiteral("\r\n")), field)) return;
     QString text = fromLocalText(field);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A NUL would end the line for the modules that read it.
+    text.remove(QChar(u'\0'));
     if (showsAlready(edit, text)) return;
     edit->setProperty("corvidProgramText", true);
     edit->setPlainText(text);

@@ -8,6 +8,7 @@
 
 #include "widgets/FolderPickerDialog.h"
 #include "widgets/ListChoiceDialog.h"
+#include "widgets/ProgressMessageBox.h"
 #include "widgets/QtChoosers.h"
 
 namespace corvid {
@@ -76,6 +77,10 @@ public:
     bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override {
         QMessageBox box(boxIcon(icon), titleOrAppName(title), text, QMessageBox::Yes | QMessageBox::No, parent);
         return box.exec() == QMessageBox::Yes;
+    }
+
+    std::unique_ptr<ProgressMessage> progress(QWidget* parent, const QString& text, const QString& title) override {
+        return std::make_unique<ProgressMessageBox>(parent, text, titleOrAppName(title));
     }
 
     std::optional<int> chooseFromList(QWidget* parent, const QString& title, const QString& text,

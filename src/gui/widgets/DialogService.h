@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -21,6 +22,16 @@ struct FontChoice {
 };
 
 enum class MessageIcon { None, Information, Warning, Question, Critical };
+
+// A message shown while the program waits on its own thread for something outside it, with a
+// Cancel button. The waiting code asks it between short steps whether to go on; it goes when it is
+// destroyed.
+class ProgressMessage {
+public:
+    virtual ~ProgressMessage() = default;
+    // Lets the message show and answer (its Cancel button); false once the user cancelled.
+    virtual bool keepGoing() = 0;
+};
 
 // Every modal dialog of the program goes through this service: choosers, message boxes and
 // questions. The Qt implementation shows the real dialogs; tests install a scripted one.
@@ -49,6 +60,10 @@ public:
     // chosen. Returns the chosen entry's index; nothing when cancelled.
     virtual std::optional<int> chooseFromList(QWidget* parent, const QString& title, const QString& text,
                                               const QStringList& items) = 0;
+    // A progress message with `text`, titled `title` (empty: the application's name), over `parent`
+    // while a wait runs; it appears only if the wait lasts beyond a moment, and keeps the window
+    // from taking input meanwhile.
+    virtual std::unique_ptr<ProgressMessage> progress(QWidget* parent, const QString& text, const QString& title) = 0;
 };
 
 // The service in use (the Qt one unless a test installed another).

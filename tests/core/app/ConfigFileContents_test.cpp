@@ -27,7 +27,8 @@ const ExistingCase kExistingCases[] = {
     {"no line end after the last line", "a\nb", "a\r\nb\r\n"},
     {"CR LF, no line end after the last line", "a\r\nb", "a\r\nb\r\n"},
     {"empty lines", "\n\r\n\n", "\r\n\r\n\r\n"},
-    {"NUL, non-ASCII, tabs, trailing blanks", "x\0y\xe9\xff\n\tz \t \n\0"s, "x\0y\xe9\xff\r\n\tz \t \r\n\0\r\n"s},
+    {"non-ASCII, control bytes, tabs, trailing blanks", "x\x01y\xe9\xff\n\tz \t \n\x7f"s,
+     "x\x01y\xe9\xff\r\n\tz \t \r\n\x7f\r\n"s},
     {"lone CR inside a line", "a\rb\n", "a\rb\r\n"},
     {"lone CR before CR LF", "a\r\r\nb\n", "a\r\r\nb\r\n"},
     {"file ends in a lone CR", "a\nb\r", "a\r\nb\r\r\n"},
@@ -112,6 +113,41 @@ TEST_F(ConfigFileContentsTest, GeneratedTextLineEnds) {
             const SaveResult result = appendToConfigFile(path, c.text);
             EXPECT_TRUE(result.ok) << result.error;
             EXPECT_EQ(readFile(path), c.after);
+        }
+    }
+}
+
+// A file holding a NUL byte anywhere (an image picked by mistake) is no configuration file: saving
+// into it, by appending or by replacing a block, is refused in plain words and nothing is written.
+TEST_F(ConfigFileContentsTest, FileHoldingNulBytesIsRefused) {
+    std::string picture = "\x89PNG\r\n\x1a\n"s + std::string(4, '\0') + "IHDR";
+    for (int i = 0; picture.size() < 4096; ++i)
+        picture += static_cast<char>(i * 7 % 256);
+    const std::string image = picture;
+    const std::string lateNul = kLong + "\nLabelX 1\n" + std::string(1, '\0') + "\n";
+    for (const bool inPlace : {false, true}) {
+        for (const std::string* before : {&image, &lateNul}) {
+            for (const bool replacing : {false, true}) {
+                SCOPED_TRACE(std::string(inPlace ? "in place, " : "replaced, ") +
+                             (before == &image ? "image" : "late NUL") + (replacing ? ", replace" : ", append"));
+                const std::string path = pathOf("picture.rc");
+                remove(pathOf("second.rc"));
+                writeFile(path, *before);
+                if (inPlace) secondName(path, pathOf("second.rc"));
+
+                const SaveResult result =
+                    replacing ? replaceInConfigFile(path, [](const std::string& now) { return now + "x\r\n"; })
+                              : appendToConfigFile(path, "*Label L1\r\n");
+
+                EXPECT_FALSE(result.ok);
+                EXPECT_NE(result.error.find("\"" + path + "\""), std::string::npos) << result.error;
+                EXPECT_NE(result.error.find("NUL bytes"), std::string::npos) << result.error;
+                EXPECT_NE(result.error.find("not one"), std::string::npos) << result.error;
+                EXPECT_EQ(readFile(path), *before);
+                std::set<std::string> names{"picture.rc"};
+                if (inPlace) names.insert("second.rc");
+                EXPECT_EQ(namesIn(folder_), names);
+            }
         }
     }
 }

@@ -13,10 +13,10 @@ namespace {
 using namespace std::string_literals;
 using ConfigFileReplaceTest = SaveFixture;
 
-// Every byte outside the replaced part stays as it stands: lone LFs, a lone CR, NUL, bytes that are
-// no text, a last line without line end. Only the edit decides the new bytes.
+// Every byte outside the replaced part stays as it stands: lone LFs, a lone CR, control bytes,
+// bytes that are no text, a last line without line end. Only the edit decides the new bytes.
 TEST_F(ConfigFileReplaceTest, EditResultIsWrittenByteForByte) {
-    const std::string head = "; mine\nLSBoxFile \"box.rc\"\r\nx\ry\0\xe9\xff\n"s;
+    const std::string head = "; mine\nLSBoxFile \"box.rc\"\r\nx\ry\x01\xe9\xff\n"s;
     const std::string tail = "\n; end\r\n\tlast line without end"s;
     const std::string block = "*Label Sun\r\nSunX \"1\"\r\nSunY \"2\"\r\n";
     struct Case {

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -88,6 +89,14 @@ inline std::string identityOf(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0) return "missing";
     return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
 #endif
+}
+
+// What became of each copy in a report of the restore at start-up.
+inline std::vector<LeftCopyState> statesOf(const std::vector<LeftCopy>& report) {
+    std::vector<LeftCopyState> states;
+    for (const LeftCopy& copy : report)
+        states.push_back(copy.state);
+    return states;
 }
 
 // A fresh folder under the system's folder for temporary files that any user may enter and write

@@ -162,6 +162,18 @@ TEST_F(ConfigFileFaultsTest, RefusedSavesChangeNothingAndNameTheFile) {
          },
          "shared.rc", [this] { return ::setenv("XDG_CACHE_HOME", pathOf("cache").c_str(), 1) == 0; },
          "is not yours alone"},
+        // Nor where another user could put another folder in its place: its own is private, the
+        // one above it open to all.
+        {"a cache folder below a folder that others may write to",
+         [&lines](ConfigFileFaultsTest& t) {
+             t.writeFile(t.pathOf("shared.rc"), lines);
+             ::link(t.pathOf("shared.rc").c_str(), t.pathOf("second.rc").c_str());
+             ::mkdir(t.pathOf("open").c_str(), 0777);
+             ::chmod(t.pathOf("open").c_str(), 0777);
+             ::mkdir(t.pathOf("open/cache").c_str(), 0700);
+         },
+         "shared.rc", [this] { return ::setenv("XDG_CACHE_HOME", pathOf("open/cache").c_str(), 1) == 0; },
+         "is not yours alone"},
         {"a name too long for the file system", nothing, tooLongName.c_str(), {}, "too long"},
     };
 
@@ -239,7 +251,10 @@ TEST_F(ConfigFileFaultsTest, InterruptedSaveInPlaceIsPutBack) {
         ASSERT_EQ(readFile(path), "a\r\nb");
 
         if (atStart) {
-            EXPECT_EQ(restoreInterruptedSaves(), std::vector<std::string>{});
+            const std::vector<LeftCopy> report = restoreInterruptedSaves();
+            ASSERT_EQ(statesOf(report), std::vector<LeftCopyState>{LeftCopyState::PutBack});
+            EXPECT_EQ(report[0].file, path);
+            EXPECT_NE(report[0].message().find("have been put back"), std::string::npos) << report[0].message();
             EXPECT_EQ(readFile(path), "a\nb\n");
         } else {
             const SaveResult result = appendToConfigFile(path, "y\r\n");
@@ -316,7 +331,8 @@ TEST_F(ConfigFileFaultsTest, KilledSaveLeavesOldOrNewContents) {
                 const SaveResult restored = restoreInterruptedSave(path);
                 ASSERT_TRUE(restored.ok) << restored.error;
             } else {
-                ASSERT_EQ(restoreInterruptedSaves(), std::vector<std::string>{});
+                for (const LeftCopy& report : restoreInterruptedSaves())
+                    ASSERT_EQ(report.state, LeftCopyState::PutBack) << report.message();
             }
             const auto after = readFile(path);
             ASSERT_TRUE(after == oldContents || after == newContents) << "round " << round;

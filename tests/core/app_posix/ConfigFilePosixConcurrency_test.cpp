@@ -71,5 +71,44 @@ TEST_F(ConfigFileConcurrencyTest, SaveWaitsForAnotherProgramsLock) {
     EXPECT_EQ(readFile(path), "a\r\nb\r\n");
 }
 
+// While it waits for another program's lock, the save asks again and again whether to go on, so
+// a window can keep answering; a "no" ends the wait at once with nothing written, for the
+// duplicate-name check's read and for the save alike.
+TEST_F(ConfigFileConcurrencyTest, WaitForALockAsksToGoOnAndCanBeStopped) {
+    const std::string path = pathOf("locked.rc");
+    writeFile(path, "a\n");
+    const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(handle, 0);
+    ASSERT_EQ(::flock(handle, LOCK_EX), 0);
+
+    int asked = 0;
+    SaveOptions options;
+    options.lockWait = std::chrono::seconds(30);
+    options.whileWaiting = [&asked] { return ++asked < 5; };
+    const auto start = std::chrono::steady_clock::now();
+    const ReadResult read = readConfigFile(path, options);
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.cancelled);
+    EXPECT_EQ(asked, 5);
+    asked = 0;
+    const SaveResult saved = appendToConfigFile(path, "b\r\n", options);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "stopped, not waited out";
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.cancelled);
+    EXPECT_EQ(asked, 5);
+    EXPECT_NE(saved.error.find("you stopped waiting"), std::string::npos) << saved.error;
+    EXPECT_EQ(readFile(path), "a\n");
+
+    // Asked in between even when the wait runs out by itself.
+    asked = 0;
+    options.lockWait = std::chrono::milliseconds(300);
+    options.whileWaiting = [&asked] { return ++asked > 0; };
+    const SaveResult timedOut = appendToConfigFile(path, "b\r\n", options);
+    EXPECT_FALSE(timedOut.ok);
+    EXPECT_FALSE(timedOut.cancelled);
+    EXPECT_GE(asked, 5);
+    ::close(handle);
+}
+
 } // namespace
 } // namespace corvid::testing

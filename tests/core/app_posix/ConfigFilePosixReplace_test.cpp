@@ -68,16 +68,16 @@ TEST_F(ConfigFileReplaceTest, InterruptedReplaceInPlaceIsPutBack) {
         }
         ::waitpid(child, nullptr, 0);
         ASSERT_EQ(safetyCopies().size(), 1u);
-        ASSERT_EQ(::truncate(path.c_str(), 12), 0);
+        // Stopped halfway through writing the new bytes over the old ones.
         {
             std::fstream half(path, std::ios::binary | std::ios::in | std::ios::out);
             half.seekp(7);
             half.write("; end", 5);
         }
-        ASSERT_EQ(readFile(path), "; mine\n; end");
+        ASSERT_EQ(readFile(path), "; mine\n; end1\r\nSunY 2\r\n; end\n");
 
         if (atStart) {
-            EXPECT_EQ(restoreInterruptedSaves(), std::vector<std::string>{});
+            EXPECT_EQ(statesOf(restoreInterruptedSaves()), std::vector<LeftCopyState>{LeftCopyState::PutBack});
             EXPECT_EQ(readFile(path), old);
         } else {
             const SaveResult result = replaceInConfigFile(path, replacing("SunX 1", "SunX 3"));

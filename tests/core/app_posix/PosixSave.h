@@ -64,8 +64,9 @@ inline bool dropPrivileges() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     if (cache == nullptr) return false;
     const std::string own = std::string(cache) + "/unprivileged";
+    // Open to all like /tmp, so that the user's own folder in it is the user's alone.
     ::mkdir(own.c_str(), 0777);
-    ::chmod(own.c_str(), 0777);
+    ::chmod(own.c_str(), 01777);
     ::setenv("XDG_CACHE_HOME", own.c_str(), 1);
     const gid_t groups[] = {kSharedGroup};
     return ::setgroups(1, groups) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;

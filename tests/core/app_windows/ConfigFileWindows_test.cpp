@@ -118,9 +118,9 @@ TEST_F(ConfigFileWindowsTest, NameOutsideEveryCodePageIsSavedUnderThatName) {
 }
 
 // Every byte a file opened as text would change, kept as it is: CR LF, a lone CR, Ctrl+Z (the end
-// of a text file to the C runtime) before more lines, NUL, bytes above 127.
+// of a text file to the C runtime) before more lines, control bytes, bytes above 127.
 TEST_F(ConfigFileWindowsTest, BinaryBytesAreKeptByteForByte) {
-    const std::string old = "a\r\n\x1a\r\nb\rc\x1a\x1a\0\xff\r\n"s;
+    const std::string old = "a\r\n\x1a\r\nb\rc\x1a\x1a\x01\xff\r\n"s;
     for (const bool secondName : {false, true}) {
         SCOPED_TRACE(secondName ? "written in place" : "replaced");
         const std::string path = pathOf("binary.rc");

@@ -208,7 +208,9 @@ TEST(ReadBack, ModeIsWorkedOutFromTheSectionsPresent) {
 }
 
 TEST(ReadBack, ListsKeepTheirLastLineEndOrItsLack) {
-    for (const std::string list : {"a\r\nb\r\n", "a\r\nb", "\r\n\r\n", "", "a\r\n\r\n\r\n\r\n"}) {
+    // Equal lines of a list, next to each other or not, are each matched with one written line.
+    for (const std::string list :
+         {"a\r\nb\r\n", "a\r\nb", "\r\n\r\n", "", "a\r\n\r\n\r\n\r\n", "a\r\nb\r\na\r\na\r\nb\r\nb"}) {
         LabelRecords records;
         records.regions.useLabelRegions = 1;
         records.regions.regionList = list;
@@ -220,6 +222,8 @@ TEST(ReadBack, ListsKeepTheirLastLineEndOrItsLack) {
         EXPECT_EQ(read->records.regions.regionList, list);
         EXPECT_EQ(read->records.shortcuts.shortcutList, list);
         EXPECT_EQ(read->records.hook.hookedLabels, list);
+        EXPECT_TRUE(read->keptLines.empty());
+        EXPECT_TRUE(read->exact);
     }
 }
 

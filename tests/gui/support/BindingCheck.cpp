@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSet>
+#include <QTest>
 
 #include "widgets/SettingsPage.h"
 
@@ -94,6 +95,21 @@ QStringList checkBindings(SettingsPage& page) {
             problems << QStringLiteral("control %1 (%2) has no field").arg(it.key()).arg(fieldKindName(*kind));
     }
     return problems;
+}
+
+bool expectSoundPages(const QList<SettingsPage*>& pages) {
+    QStringList faults;
+    for (SettingsPage* page : pages) {
+        // The class name without the namespace.
+        QString className = QString::fromLatin1(page->metaObject()->className());
+        className = className.mid(className.lastIndexOf(u':') + 1);
+        if (page->objectName() != className)
+            faults << QStringLiteral("%1 is named \"%2\"").arg(className, page->objectName());
+        for (const QString& fault : checkBindings(*page))
+            faults << className + QStringLiteral(": ") + fault;
+    }
+    if (!faults.isEmpty()) QTest::qFail(qPrintable(faults.join(u'\n')), __FILE__, __LINE__);
+    return faults.isEmpty();
 }
 
 } // namespace corvid::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 namespace corvid {
@@ -19,5 +20,9 @@ namespace corvid::test {
 // Push buttons, static texts, frames, list boxes, tab controls and the radio buttons after the
 // first of a group hold no field and need no binding. An empty list means the page is sound.
 QStringList checkBindings(SettingsPage& page);
+
+// Every page of `pages` named after its class and sound in its bindings: otherwise the running
+// test fails once with every fault, each naming its page, and the result is false.
+bool expectSoundPages(const QList<SettingsPage*>& pages);
 
 } // namespace corvid::test

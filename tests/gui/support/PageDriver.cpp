@@ -29,6 +29,17 @@ void typeInto(QWidget& dialog, int id, const QString& typed) {
     QTest::keyClicks(edit, typed);
 }
 
+void typeAtEndOfList(QWidget& dialog, int id, const QString& typed) {
+    auto* box = find<QPlainTextEdit>(dialog, id);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    const QStringList lines = typed.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, lines[i]);
+    }
+}
+
 void choose(QWidget& dialog, int id, const QString& entry) {
     auto* combo = find<QComboBox>(dialog, id);
     const int target = combo->findText(entry);

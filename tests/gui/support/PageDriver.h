@@ -8,6 +8,7 @@
 #include <string>
 
 #include "widgets/DialogTemplate.h"
+#include "widgets/PageTabControl.h"
 #include "widgets/SettingsPage.h"
 
 // Drives a page or a dialog the way a user does: clicks, typing, keyboard choices in combo
@@ -16,6 +17,18 @@
 namespace corvid::test {
 
 using IdList = QList<int>;
+
+// A tab set of the main window's made alone, with its pages made, added and linked as the window
+// does it (Set: LabelPageSet or TaskbarPageSet), and shown.
+struct OwnTabs {
+    PageTabControl ownTabs;
+};
+template <typename Set> struct ShownPageSet : OwnTabs, Set {
+    ShownPageSet() : Set(ownTabs) {
+        ownTabs.resize(800, 700);
+        ownTabs.show();
+    }
+};
 
 // A page made and opened as the main window makes it, owned by the test.
 template <typename Page> std::unique_ptr<Page> openPage() {
@@ -34,6 +47,8 @@ template <typename W = QWidget> W* find(const QWidget& dialog, int id) {
 void click(QWidget& dialog, int id);
 // Replaces an edit's text by typing, as a user who selects it all, deletes it and types.
 void typeInto(QWidget& dialog, int id, const QString& typed);
+// Types at the end of a multi-line box as a user does: "\n" in `typed` stands for the Enter key.
+void typeAtEndOfList(QWidget& dialog, int id, const QString& typed);
 // Chooses an entry of a combo box with the arrow keys, as a user on the closed box.
 void choose(QWidget& dialog, int id, const QString& entry);
 

@@ -20,6 +20,8 @@ QString kindName(ScriptedDialogService::Kind kind) {
         return QStringLiteral("folder picker");
     case ScriptedDialogService::Kind::List:
         return QStringLiteral("list chooser");
+    case ScriptedDialogService::Kind::Progress:
+        return QStringLiteral("progress message");
     }
     return {};
 }
@@ -57,6 +59,42 @@ void ScriptedDialogService::queueChoice(int index) {
     Answer answer(Kind::List);
     answer.index = index;
     answers_.push_back(answer);
+}
+
+void ScriptedDialogService::queueProgress(int goOn, std::function<void(int)> onAsked) {
+    Answer answer(Kind::Progress);
+    answer.index = goOn;
+    answer.onAsked = std::move(onAsked);
+    answers_.push_back(answer);
+}
+
+namespace {
+
+// A progress message that answers from its script: go on so many times, then cancelled.
+class ScriptedProgress : public ProgressMessage {
+public:
+    ScriptedProgress(int goOn, std::function<void(int)> onAsked) : goOn_(goOn), onAsked_(std::move(onAsked)) {}
+
+    bool keepGoing() override {
+        ++asked_;
+        if (onAsked_) onAsked_(asked_);
+        return goOn_ < 0 || asked_ <= goOn_;
+    }
+
+private:
+    int goOn_;
+    std::function<void(int)> onAsked_;
+    int asked_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ProgressMessage> ScriptedDialogService::progress(QWidget*, const QString& text, const QString& title) {
+    shown_ << Shown{Kind::Progress, text, title, MessageIcon::None, false};
+    const std::optional<Answer> answer = take(Kind::Progress);
+    // Without an answer the wait is stopped at once, so that a faulty test does not hang.
+    if (!answer) return std::make_unique<ScriptedProgress>(0, nullptr);
+    return std::make_unique<ScriptedProgress>(answer->index, answer->onAsked);
 }
 
 void ScriptedDialogService::queueCancel() {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <memory>
 
 #include "widgets/DialogService.h"
 
@@ -14,7 +16,7 @@ namespace corvid::test {
 // or, at the latest, when the service is destroyed).
 class ScriptedDialogService : public DialogService {
 public:
-    enum class Kind { Color, Font, File, Message, Question, Folder, List };
+    enum class Kind { Color, Font, File, Message, Question, Folder, List, Progress };
 
     // One dialog as it was shown.
     struct Shown {
@@ -41,6 +43,10 @@ public:
     void queueFolder(const QString& path);
     // The next list chooser takes the entry `index`; queueCancel() cancels it instead.
     void queueChoice(int index);
+    // The next progress message lets the wait go on `goOn` times (always, when negative), then is
+    // cancelled; `onAsked`, if given, is called with the number of each time it is asked (from 1),
+    // to play what happens meanwhile.
+    void queueProgress(int goOn, std::function<void(int)> onAsked = {});
 
     const QList<Shown>& shown() const { return shown_; }
     // Faults so far, unused answers included.
@@ -59,6 +65,7 @@ public:
     bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<int> chooseFromList(QWidget* parent, const QString& title, const QString& text,
                                       const QStringList& items) override;
+    std::unique_ptr<ProgressMessage> progress(QWidget* parent, const QString& text, const QString& title) override;
 
 private:
     struct Answer {
@@ -70,6 +77,7 @@ private:
         QString path;
         bool yes = false;
         int index = -1;
+        std::function<void(int)> onAsked;
     };
 
     // Takes the next answer for a dialog of `kind`; nothing (and a fault) when none fits.

@@ -1,29 +1,31 @@
-#include "app/DialogTemplates.h"
+#include "app/WindowTemplates.h"
 
 #include "ModuleMode.h"
+#include "app/MainConfigDialog.h"
 
 namespace corvid {
 
 const DialogTemplate& mainWindowTemplate() {
+    using W = MainConfigDialog;
     static const DialogTemplate dialogTemplate{
         440,
         402,
         {
             {-1, ControlKind::Static, "Save Config File", 3, 9, 52, 8},
             // The path box gives up the width of "Load..." beside "Search".
-            {1002, ControlKind::Edit, "", 61, 7, 98, 12},
-            {1001, ControlKind::PushButton, "Search", 161, 7, 57, 12},
-            {1307, ControlKind::PushButton, "Load...", 220, 7, 40, 12},
-            {1262, ControlKind::ComboList, "", 265, 7, 166, 106, style::None, 0, moduleModeComboEntries(),
+            {W::ConfigPath, ControlKind::Edit, "", 61, 7, 98, 12},
+            {W::Search, ControlKind::PushButton, "Search", 161, 7, 57, 12},
+            {W::Load, ControlKind::PushButton, "Load...", 220, 7, 40, 12},
+            {W::ModuleMode, ControlKind::ComboList, "", 265, 7, 166, 106, style::None, 0, moduleModeComboEntries(),
              "Module Mode"},
-            {1117, ControlKind::TabControl, "", 3, 25, 431, 348, style::None, 0, {}, "Label Settings"},
-            {1182, ControlKind::TabControl, "", 3, 25, 431, 348, style::Hidden, 0, {}, "Taskbar Settings"},
-            {1, ControlKind::PushButton, "Save And Close", 14, 379, 73, 14},
-            {3, ControlKind::PushButton, "Save And Add More", 100, 379, 73, 14},
-            {2, ControlKind::PushButton, "Cancel", 185, 379, 73, 14},
-            {1305, ControlKind::CheckBox, "Show/Save Label", 266, 376, 73, 10},
-            {1306, ControlKind::CheckBox, "Show/Save Taskbar", 266, 388, 82, 10},
-            {1304, ControlKind::PushButton, "Show Settings", 349, 379, 73, 14},
+            {W::LabelTabs, ControlKind::TabControl, "", 3, 25, 431, 348, style::None, 0, {}, "Label Settings"},
+            {W::TaskbarTabs, ControlKind::TabControl, "", 3, 25, 431, 348, style::Hidden, 0, {}, "Taskbar Settings"},
+            {W::SaveAndClose, ControlKind::PushButton, "Save And Close", 14, 379, 73, 14},
+            {W::SaveAndAddMore, ControlKind::PushButton, "Save And Add More", 100, 379, 73, 14},
+            {W::Cancel, ControlKind::PushButton, "Cancel", 185, 379, 73, 14},
+            {W::SaveLabel, ControlKind::CheckBox, "Show/Save Label", 266, 376, 73, 10},
+            {W::SaveTaskbar, ControlKind::CheckBox, "Show/Save Taskbar", 266, 388, 82, 10},
+            {W::ShowSettings, ControlKind::PushButton, "Show Settings", 349, 379, 73, 14},
         },
     };
     return dialogTemplate;

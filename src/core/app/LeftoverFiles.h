@@ -1,0 +1,48 @@
+#pragma once
+
+// The temporary files that saves write beside the files they save. A save holds the lock of its
+// temporary file for as long as it writes it; the lock goes with the program, so a temporary file
+// whose lock is free belongs to a save that was killed or never ended, and is a leftover.
+
+#include "app/PlatformFile.h"
+
+#include <cstdint>
+#include <string>
+
+namespace corvid {
+
+// Whether `name` (a file name without its folder) is one a save gives its temporary files.
+bool isTemporaryName(const std::string& name);
+
+// A temporary file of a save: created in a folder and locked, and noted in the user's cache
+// folder so that a start-up finds it should the save never end. The note goes when this does;
+// the file itself is the save's to publish or remove.
+class SaveTemporary {
+public:
+    SaveTemporary() = default;
+    SaveTemporary(const SaveTemporary&) = delete;
+    SaveTemporary& operator=(const SaveTemporary&) = delete;
+    ~SaveTemporary();
+
+    // Creates the file, with the permission bits `mode` (less the user's mask), in `folder`.
+    platform::FileError create(const std::string& folder, std::uint32_t mode);
+    platform::File& file() { return file_; }
+    const std::string& name() const { return name_; }
+    // Closes and removes the file: the save did not publish it.
+    void drop();
+
+private:
+    platform::File file_;
+    std::string name_;
+    std::string note_;
+};
+
+// Removes the temporary files in `folder` that saves which never ended left there; those of saves
+// at work now are left alone. Returns how many were removed.
+int removeLeftoverTemporaries(const std::string& folder);
+
+// Does the same in every folder where the cache folder's notes say a save was writing a temporary
+// file when it ended early, for a program starting up. Returns how many were removed.
+int removeNotedLeftoverTemporaries();
+
+} // namespace corvid

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reader/ConfigBlocks.h"
+#include "reader/LabelFileReader.h"
+
+namespace corvid {
+
+// A label or taskbar read back from the configuration file into the pages. Saving into the same
+// file replaces it where it stands, as long as the file still holds it as it was read.
+struct LoadedBlock {
+    ConfigBlockKind kind = ConfigBlockKind::Label;
+    std::string path; // the file, as the path box named it
+    std::string name;
+    std::string blockText; // its bytes in the file when it was read
+    std::size_t firstLine = 0;
+    std::size_t lineCount = 0;
+    std::vector<KeptLine> keptLines;
+};
+
+// The label mode to show a label read back in: the mode it was read in, unless that is the
+// taskbar mode, which shows no label pages; then the first label mode that writes the same block
+// with the desktop switched as the window switches it in that mode, or else "Quill".
+std::string_view labelModeFor(const LabelReadResult& read);
+
+// One loaded block as it is to be written now.
+struct BlockReplacement {
+    const LoadedBlock* loaded;
+    std::string newText;
+};
+
+} // namespace corvid

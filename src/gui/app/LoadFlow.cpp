@@ -1,0 +1,170 @@
+#include "app/LoadFlow.h"
+
+#include <QFileInfo>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "ModuleMode.h"
+#include "app/ConfigFile.h"
+#include "app/LockWait.h"
+#include "app/MainConfigDialog.h"
+#include "app/PageSets.h"
+#include "label/LabelMainPage.h"
+#include "reader/LabelFileReader.h"
+#include "reader/TaskbarFileReader.h"
+#include "widgets/DialogService.h"
+#include "widgets/LocalText.h"
+#include "widgets/PageTabControl.h"
+#include "widgets/Pickers.h"
+
+namespace corvid {
+
+LoadFlow::LoadFlow(MainConfigDialog& window) : window_(window) {}
+
+void LoadFlow::run() {
+    MainConfigDialog& w = window_;
+    w.updateFields();
+    if (w.configPath_.empty()) {
+        // Only a file that exists can be read.
+        if (std::optional<QString> chosen = dialogs().chooseFile(&w, QString::fromLatin1(kConfigFilter), true)) {
+            w.configPath_ = toFileName(*chosen);
+        }
+        w.updateControls();
+        if (w.configPath_.empty()) {
+            return;
+        }
+    }
+    LockWait wait(&w, w.configPath_);
+    const ReadResult read = readConfigFile(w.configPath_, wait.options());
+    if (read.cancelled) return;
+    if (!read.ok) {
+        dialogs().message(&w, fromFileName(read.error), QString(), MessageIcon::Critical);
+        return;
+    }
+    const std::vector<ConfigBlock> blocks = findConfigBlocks(read.contents);
+    if (blocks.empty()) {
+        dialogs().message(
+            &w,
+            QStringLiteral("The configuration file \"%1\" holds no label or taskbar written by this tool.")
+                .arg(fromFileName(w.configPath_)),
+            QString(), MessageIcon::Information);
+        return;
+    }
+    QStringList entries;
+    for (const ConfigBlock& block : blocks)
+        entries << blockEntry(block);
+    const QString fileName = QFileInfo(fromFileName(w.configPath_)).fileName();
+    const std::optional<int> chosen = dialogs().chooseFromList(
+        &w, QStringLiteral("Load Label Or Taskbar"),
+        QStringLiteral("Labels and taskbars in \"%1\". The one you choose fills its pages; saving then replaces it "
+                       "where it stands in the file.")
+            .arg(fileName),
+        entries);
+    if (!chosen) {
+        return;
+    }
+    const ConfigBlock& block = blocks[std::size_t(*chosen)];
+    if (block.kind == ConfigBlockKind::Label) {
+        loadLabel(read.contents, block);
+    } else {
+        loadTaskbar(read.contents, block);
+    }
+}
+
+void LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) {
+    MainConfigDialog& w = window_;
+    // The label pages are about to be replaced: settings not saved yet would be lost.
+    if (w.buildLabelText(Snapshot::Leave) != w.settingsSnapshot_ &&
+        !dialogs().ask(&w,
+                       QStringLiteral("The label settings have changed since they were last saved or loaded.\n"
+                                      "Replace them with %1 from the file?")
+                           .arg(blockCalled(block.kind, block.name)),
+                       QStringLiteral("Load Label"), MessageIcon::Question)) {
+        return;
+    }
+    const LabelReadResult read = readLabelBlock(contents, block);
+    const std::string_view mode = labelModeFor(read);
+    // The mode first: a change of mode sets the Desktop page's "Set Desktop", which the record then
+    // overrides.
+    w.selectModuleMode(mode);
+    LabelPageSet& pages = *w.labelPages_;
+    pages.showRecords(read.records);
+    // What the mode decides stays so, whatever the label's switches would allow.
+    if (const ModuleModeRow* row = findModuleMode(w.moduleMode_)) {
+        for (std::size_t tab = 0; tab < kModeLabelTabCount; ++tab) {
+            if (!row->usableTabs[tab]) pages.tabs.enableTab(int(tab), false);
+        }
+        pages.main->enableControl(LabelMainPage::UseTextEdit, row->useTextEdit);
+    }
+
+    // What saving the label unchanged would write, from the pages as they show it.
+    const std::string blockText = contents.substr(block.begin, block.end - block.begin);
+    const std::string again = labelBlockText(w.moduleMode_, pages.readRecords(), read.keptLines);
+    w.loaded_.label = LoadedIntoPages{{ConfigBlockKind::Label, w.configPath_, block.name, blockText, block.firstLine,
+                                       block.lineCount, read.keptLines},
+                                      rewrittenLines(blockText, block.firstLine, again)};
+    w.buildLabelText(Snapshot::Take);
+    tickSaveBoxesFor(ConfigBlockKind::Label);
+
+    QStringList notes;
+    if (read.mode != mode) {
+        notes << QStringLiteral("It was written in the mode \"%1\", which shows the taskbar pages; it is shown in the "
+                                "mode \"%2\".")
+                     .arg(fromLocalText(read.mode), fromLocalText(mode));
+    }
+    reportLoaded(block, *w.loaded_.label, notes, QStringLiteral("Load Label"));
+}
+
+void LoadFlow::loadTaskbar(const std::string& contents, const ConfigBlock& block) {
+    MainConfigDialog& w = window_;
+    const TaskbarReadResult read = readTaskbarBlock(contents, block);
+    w.selectModuleMode(kModeStrand);
+    w.taskbarPages_->showRecords(read.records);
+
+    const std::string blockText = contents.substr(block.begin, block.end - block.begin);
+    const std::string again = taskbarBlockText(w.taskbarPages_->readRecords(), read.keptLines);
+    w.loaded_.taskbar = LoadedIntoPages{{ConfigBlockKind::Taskbar, w.configPath_, block.name, blockText,
+                                         block.firstLine, block.lineCount, read.keptLines},
+                                        rewrittenLines(blockText, block.firstLine, again)};
+    tickSaveBoxesFor(ConfigBlockKind::Taskbar);
+
+    reportLoaded(block, *w.loaded_.taskbar, {}, QStringLiteral("Load Taskbar"));
+}
+
+void LoadFlow::reportLoaded(const ConfigBlock& block, const LoadedIntoPages& loaded, QStringList notes,
+                            const QString& title) {
+    MainConfigDialog& w = window_;
+    // Said after loading only when there is something to say: lines no page holds, and lines that
+    // saving would write differently.
+    if (!loaded.keptLines.empty()) {
+        notes << QStringLiteral("These lines inside it hold no setting of the pages. They stay where they stand "
+                                "when it is saved:\n") +
+                     keptLinesText(loaded.keptLines);
+    }
+    if (!loaded.rewritten.isEmpty()) {
+        notes << QStringLiteral("Saving it writes these lines differently, even if nothing is changed:\n") +
+                     loaded.rewritten;
+    }
+    if (notes.isEmpty()) return;
+    notes.prepend(QStringLiteral("Loaded %1 from lines %2 to %3 of \"%4\".")
+                      .arg(blockCalled(block.kind, block.name))
+                      .arg(block.firstLine)
+                      .arg(block.firstLine + block.lineCount - 1)
+                      .arg(fromFileName(w.configPath_)));
+    dialogs().message(&w, notes.join(QStringLiteral("\n\n")), title, MessageIcon::Information);
+}
+
+void LoadFlow::tickSaveBoxesFor(ConfigBlockKind kind) {
+    MainConfigDialog& w = window_;
+    if (kind == ConfigBlockKind::Label) {
+        w.saveLabel_ = 1;
+        if (!loadedFrom(w.loaded_.taskbar, w.configPath_)) w.saveTaskbar_ = 0;
+    } else {
+        w.saveTaskbar_ = 1;
+        if (!loadedFrom(w.loaded_.label, w.configPath_)) w.saveLabel_ = 0;
+    }
+    w.updateControls();
+}
+
+} // namespace corvid

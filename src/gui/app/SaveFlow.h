@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace corvid {
+
+class LabelPageSet;
+class LockWait;
+class MainConfigDialog;
+class TaskbarPageSet;
+enum class AfterSave;
+
+// Saving and previewing the window's texts: what the "Show/Save" boxes tick, each loaded block
+// replaced where it stands in the file and the rest appended, with the questions and messages on
+// the way. It works on the window's fields as its commands have just read them.
+class SaveFlow {
+public:
+    explicit SaveFlow(MainConfigDialog& window);
+
+    // Writes the ticked texts into the file that the path box names (a path is chosen already).
+    // True once the file holds them and the snapshot follows; false when the user declined, a
+    // field cannot be written or the file cannot be read or written (each said in a message).
+    bool save(AfterSave after);
+    // What a save would write, for the preview: a loaded block with the lines of its own that the
+    // pages do not hold. False, with a message, when a field cannot be written.
+    bool previewText(std::string& text);
+
+private:
+    // The questions before a save: a block that saving rewrites beyond what was changed, a label
+    // name that already stands in the file. False when the user declines.
+    bool confirmSave(const std::string& labelName, bool appendsLabel, LockWait& wait);
+    // Before anything is written or shown: a field about to be written that holds characters the
+    // local code page cannot hold is shown and named, with `whatNext` ("Nothing was saved; ...").
+    // False then.
+    bool textsFitCodePage(const QString& whatNext);
+
+    MainConfigDialog& window_;
+    // The labels this window appended in this session, as (file, name): appending one of them
+    // again asks nothing, so that "Save And Add More" twice appends the same label twice.
+    std::set<std::pair<std::string, std::string>> appendedLabels_;
+};
+
+} // namespace corvid

@@ -1,0 +1,109 @@
+// A file system that cannot put a new file in the place of an open one (FAT on some systems, some
+// network and user-space file systems): the save writes the file in place behind its safety copy,
+// as it does for a file with several names. The refusal is played by this program's own rename,
+// which takes the place of the system library's for the saves in this test program; a growing
+// replace never cuts the file, which its own ftruncate counts.
+
+#include "app/ReplaceEdits.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+// The error a rename into `refusedFolder` fails with; 0 lets every rename through.
+int refusedRename = 0;
+std::string refusedFolder;
+// ftruncate calls counted while `countingTruncations` is on.
+bool countingTruncations = false;
+int truncations = 0;
+} // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (refusedRename != 0 && std::string(to).rfind(refusedFolder, 0) == 0) {
+        errno = refusedRename;
+        return -1;
+    }
+    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+extern "C" int ftruncate(int handle, off_t length) noexcept {
+    if (countingTruncations) ++truncations;
+    return static_cast<int>(::syscall(SYS_ftruncate, handle, length));
+}
+
+namespace corvid::testing {
+namespace {
+
+class ConfigFileFatTest : public SaveFixture {
+protected:
+    void TearDown() override {
+        refusedRename = 0;
+        countingTruncations = false;
+        SaveFixture::TearDown();
+    }
+};
+
+struct Refusal {
+    const char* name;
+    int error;
+};
+
+const Refusal kRefusals[] = {
+    {"busy", EBUSY},     {"access denied", EACCES}, {"not permitted", EPERM}, {"not supported", ENOTSUP},
+    {"invalid", EINVAL}, {"locked", EWOULDBLOCK},   {"cross-device", EXDEV},
+};
+
+TEST_F(ConfigFileFatTest, RenameRefusedMeansWritingInPlace) {
+    const std::string path = pathOf("fat.rc");
+    const std::string old = "; mine\nSunX 1\r\nSunY 2\r\n; end\n";
+    for (const Refusal& refusal : kRefusals) {
+        SCOPED_TRACE(refusal.name);
+        refusedFolder = folder_;
+        refusedRename = 0;
+        writeFile(path, old);
+        const std::string identity = identityOf(path);
+        refusedRename = refusal.error;
+
+        SaveResult result = replacePartsInConfigFile(path, {{"SunX 1\r\nSunY 2\r\n", 2, "SunX 5\r\n"}}, "");
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(readFile(path), "; mine\nSunX 5\r\n; end\n");
+        result = replacePartsInConfigFile(path, {{"SunX 5\r\n", 2, "SunX 5\r\nSunY 6\r\nSunZ 7\r\n"}}, "*Label A\r\n");
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(readFile(path), "; mine\nSunX 5\r\nSunY 6\r\nSunZ 7\r\n; end\n*Label A\r\n");
+        result = appendToConfigFile(path, "*Label B\r\n");
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(readFile(path), "; mine\r\nSunX 5\r\nSunY 6\r\nSunZ 7\r\n; end\r\n*Label A\r\n*Label B\r\n");
+        result = replaceInConfigFile(path, replacing("SunY 6\r\n", ""));
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(readFile(path), "; mine\r\nSunX 5\r\nSunZ 7\r\n; end\r\n*Label A\r\n*Label B\r\n");
+
+        EXPECT_EQ(identityOf(path), identity) << "the same file, written where it is";
+        EXPECT_EQ(namesIn(folder_), std::set<std::string>{"fat.rc"}) << "no temporary file is left";
+    }
+}
+
+// A replace that makes the file longer writes it to its new end and cuts nothing; one that makes it
+// shorter cuts it once, at its new end.
+TEST_F(ConfigFileFatTest, OnlyAShorterReplaceCutsTheFile) {
+    const std::string path = pathOf("fat.rc");
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.name);
+        makeFile(*this, way, path, "A 1\r\nB 2\r\n");
+        countingTruncations = true;
+        truncations = 0;
+        ASSERT_TRUE(replacePartsInConfigFile(path, {{"A 1\r\n", 1, "A 1\r\nA 2\r\n"}}, "").ok);
+        ASSERT_TRUE(replaceInConfigFile(path, replacing("B 2", "B 22")).ok);
+        EXPECT_EQ(truncations, 0);
+        EXPECT_EQ(readFile(path), "A 1\r\nA 2\r\nB 22\r\n");
+        ASSERT_TRUE(replacePartsInConfigFile(path, {{"A 2\r\n", 2, ""}}, "").ok);
+        EXPECT_EQ(truncations, way.secondName ? 1 : 0);
+        EXPECT_EQ(readFile(path), "A 1\r\nB 22\r\n");
+        countingTruncations = false;
+    }
+}
+
+} // namespace
+} // namespace corvid::testing
