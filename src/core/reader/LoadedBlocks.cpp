@@ -1,6 +1,7 @@
 #include "reader/LoadedBlocks.h"
 
 #include "ModuleMode.h"
+#include "reader/BlockEdit.h"
 
 namespace corvid {
 
@@ -14,6 +15,18 @@ std::string_view labelModeFor(const LabelReadResult& read) {
         if (labelBlockText(row.name, read.records, read.keptLines) == asRead) return row.name;
     }
     return kStartMode.name;
+}
+
+std::optional<std::string> loadedBlockAfter(const LoadedBlock& loaded, std::string_view written) {
+    return editLoadedBlock(loaded.kind, loaded.blockText, loaded.written, written);
+}
+
+std::optional<std::size_t> findTaskbarNameLine(std::string_view contents, std::string_view taskbarName) {
+    if (taskbarName.empty()) return std::nullopt;
+    for (const ConfigBlock& block : findConfigBlocks(contents)) {
+        if (block.kind == ConfigBlockKind::Taskbar && block.name == taskbarName) return block.nameLine;
+    }
+    return std::nullopt;
 }
 
 } // namespace corvid

@@ -67,8 +67,9 @@ int findTaskbarRow(int section, std::string_view rest, std::string_view& value) 
 // A line of the window-removal list as the Task Main Settings page builds it: the taskbar part and
 // a blank, the window part (".none " or the quoted name and a blank) and the class part (".none" or
 // the quoted name). Names may hold blanks and quotes, so every way of cutting the line is tried. An
-// empty line belongs to the list too; any other line, a comment or a setting of the user's own
-// such as ClockFont "Tahoma", ends it.
+// empty line belongs to the list too. Any other line, a comment or a setting of the user's own such
+// as ClockFont "Tahoma", ends it, unless a line of this form follows it: then it was typed into the
+// list's box by hand, which writes whatever it holds.
 bool isRemoveLine(std::string_view text) {
     if (text.empty()) return true;
     if (text.front() == ';') return false;
@@ -119,7 +120,14 @@ public:
                 continue;
             }
             if (section_ == RemovePart) {
-                if (!isRemoveLine(text)) break;
+                if (!isRemoveLine(text)) {
+                    // A line typed by hand into the list's box stands among its lines: the list goes
+                    // on while a line of the list's own form follows before anything else starts.
+                    const std::size_t next = nextRemoveLine(i + 1);
+                    if (next >= bound_) break;
+                    for (; i < next; ++i)
+                        mark(i, Role::List, RemovePart, -1, kRemoveListSlot);
+                }
                 mark(i, Role::List, RemovePart, -1, kRemoveListSlot);
                 continue;
             }
@@ -131,6 +139,17 @@ public:
     }
 
 private:
+    // The first line from `i` on that is a non-empty line of the removal list's form, or bound_
+    // when a heading comes first or there is none.
+    std::size_t nextRemoveLine(std::size_t i) const {
+        for (; i < bound_; ++i) {
+            const std::string_view text = lines_[i].text;
+            if (headingSection(text) >= 0) return bound_;
+            if (!text.empty() && isRemoveLine(text)) return i;
+        }
+        return bound_;
+    }
+
     void mark(std::size_t i, Role role, int section, int state, int slot) {
         ScannedLine& line = layout_.lines[i - heading_];
         line.role = role;

@@ -98,12 +98,12 @@ void LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) 
         pages.main->enableControl(LabelMainPage::UseTextEdit, row->useTextEdit);
     }
 
-    // What saving the label unchanged would write, from the pages as they show it.
+    // What the pages generate unchanged: saving writes only the lines that differ from it.
     const std::string blockText = contents.substr(block.begin, block.end - block.begin);
-    const std::string again = labelBlockText(w.moduleMode_, pages.readRecords(), read.keptLines);
+    const std::string written = buildLabelText(w.moduleMode_, pages.readRecords());
     w.loaded_.label = LoadedIntoPages{{ConfigBlockKind::Label, w.configPath_, block.name, blockText, block.firstLine,
-                                       block.lineCount, read.keptLines},
-                                      rewrittenLines(blockText, block.firstLine, again)};
+                                       block.lineCount, read.keptLines, written},
+                                      QString()};
     w.buildLabelText(Snapshot::Take);
     tickSaveBoxesFor(ConfigBlockKind::Label);
 
@@ -123,10 +123,10 @@ void LoadFlow::loadTaskbar(const std::string& contents, const ConfigBlock& block
     w.taskbarPages_->showRecords(read.records);
 
     const std::string blockText = contents.substr(block.begin, block.end - block.begin);
-    const std::string again = taskbarBlockText(w.taskbarPages_->readRecords(), read.keptLines);
+    const std::string written = buildTaskbarText(w.taskbarPages_->readRecords());
     w.loaded_.taskbar = LoadedIntoPages{{ConfigBlockKind::Taskbar, w.configPath_, block.name, blockText,
-                                         block.firstLine, block.lineCount, read.keptLines},
-                                        rewrittenLines(blockText, block.firstLine, again)};
+                                         block.firstLine, block.lineCount, read.keptLines, written},
+                                        QString()};
     tickSaveBoxesFor(ConfigBlockKind::Taskbar);
 
     reportLoaded(block, *w.loaded_.taskbar, {}, QStringLiteral("Load Taskbar"));

@@ -11,6 +11,8 @@
 #include "app/PageSets.h"
 #include "label/LabelMainPage.h"
 #include "reader/ConfigBlocks.h"
+#include "reader/ConfigLines.h"
+#include "reader/LoadedBlocks.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
 #include "widgets/DialogService.h"
@@ -45,29 +47,42 @@ bool SaveFlow::save(AfterSave after) {
     const bool replaceTaskbar = w.saveTaskbar_ == 1 && loadedFrom(loadedTaskbar, w.configPath_);
     std::string labelText;
     std::string labelName;
+    std::string taskbarText;
+    std::string taskbarName;
     std::string generated;
     std::vector<BlockReplacement> replacements;
+    std::vector<std::string> writtenNow; // the generated text of each replacement
     if (w.saveLabel_ == 1) {
         const LabelRecords records = w.labelPages_->readRecords();
         labelText = corvid::buildLabelText(w.moduleMode_, records);
         labelName = records.main.labelName;
         if (replaceLabel) {
-            replacements.push_back({&*loadedLabel, labelBlockText(w.moduleMode_, records, loadedLabel->keptLines)});
+            replacements.push_back({&*loadedLabel, loadedBlockText(*loadedLabel, labelText, [&] {
+                                        return labelBlockText(w.moduleMode_, records, loadedLabel->keptLines);
+                                    })});
+            writtenNow.push_back(labelText);
         } else {
             generated += labelText;
         }
     }
     if (w.saveTaskbar_ == 1) {
         const TaskbarRecords records = w.taskbarPages_->readRecords();
+        taskbarText = corvid::buildTaskbarText(records);
+        taskbarName = records.main.taskbarName;
         if (replaceTaskbar) {
-            replacements.push_back({&*loadedTaskbar, taskbarBlockText(records, loadedTaskbar->keptLines)});
+            replacements.push_back({&*loadedTaskbar, loadedBlockText(*loadedTaskbar, taskbarText, [&] {
+                                        return taskbarBlockText(records, loadedTaskbar->keptLines);
+                                    })});
+            writtenNow.push_back(taskbarText);
         } else {
-            generated += corvid::buildTaskbarText(records);
+            generated += taskbarText;
         }
     }
     // The duplicate-name check and the save wait for another program's lock as one.
     LockWait wait(&w, w.configPath_);
-    if (!confirmSave(labelName, w.saveLabel_ == 1 && !replaceLabel, wait)) {
+    const Appended appended{w.saveLabel_ == 1 && !replaceLabel, labelName, w.saveTaskbar_ == 1 && !replaceTaskbar,
+                            taskbarName};
+    if (!confirmSave(appended, wait)) {
         return false;
     }
 
@@ -114,6 +129,16 @@ bool SaveFlow::save(AfterSave after) {
         w.settingsSnapshot_ = labelText;
         if (!replaceLabel) appendedLabels_.insert({w.configPath_, labelName});
     }
+    if (w.saveTaskbar_ == 1 && !replaceTaskbar) appendedTaskbars_.insert({w.configPath_, taskbarName});
+    // A replaced block now stands in the file as written: saving again starts from it.
+    for (std::size_t k = 0; k < replacements.size(); ++k) {
+        std::optional<LoadedIntoPages>& loaded =
+            loadedLabel && replacements[k].loaded == &*loadedLabel ? loadedLabel : loadedTaskbar;
+        loaded->blockText = replacements[k].newText;
+        loaded->written = writtenNow[k];
+        loaded->lineCount = splitConfigLines(loaded->blockText).size();
+        loaded->rewritten.clear();
+    }
     // "Save And Add More" after a load starts a new label: the next save appends again.
     if (after == AfterSave::StayOpen) {
         loadedLabel.reset();
@@ -129,16 +154,38 @@ bool SaveFlow::previewText(std::string& text) {
     }
     text.clear();
     if (w.saveLabel_ == 1) {
-        text = loadedFrom(w.loaded_.label, w.configPath_)
-                   ? labelBlockText(w.moduleMode_, w.labelPages_->readRecords(), w.loaded_.label->keptLines)
-                   : w.buildLabelText(Snapshot::Leave);
+        if (loadedFrom(w.loaded_.label, w.configPath_)) {
+            const LabelRecords records = w.labelPages_->readRecords();
+            text = loadedBlockText(*w.loaded_.label, corvid::buildLabelText(w.moduleMode_, records), [&] {
+                return labelBlockText(w.moduleMode_, records, w.loaded_.label->keptLines);
+            });
+        } else {
+            text = w.buildLabelText(Snapshot::Leave);
+        }
     }
     if (w.saveTaskbar_ == 1) {
-        text += loadedFrom(w.loaded_.taskbar, w.configPath_)
-                    ? taskbarBlockText(w.taskbarPages_->readRecords(), w.loaded_.taskbar->keptLines)
-                    : w.buildTaskbarText();
+        if (loadedFrom(w.loaded_.taskbar, w.configPath_)) {
+            const TaskbarRecords records = w.taskbarPages_->readRecords();
+            text += loadedBlockText(*w.loaded_.taskbar, corvid::buildTaskbarText(records),
+                                    [&] { return taskbarBlockText(records, w.loaded_.taskbar->keptLines); });
+        } else {
+            text += w.buildTaskbarText();
+        }
     }
     return true;
+}
+
+std::string SaveFlow::loadedBlockText(LoadedIntoPages& loaded, const std::string& written,
+                                      const std::function<std::string()>& rewrite) {
+    if (std::optional<std::string> edited = loadedBlockAfter(loaded, written)) {
+        loaded.rewritten.clear();
+        return std::move(*edited);
+    }
+    // A change that cannot be placed line by line: the block is written whole, and the question
+    // before saving names the lines that change beyond the fields.
+    std::string text = rewrite();
+    loaded.rewritten = rewrittenLines(loaded.blockText, loaded.firstLine, text);
+    return text;
 }
 
 bool SaveFlow::textsFitCodePage(const QString& whatNext) {
@@ -169,7 +216,7 @@ bool SaveFlow::textsFitCodePage(const QString& whatNext) {
     return true;
 }
 
-bool SaveFlow::confirmSave(const std::string& labelName, bool appendsLabel, LockWait& wait) {
+bool SaveFlow::confirmSave(const Appended& appended, LockWait& wait) {
     MainConfigDialog& w = window_;
     // A block with lines that the pages do not give back as they stand.
     for (const std::optional<LoadedIntoPages>* loaded : {&w.loaded_.label, &w.loaded_.taskbar}) {
@@ -184,25 +231,42 @@ bool SaveFlow::confirmSave(const std::string& labelName, bool appendsLabel, Lock
         }
     }
 
-    // A label name that already stands in the file: the module would read both labels as one.
-    // A label this window appended itself, and a loaded label keeping its name, ask nothing.
-    if (w.saveLabel_ != 1) return true;
-    if (appendsLabel ? appendedLabels_.count({w.configPath_, labelName}) != 0 : labelName == w.loaded_.label->name) {
-        return true;
-    }
+    // A name that already stands in the file: the module would read both labels (or taskbars) as
+    // one. A block this window appended itself, and a loaded label keeping its name, ask nothing.
+    const bool askLabel =
+        w.saveLabel_ == 1 && (appended.label ? appendedLabels_.count({w.configPath_, appended.labelName}) == 0
+                                             : appended.labelName != w.loaded_.label->name);
+    const bool askTaskbar = appended.taskbar && !appended.taskbarName.empty() &&
+                            appendedTaskbars_.count({w.configPath_, appended.taskbarName}) == 0;
+    if (!askLabel && !askTaskbar) return true;
     const ReadResult read = readConfigFile(w.configPath_, wait.options());
     if (read.cancelled) return false;
     // A file that cannot be read holds no name; the save itself reports what is wrong with it.
     if (!read.ok) return true;
-    const std::optional<std::size_t> line = findLabelNameLine(read.contents, labelName);
-    if (!line) return true;
-    return dialogs().ask(&w,
-                         QStringLiteral("A label named \"%1\" already stands in line %2 of \"%3\".\n"
-                                        "Save another label of that name?")
-                             .arg(shownLine(labelName))
-                             .arg(*line)
-                             .arg(fromFileName(w.configPath_)),
-                         QStringLiteral("Label Name In Use"), MessageIcon::Question);
+    if (askLabel) {
+        if (const std::optional<std::size_t> line = findLabelNameLine(read.contents, appended.labelName)) {
+            if (!dialogs().ask(&w,
+                               QStringLiteral("A label named \"%1\" already stands in line %2 of \"%3\".\n"
+                                              "Save another label of that name?")
+                                   .arg(shownLine(appended.labelName))
+                                   .arg(*line)
+                                   .arg(fromFileName(w.configPath_)),
+                               QStringLiteral("Label Name In Use"), MessageIcon::Question))
+                return false;
+        }
+    }
+    if (askTaskbar) {
+        if (const std::optional<std::size_t> line = findTaskbarNameLine(read.contents, appended.taskbarName)) {
+            return dialogs().ask(&w,
+                                 QStringLiteral("A taskbar named \"%1\" already stands in line %2 of \"%3\".\n"
+                                                "Save another taskbar of that name?")
+                                     .arg(shownLine(appended.taskbarName))
+                                     .arg(*line)
+                                     .arg(fromFileName(w.configPath_)),
+                                 QStringLiteral("Taskbar Name In Use"), MessageIcon::Question);
+        }
+    }
+    return true;
 }
 
 } // namespace corvid

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 namespace corvid {
 
 class LabelPageSet;
+struct LoadedIntoPages;
 class LockWait;
 class MainConfigDialog;
 class TaskbarPageSet;
@@ -29,9 +31,21 @@ public:
     bool previewText(std::string& text);
 
 private:
+    // What a save appends: a label and a taskbar, with their names.
+    struct Appended {
+        bool label = false;
+        std::string labelName;
+        bool taskbar = false;
+        std::string taskbarName;
+    };
     // The questions before a save: a block that saving rewrites beyond what was changed, a label
-    // name that already stands in the file. False when the user declines.
-    bool confirmSave(const std::string& labelName, bool appendsLabel, LockWait& wait);
+    // or taskbar name that already stands in the file. False when the user declines.
+    bool confirmSave(const Appended& appended, LockWait& wait);
+    // The loaded block as saving writes it, now that the pages generate `written`: only the lines
+    // that changed, or, when that cannot be placed line by line, `rewrite()` with the lines it
+    // changes beyond the fields noted in `loaded.rewritten`.
+    static std::string loadedBlockText(LoadedIntoPages& loaded, const std::string& written,
+                                       const std::function<std::string()>& rewrite);
     // Before anything is written or shown: a field about to be written that holds characters the
     // local code page cannot hold is shown and named, with `whatNext` ("Nothing was saved; ...").
     // False then.
@@ -41,6 +55,8 @@ private:
     // The labels this window appended in this session, as (file, name): appending one of them
     // again asks nothing, so that "Save And Add More" twice appends the same label twice.
     std::set<std::pair<std::string, std::string>> appendedLabels_;
+    // The named taskbars appended in this session, as (file, name), likewise.
+    std::set<std::pair<std::string, std::string>> appendedTaskbars_;
 };
 
 } // namespace corvid

@@ -234,8 +234,8 @@ TEST(ConfigBlocks, TheUsersLinesRightAfterABlockStayOutsideIt) {
         std::string after;
     };
     const Case cases[] = {
-        {"a setting after a taskbar", kBar, crlf({"ClockFont \"Tahoma\"", "Mural .none .none"})},
-        {"a comment after a taskbar", kBar, crlf({"; mine", "Mural .none .none"})},
+        {"a setting after a taskbar", kBar, crlf({"ClockFont \"Tahoma\"", "*Script bang"})},
+        {"a comment after a taskbar", kBar, crlf({"; mine", "ClockX 5"})},
         {"empty lines after a label", weather("Sunny"), crlf({"", "", "ClockX 5"})},
     };
     for (const Case& c : cases) {
