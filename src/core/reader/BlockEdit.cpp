@@ -55,8 +55,8 @@ std::optional<Scanned> scan(ConfigBlockKind kind, std::string_view text) {
         }
         // Runs of list lines and the closing lines of one ordinal form one unit; key lines stand
         // alone, so that a key written twice is two units.
-        const bool joins = !s.units.empty() && s.units.back().trailer.empty() && s.units.back().key.first == line.ordinal &&
-                           line.role != Role::Key && line.role == lastRole;
+        const bool joins = !s.units.empty() && s.units.back().trailer.empty() &&
+                           s.units.back().key.first == line.ordinal && line.role != Role::Key && line.role == lastRole;
         if (joins) {
             s.units.back().own.push_back(index);
         } else {
@@ -117,7 +117,8 @@ std::optional<std::string> editLoadedBlock(ConfigBlockKind kind, std::string_vie
     std::vector<std::optional<std::vector<Line>>> replaced(o->units.size());
     std::map<std::size_t, std::vector<std::vector<Line>>> inserted;
     const auto endAfter = [&o](std::size_t unit) {
-        if (unit >= o->units.size()) return o->lines.empty() || o->lines.front().end.empty() ? kCrLf : o->lines.front().end;
+        if (unit >= o->units.size())
+            return o->lines.empty() || o->lines.front().end.empty() ? kCrLf : o->lines.front().end;
         const std::string_view end = o->lines[o->units[unit].own.back()].end;
         return end.empty() ? kCrLf : end;
     };

@@ -12,8 +12,8 @@
 #include "label/LabelMainPage.h"
 #include "reader/ConfigBlocks.h"
 #include "reader/ConfigLines.h"
-#include "reader/LoadedBlocks.h"
 #include "reader/LabelFileReader.h"
+#include "reader/LoadedBlocks.h"
 #include "reader/TaskbarFileReader.h"
 #include "widgets/DialogService.h"
 #include "widgets/LocalText.h"
@@ -156,9 +156,8 @@ bool SaveFlow::previewText(std::string& text) {
     if (w.saveLabel_ == 1) {
         if (loadedFrom(w.loaded_.label, w.configPath_)) {
             const LabelRecords records = w.labelPages_->readRecords();
-            text = loadedBlockText(*w.loaded_.label, corvid::buildLabelText(w.moduleMode_, records), [&] {
-                return labelBlockText(w.moduleMode_, records, w.loaded_.label->keptLines);
-            });
+            text = loadedBlockText(*w.loaded_.label, corvid::buildLabelText(w.moduleMode_, records),
+                                   [&] { return labelBlockText(w.moduleMode_, records, w.loaded_.label->keptLines); });
         } else {
             text = w.buildLabelText(Snapshot::Leave);
         }
