@@ -13,6 +13,7 @@
 #include "label/LabelMainPage.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "widgets/DataExchange.h"
 #include "widgets/DialogService.h"
 #include "widgets/LocalText.h"
 #include "widgets/PageTabControl.h"
@@ -89,7 +90,10 @@ void LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) 
     // overrides.
     w.selectModuleMode(mode);
     LabelPageSet& pages = *w.labelPages_;
-    pages.showRecords(read.records);
+    {
+        const DataExchange::TextsAsTheyStand asRead;
+        pages.showRecords(read.records);
+    }
     // What the mode decides stays so, whatever the label's switches would allow.
     if (const ModuleModeRow* row = findModuleMode(w.moduleMode_)) {
         for (std::size_t tab = 0; tab < kModeLabelTabCount; ++tab) {
@@ -120,7 +124,10 @@ void LoadFlow::loadTaskbar(const std::string& contents, const ConfigBlock& block
     MainConfigDialog& w = window_;
     const TaskbarReadResult read = readTaskbarBlock(contents, block);
     w.selectModuleMode(kModeStrand);
-    w.taskbarPages_->showRecords(read.records);
+    {
+        const DataExchange::TextsAsTheyStand asRead;
+        w.taskbarPages_->showRecords(read.records);
+    }
 
     const std::string blockText = contents.substr(block.begin, block.end - block.begin);
     const std::string written = buildTaskbarText(w.taskbarPages_->readRecords());

@@ -118,7 +118,10 @@ void DataExchange::choice(int id, std::string& field) {
     if (combo->isEditable() && keepsUnfitText(combo->currentText(), field)) return;
     const QString value = fromLocalText(field);
     int index = -1;
-    if (!value.isEmpty()) {
+    if (combo->isEditable() && active_ > 0) {
+        // The text as it stands: an entry is selected only when it is that text.
+        index = combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    } else if (!value.isEmpty()) {
         for (int i = 0; i < combo->count(); ++i) {
             if (combo->itemText(i).startsWith(value, Qt::CaseInsensitive)) {
                 index = i;
