@@ -15,6 +15,7 @@
 #include "label/LabelTextPage.h"
 #include "reader/LabelFileReader.h"
 #include "reader/LoadedBlocks.h"
+#include "reader/TaskbarFileReader.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -113,6 +114,73 @@ private slots:
         test::typeInto(page("LabelTextPage"), LabelTextPage::Text, QStringLiteral("Ho"));
         s->click(W::SaveAndClose);
         COMPARE_BYTES(fileBytes(file), test::withLine(label, "SunText \"Hi\"", "SunText \"Ho\""));
+    }
+
+    // Blocks damaged by hand (a missing heading, a missing ghosting or configuration-file line):
+    // loaded, one field changed and saved three times in a row, the second and third saves write
+    // what the first wrote, which differs from the file loaded in that field's line only; loaded
+    // anew and saved unchanged, the file stays as it is.
+    void damagedBlocksDoNotGrow() {
+        TaskbarRecords taskbar;
+        taskbar.main.taskbarName = "Bar";
+        LabelRecords ghosted;
+        ghosted.main.labelName = "Sun";
+        ghosted.main.ghosted = 1;
+        ghosted.text.text = "Hi";
+        LabelRecords desktop;
+        desktop.main.labelName = "Sun";
+        desktop.desktop.setDesktop = 1;
+        struct Case {
+            const char* what;
+            std::string block;
+            std::string line; // the line taken out
+            bool isLabel;
+        };
+        const Case cases[] = {
+            {"a taskbar without its image heading", buildTaskbarText(taskbar),
+             "; --------------Taskbar Image Settings--------------", false},
+            {"a label without its ghosting line", buildLabelText(kModeQuill, ghosted), "SunGhosted", true},
+            {"a desktop section without its configuration file", buildLabelText(kModeMural, desktop),
+             "ConfigFile \"$themedir$desktop.rc\"", true},
+        };
+        const QString file = s->path(QStringLiteral("damaged.rc"));
+        for (const Case& c : cases) {
+            std::string damaged = "; mine\r\n" + c.block;
+            const std::size_t at = damaged.find(c.line + "\r\n");
+            QVERIFY2(at != std::string::npos, c.what);
+            damaged.erase(at, c.line.size() + 2);
+            writeFile(file, damaged);
+            int messages = 0;
+            if (c.isLabel) {
+                const std::optional<LabelReadResult> read = readLabelText(damaged);
+                QVERIFY2(read, c.what);
+                messages = labelModeFor(*read) != read->mode || !read->keptLines.empty() ? 1 : 0;
+            } else {
+                const std::optional<TaskbarReadResult> read = readTaskbarText(damaged);
+                QVERIFY2(read, c.what);
+                messages = read->keptLines.empty() ? 0 : 1;
+            }
+            load(file, messages);
+            if (c.isLabel) {
+                test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("7"));
+            } else {
+                test::typeInto(page("TaskbarMainPage"), TaskbarMainPage::Height, QStringLiteral("40"));
+            }
+            s->click(W::SaveAndClose);
+            const std::string first = fileBytes(file);
+            const std::string expected = c.isLabel ? test::withLine(damaged, "SunX \"\"", "SunX \"7\"")
+                                                   : test::withLine(damaged, "BarHeight 32", "BarHeight 40");
+            QVERIFY2(first == expected,
+                     qPrintable(QString::fromLatin1(c.what) + u'\n' + test::lineDiff(first, expected)));
+            for (int save = 0; save < 2; ++save) {
+                s->click(W::SaveAndClose);
+                QVERIFY2(fileBytes(file) == first, c.what);
+            }
+            load(file, messages);
+            s->click(W::SaveAndClose);
+            QVERIFY2(fileBytes(file) == first, c.what);
+            QVERIFY2(s->askedQuestions() == 0, c.what);
+        }
     }
 
     // Appending a taskbar whose name stands in the file asks first; declined, nothing is saved.
