@@ -231,10 +231,19 @@ TEST(BlockEdit, RemovalListsKeepEveryLine) {
     }
 }
 
+// `text` with every CR LF made LF alone, as an editor might save it.
+std::string withLf(std::string text) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return text;
+}
+
 // Random blocks of this tool in every mode: a random edit of the records, applied line by line to
-// the block as written, gives the writer's text for the edited records exactly.
+// the block as written, gives the writer's text for the edited records exactly; applied to the
+// block with LF line ends, the same text with LF line ends.
 TEST(BlockEdit, RandomEditsOfWrittenBlocksGiveTheWritersText) {
     corvid::testing::RecordGenerator generator(0xB10CED17);
+    std::size_t lfCases = 0;
     for (std::size_t i = 0; i < 600; ++i) {
         const std::string_view mode = kModuleModes[i % kModuleModes.size()].name;
         const LabelRecords a = generator.labelRecords();
@@ -245,6 +254,14 @@ TEST(BlockEdit, RandomEditsOfWrittenBlocksGiveTheWritersText) {
         const std::optional<std::string> edited = editLoadedBlock(ConfigBlockKind::Label, before, before, after);
         ASSERT_TRUE(edited) << i;
         ASSERT_EQ(*edited, after) << "case " << i << ", mode " << mode;
+        // Texts holding a CR of their own are left out: LF alone would not tell their lines.
+        if (withLf(before).find('\r') == std::string::npos && withLf(after).find('\r') == std::string::npos) {
+            ++lfCases;
+            const std::optional<std::string> lf =
+                editLoadedBlock(ConfigBlockKind::Label, withLf(before), before, after);
+            ASSERT_TRUE(lf) << i;
+            ASSERT_EQ(*lf, withLf(after)) << "LF case " << i << ", mode " << mode;
+        }
 
         const TaskbarRecords ta = generator.taskbarRecords();
         TaskbarRecords tb = generator.taskbarRecords();
@@ -254,7 +271,15 @@ TEST(BlockEdit, RandomEditsOfWrittenBlocksGiveTheWritersText) {
         const std::optional<std::string> tedited = editLoadedBlock(ConfigBlockKind::Taskbar, tbefore, tbefore, tafter);
         ASSERT_TRUE(tedited) << i;
         ASSERT_EQ(*tedited, tafter) << "taskbar case " << i;
+        // A comment of the user's before the event heading stays there.
+        const std::string events = "; --------------Taskbar Event Settings--------------\r\n";
+        const auto commented = [&events](std::string text) { return text.insert(text.find(events), "; my note\r\n"); };
+        const std::optional<std::string> kept =
+            editLoadedBlock(ConfigBlockKind::Taskbar, commented(tbefore), tbefore, tafter);
+        ASSERT_TRUE(kept) << i;
+        ASSERT_EQ(*kept, commented(tafter)) << "commented taskbar case " << i;
     }
+    EXPECT_GT(lfCases, 300u);
 }
 
 } // namespace
