@@ -2,6 +2,8 @@
 
 #include "ModuleMode.h"
 #include "reader/BlockEdit.h"
+#include "reader/ConfigLines.h"
+#include "taskbar/TaskbarSettingsWriter.h"
 
 namespace corvid {
 
@@ -23,8 +25,11 @@ std::optional<std::string> loadedBlockAfter(const LoadedBlock& loaded, std::stri
 
 std::optional<std::size_t> findTaskbarNameLine(std::string_view contents, std::string_view taskbarName) {
     if (taskbarName.empty()) return std::nullopt;
-    for (const ConfigBlock& block : findConfigBlocks(contents)) {
-        if (block.kind == ConfigBlockKind::Taskbar && block.name == taskbarName) return block.nameLine;
+    // The line that declares it, in a taskbar block of this tool or among the user's own lines.
+    const std::string declaration = std::string(kTaskbarNameKey) + std::string(taskbarName);
+    const std::vector<ConfigLine> lines = splitConfigLines(contents);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text == declaration) return i + 1;
     }
     return std::nullopt;
 }

@@ -30,8 +30,9 @@ struct LoadedBlock {
 // the change cannot be placed line by line.
 std::optional<std::string> loadedBlockAfter(const LoadedBlock& loaded, std::string_view written);
 
-// The number (counted from 1) of the name line of the first taskbar in `contents` named
-// `taskbarName` (letter case included); an empty name finds no taskbar.
+// The number (counted from 1) of the first line of `contents` that declares a taskbar named
+// `taskbarName` ("*Strand " and the name, letter case included), in a block of this tool or among
+// the user's own lines; an empty name finds none.
 std::optional<std::size_t> findTaskbarNameLine(std::string_view contents, std::string_view taskbarName);
 
 // The label mode to show a label read back in: the mode it was read in, unless that is the
