@@ -1,6 +1,7 @@
 #include "reader/BlockEdit.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
