@@ -13,6 +13,7 @@
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
+#include "widgets/LocalText.h"
 
 using namespace corvid;
 using corvid::test::fileBytes;
@@ -117,6 +118,24 @@ private slots:
         QTRY_VERIFY(view.refreshCount() > before);
         QCOMPARE(view.refreshCount(), before + 1);
         QVERIFY(s->window->modal.isEmpty());
+    }
+
+    // A field the file's code page cannot hold is named in place of its block, never shown changed;
+    // the other block is still shown, and the label comes back once the field is mended.
+    void namesAFieldTheCodePageCannotHold() {
+        useCodePageForTests(QStringConverter::Latin1);
+        openView();
+        // Typed as a keyboard of another language puts it in.
+        test::find<QLineEdit>(mainPage(), LabelMainPage::LabelName)->insert(QStringLiteral("\u03a9"));
+        QTRY_VERIFY(shown().contains(QStringLiteral("=== The label is not shown: The field \"Label Name\" on the page "
+                                                    "\"Main Settings\" holds characters that the local code page")));
+        QVERIFY(!shown().contains(QLatin1String(kLabelHeading)));
+        QVERIFY(!shown().contains(QStringLiteral("*Label Label")));
+        QVERIFY(shown().contains(QStringLiteral("=== The taskbar: ")));
+        QTest::keyClick(test::find<QLineEdit>(mainPage(), LabelMainPage::LabelName), Qt::Key_Backspace);
+        QTRY_VERIFY(shown().contains(QStringLiteral("+        *Label Label")));
+        QVERIFY(s->window->modal.isEmpty());
+        useCodePageForTests(std::nullopt);
     }
 
     // A new block says after which line of the file it goes; the file is counted again after a save.
