@@ -40,12 +40,12 @@ photograph() {
     sleep 1
 
     # The window is laid out in dialog units: a quarter of the font's average letter width across
-    # and an eighth of its height down. Both follow from the window's size (440 x 402 units), so
+    # and an eighth of its height down. Both follow from the window's size (440 x 418 units), so
     # the controls are found wherever the font makes them land.
     local WIDTH HEIGHT
     eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
     local baseWidth=$(((WIDTH * 4 + 220) / 440))
-    local baseHeight=$(((HEIGHT * 8 + 201) / 402))
+    local baseHeight=$(((HEIGHT * 8 + 209) / 418))
     # The label pages sit in the tab control at (3, 25), 4 and 28 pixels inside it.
     local pageX=$((3 * baseWidth / 4 + 4))
     local pageY=$((25 * baseHeight / 8 + 28))
