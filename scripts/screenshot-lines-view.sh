@@ -6,51 +6,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly title="Corvid Config Tool by Varden"
-
 photograph() {
-    unset QT_QPA_PLATFORM
     local theme
     theme=$(mktemp -d)/nightfall.rc
     printf '; Nightfall theme\r\n*Theme Wallpaper "night.png"\r\n' >"$theme"
     cat tests/gui/fixtures/weather.rc >>"$theme"
     printf '; the end of the theme\r\n' >>"$theme"
 
-    "$program" &
-    pid=$!
-    trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
-    local window=""
-    for _ in $(seq 1 40); do
-        sleep 0.5
-        window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
-        [[ -n "$window" ]] && break
-    done
-    if [[ -z "$window" ]]; then
-        echo "The program's window did not appear." >&2
-        return 1
-    fi
-    sleep 1
+    source scripts/window-driver.sh
+    start_program
     xdotool windowmove "$window" 10 10
     sleep 0.5
-
-    # Dialog units from the window's size (440 x 418 units), as scripts/screenshot.sh does.
-    local WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-    local baseWidth=$(((WIDTH * 4 + 220) / 440))
-    local baseHeight=$(((HEIGHT * 8 + 209) / 418))
-    local pageX=$((3 * baseWidth / 4 + 4))
-    local pageY=$((25 * baseHeight / 8 + 28))
-    click() {
-        local x=$(($1 + $3 * baseWidth / 4 + $5 * baseWidth / 8))
-        local y=$(($2 + $4 * baseHeight / 8 + $6 * baseHeight / 16))
-        xdotool mousemove --window "$window" "$x" "$y" click 1
-        sleep 0.2
-    }
-    type_into() {
-        click "$pageX" "$pageY" "$1" "$2" "$3" "$4"
-        xdotool key --window "$window" ctrl+a
-        xdotool type --delay 20 "$5"
-    }
+    measure_window
 
     click 0 0 61 7 98 12
     xdotool type --delay 10 "$theme"
