@@ -4,6 +4,10 @@
 #include "app/SaveFixture.h"
 #include "app/UndoSave.h"
 
+#include <cctype>
+#include <functional>
+#include <tuple>
+
 namespace corvid::testing {
 namespace {
 
