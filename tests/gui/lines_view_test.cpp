@@ -9,6 +9,7 @@
 
 #include "app/LinesView.h"
 #include "app/MainConfigDialog.h"
+#include "app/SaveHistory.h"
 #include "label/LabelMainPage.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
@@ -190,6 +191,36 @@ private slots:
         s->click(W::UndoLastSave);
         COMPARE_BYTES(fileBytes(file), original);
         QVERIFY(!undoEnabled());
+    }
+
+    // A loaded label saved with "Save And Add More" and taken back: the window has it loaded again,
+    // so the next save replaces it where it stands instead of adding a second one.
+    void undoGivesBackTheLoadedBlock() {
+        const QString file = s->path(QStringLiteral("theme.rc"));
+        const std::string original = "; mine\r\n" + test::fixture("weather.rc");
+        test::writeFile(file, original);
+        test::typeInto(*s->window, W::ConfigPath, file);
+        s->service.queueChoice(0);
+        s->click(W::Load);
+        test::typeInto(mainPage(), LabelMainPage::X, QStringLiteral("15"));
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
+        s->service.queueMessage();
+        s->click(W::UndoLastSave);
+        COMPARE_BYTES(fileBytes(file), original);
+
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
+        COMPARE_BYTES(fileBytes(file), test::withLine(original, "WeatherX \"10\"", "WeatherX \"15\""));
+    }
+
+    // However many saves, the window keeps the last ones only, within its memory bound.
+    void keepsABoundedNumberOfSaves() {
+        const QString file = s->themeFile();
+        for (std::size_t k = 0; k < SaveHistory::kMostSaves + 3; ++k)
+            s->saveAndAddMore(file, test::WindowSession::Texts::Label);
+        QCOMPARE(s->window->saveHistory().count(), SaveHistory::kMostSaves);
+        QVERIFY(s->window->saveHistory().bytesHeld() < std::size_t{1} << 20);
     }
 
     // The message that reports the save takes it back with its second button.

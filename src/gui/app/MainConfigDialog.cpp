@@ -203,7 +203,7 @@ void MainConfigDialog::saveConfiguration(AfterSave after) {
         // The report offers to take the save back at once.
         if (dialogs().messageOffering(this, QStringLiteral("Settings Are Saved In ") + fromFileName(configPath_),
                                       QStringLiteral("Saving Complete"), MessageIcon::Information,
-                                      saveHistory_->canUndo() ? QStringLiteral("Undo Save") : QString())) {
+                                      saveHistory_->lastSaveKept() ? QStringLiteral("Undo Save") : QString())) {
             undoLastSave();
         }
     }

@@ -27,6 +27,7 @@ SaveHistory::SaveHistory(MainConfigDialog& window) : window_(window) {}
 
 void SaveHistory::noteSave(SaveUndo undo, LoadedFromFile loadedBefore, std::string snapshotBefore) {
     // Earlier saves of the file no longer match it once a save that is not kept changed it.
+    lastKept_ = undo.available;
     if (!undo.available) {
         forgetSavesOf(undo.path);
         emit changed();
@@ -86,6 +87,7 @@ void SaveHistory::undoLast() {
     }
     bytes_ -= entry.bytes;
     entries_.pop_back();
+    lastKept_ = false;
     emit changed();
     dialogs().message(&w,
                       QStringLiteral("The last save into \"%1\" was taken back: the file holds again what it held "

@@ -27,6 +27,8 @@ public:
     // A save has written the file; `undo` says what taking it back needs.
     void noteSave(SaveUndo undo, LoadedFromFile loadedBefore, std::string snapshotBefore);
     bool canUndo() const { return !entries_.empty(); }
+    // Whether the save noted last can be taken back now: the report of that save offers it.
+    bool lastSaveKept() const { return lastKept_ && canUndo(); }
     std::size_t count() const { return entries_.size(); }
     std::size_t bytesHeld() const { return bytes_; }
     // The file of the save that "Undo Save" takes back next.
@@ -54,6 +56,7 @@ private:
     MainConfigDialog& window_;
     std::deque<Entry> entries_;
     std::size_t bytes_ = 0;
+    bool lastKept_ = false;
 };
 
 } // namespace corvid
