@@ -149,6 +149,10 @@ private slots:
         const std::string saved = fileBytes(s->path(QStringLiteral("theme.rc")));
         const auto lines = std::count(saved.begin(), saved.end(), '\n');
         QTRY_VERIFY(shown().contains(QStringLiteral("added after line %1 of \"theme.rc\"").arg(lines)));
+
+        // Another program adds a line: the view counts the file again a moment later.
+        test::writeFile(s->path(QStringLiteral("theme.rc")), saved + "; theirs\r\n");
+        QTRY_VERIFY(shown().contains(QStringLiteral("added after line %1 of \"theme.rc\"").arg(lines + 1)));
     }
 
     // A label loaded from the file, one field changed: the difference is exactly that field's line,

@@ -69,6 +69,7 @@ LinesView::LinesView(MainConfigDialog& window) : QDialog(&window), window_(windo
     pathTimer_.setSingleShot(true);
     pathTimer_.setInterval(kPathPause);
     connect(&pathTimer_, &QTimer::timeout, this, &LinesView::fileChanged);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, &pathTimer_, qOverload<>(&QTimer::start));
 }
 
 void LinesView::watchControls() {
@@ -141,9 +142,12 @@ void LinesView::countFileLines() {
     file_ = CountedFile{};
     file_.counted = true;
     file_.path = window_.configPath_;
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
     if (file_.path.empty()) return;
     QFile file(fromFileName(file_.path));
     if (!file.exists()) return;
+    // Watched anew each time: a program that saves by replacing the file ends the watch.
+    watcher_.addPath(file.fileName());
     file_.exists = true;
     if (!file.open(QIODevice::ReadOnly)) {
         file_.problem = file.errorString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFileSystemWatcher>
 #include <QString>
 #include <QTimer>
 #include <cstddef>
@@ -21,7 +22,8 @@ class MainConfigDialog;
 //
 // The pages' controls tell it of every change; it refreshes once the events waiting are done, so
 // typing never waits for it. The file is read only to count its lines: when the view opens, when
-// the path stops changing for a moment, and after a save, a load or a save taken back.
+// the path stops changing for a moment, after a save, a load or a save taken back, and a moment
+// after another program changed the file.
 class LinesView : public QDialog {
     Q_OBJECT
 public:
@@ -64,6 +66,8 @@ private:
     QPlainTextEdit* lines_ = nullptr;
     QTimer refreshTimer_;
     QTimer pathTimer_;
+    // The file counted, for another program's changes to it.
+    QFileSystemWatcher watcher_;
     int refreshes_ = 0;
     QString shown_;
 
