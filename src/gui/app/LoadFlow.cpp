@@ -41,12 +41,16 @@ void LoadFlow::run() {
         &w, QStringLiteral("Reading \"%1\" and looking for its labels and taskbars...").arg(fromFileName(path)), path);
     ReadResult read;
     std::vector<ConfigBlock> blocks;
+    QStringList entries;
     const bool finished = work.run([&] {
         read = readConfigFile(path, work.fileOptions());
         if (!read.ok) return;
         if (std::optional<std::vector<ConfigBlock>> found =
                 findConfigBlocks(read.contents, [&work] { return work.keepGoing(); }))
             blocks = std::move(*found);
+        entries.reserve(qsizetype(blocks.size()));
+        for (const ConfigBlock& block : blocks)
+            entries << blockEntry(block);
     });
     if (!finished || read.cancelled) return;
     if (!read.ok) {
@@ -61,9 +65,6 @@ void LoadFlow::run() {
             QString(), MessageIcon::Information);
         return;
     }
-    QStringList entries;
-    for (const ConfigBlock& block : blocks)
-        entries << blockEntry(block);
     const QString fileName = QFileInfo(fromFileName(w.configPath_)).fileName();
     const std::optional<int> chosen = dialogs().chooseFromList(
         &w, QStringLiteral("Load Label Or Taskbar"),
