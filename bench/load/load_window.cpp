@@ -1,7 +1,8 @@
 // "Load..." on large files, timed through the program's window: the time until the list of labels
 // and taskbars shows, the time until the chosen block is in its pages, and the longest stretch in
 // which the window's event loop did not run (a timer of the window ticks every 10 ms; a gap of
-// several seconds is a window that does not answer).
+// several seconds is a window that does not answer). Then the same load stopped from its progress
+// message a tenth of a second after the click: how long until the window is free again.
 //
 // Files: 100,000 small labels (about 27 MB), a taskbar whose window-removal list has a million
 // lines, and theme files of 1, 10 and 100 MB.
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "ThemeFile.h"
+#include "app/BackgroundWork.h"
 #include "app/MainConfigDialog.h"
 #include "widgets/DialogService.h"
 #include "widgets/ListChoiceDialog.h"
@@ -57,17 +60,26 @@ public:
         if (!choose) return std::nullopt;
         return 0;
     }
+    // Goes on, or with `stopAtMs` set, is stopped at that moment.
     std::unique_ptr<ProgressMessage> progress(QWidget*, const QString&, const QString&) override {
-        struct GoOn : ProgressMessage {
-            bool keepGoing() override { return true; }
+        struct Stoppable : ProgressMessage {
+            explicit Stoppable(TimingService& service) : service(service) {}
+            bool keepGoing() override {
+                if (service.stopAtMs < 0 || service.clock.elapsed() < service.stopAtMs) return true;
+                if (service.stoppedMs < 0) service.stoppedMs = service.clock.elapsed();
+                return false;
+            }
+            TimingService& service;
         };
-        return std::make_unique<GoOn>();
+        return std::make_unique<Stoppable>(*this);
     }
 
     QElapsedTimer clock;
     bool realList = false;
     bool choose = false;
     qint64 listShownMs = -1;
+    qint64 stopAtMs = -1;
+    qint64 stoppedMs = -1;
     qsizetype entries = 0;
 };
 
@@ -143,8 +155,8 @@ int main(int argc, char** argv) {
     cases.push_back({"theme file 10 MB", themeFile(10u << 20)});
     cases.push_back({"theme file 100 MB", themeFile(100u << 20)});
 
-    std::printf("%-34s %8s %8s %10s %12s %10s %12s\n", "file", "MB", "entries", "list ms", "list gap ms", "loaded ms",
-                "loaded gap ms");
+    std::printf("%-34s %8s %8s %10s %12s %10s %12s %14s\n", "file", "MB", "entries", "list ms", "list gap ms",
+                "loaded ms", "loaded gap ms", "stop taken ms");
     for (Case& c : cases) {
         if (!only.empty() && std::string(c.name).find(only) == std::string::npos) continue;
         const QString file = folder.filePath(QStringLiteral("load.rc"));
@@ -174,10 +186,29 @@ int main(int argc, char** argv) {
                 listed[choose] = service.listShownMs;
                 if (choose == 1) loaded = ended;
             }
-            std::printf("%-34s %8.1f %8lld %10lld %12lld %10lld %12lld\n", c.name, megabytes,
+            // Stopped a tenth of a second after the click, the message asked for at once.
+            qint64 stopTaken = -1;
+            {
+                MainConfigDialog window;
+                window.show();
+                QCoreApplication::processEvents();
+                window.findChild<QLineEdit*>(QStringLiteral("1002"))->setText(file);
+                const std::chrono::milliseconds delay = BackgroundWork::showProgressAfter();
+                BackgroundWork::showProgressAfter() = std::chrono::milliseconds(0);
+                service.stopAtMs = 100;
+                service.stoppedMs = -1;
+                service.listShownMs = -1;
+                service.clock.start();
+                window.findChild<QPushButton*>(QStringLiteral("1402"))->click();
+                if (service.stoppedMs >= 0 && service.listShownMs < 0)
+                    stopTaken = service.clock.elapsed() - service.stoppedMs;
+                service.stopAtMs = -1;
+                BackgroundWork::showProgressAfter() = delay;
+            }
+            std::printf("%-34s %8.1f %8lld %10lld %12lld %10lld %12lld %14lld\n", c.name, megabytes,
                         static_cast<long long>(service.entries), static_cast<long long>(listed[0]),
                         static_cast<long long>(gaps[0]), static_cast<long long>(loaded),
-                        static_cast<long long>(gaps[1]));
+                        static_cast<long long>(gaps[1]), static_cast<long long>(stopTaken));
             std::fflush(stdout);
         }
     }

@@ -36,6 +36,7 @@ std::optional<std::vector<ConfigBlock>> findConfigBlocks(std::string_view conten
         stopped = stopped || !keepGoing();
         return !stopped;
     };
+    if (keepGoing && !goOn()) return std::nullopt;
     const std::vector<ConfigLine> lines = splitConfigLines(contents);
     if (keepGoing && !goOn()) return std::nullopt;
     const std::vector<blockscan::FoundBlock> found =

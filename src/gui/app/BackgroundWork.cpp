@@ -34,6 +34,7 @@ SaveOptions BackgroundWork::fileOptions() {
         waitingForLock_ = true;
         return keepGoing();
     };
+    options.keepReading = [this] { return keepGoing(); };
     return options;
 }
 

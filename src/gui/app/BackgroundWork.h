@@ -33,7 +33,7 @@ public:
     // For the work, on its thread: false once the user stopped it.
     bool keepGoing() const { return !stopped_; }
     // For the work, on its thread: the options of a read or write of the file, whose wait for
-    // another program's lock shows the lock wait's message and ends when the user stops it.
+    // another program's lock shows the lock wait's message, and which ends when the user stops it.
     SaveOptions fileOptions();
 
     // How long a step goes before its progress message is asked for; tests shorten it.
