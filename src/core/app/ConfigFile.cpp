@@ -945,6 +945,11 @@ ReadResult readConfigFile(const std::string& path, const SaveOptions& options) {
     ReadResult result;
     std::vector<char> chunk(kChunkSize);
     for (;;) {
+        if (options.keepReading && !options.keepReading()) {
+            ReadResult stopped = unreadable(path, "you stopped reading it");
+            stopped.cancelled = true;
+            return stopped;
+        }
         std::size_t got = 0;
         if (FileError error = file.read(chunk.data(), chunk.size(), got)) return unreadable(path, wordsFor(error));
         if (got == 0) break;

@@ -33,6 +33,9 @@ struct SaveOptions {
     // that saves: false stops the wait, and the save ends with nothing written (`cancelled`). A
     // window keeps answering from here and offers a way to stop.
     std::function<bool()> whileWaiting;
+    // Asked between the pieces (a megabyte each) of reading the file, on the thread that reads:
+    // false stops the read, which then ends with nothing read (`cancelled`).
+    std::function<bool()> keepReading;
     // Called each time the existing contents have been read, just before the file is replaced or
     // changed; tests use it to play another program writing to the file at that moment.
     std::function<void()> beforeReplacing;
@@ -114,7 +117,7 @@ struct ReadResult {
     bool ok = true;
     std::string contents;
     std::string error;
-    // The user stopped waiting for another program's lock.
+    // The user stopped waiting for another program's lock, or stopped the read.
     bool cancelled = false;
 };
 
