@@ -30,7 +30,9 @@ bool matchKey(std::string_view rest, std::string_view key, Form form, std::strin
     return false;
 }
 
-std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines) {
+std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines, const std::function<bool()>& keepGoing) {
+    // Lines looked at between two questions whether to go on: a few milliseconds' work.
+    constexpr std::size_t kLinesBetweenAsking = 1 << 16;
     struct Anchor {
         ConfigBlockKind kind;
         std::size_t start;
@@ -38,6 +40,7 @@ std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines) {
     };
     std::vector<Anchor> anchors;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (keepGoing && i % kLinesBetweenAsking == 0 && !keepGoing()) return {};
         const std::string_view text = lines[i].text;
         if (text.size() < 40 || text[0] != ';') continue;
         if (isLabelAnchor(text))
@@ -47,6 +50,7 @@ std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines) {
     }
     std::vector<FoundBlock> blocks;
     for (std::size_t k = 0; k < anchors.size(); ++k) {
+        if (keepGoing && !keepGoing()) break;
         const Anchor& a = anchors[k];
         const std::size_t bound = k + 1 < anchors.size() ? anchors[k + 1].start : lines.size();
         std::optional<Layout> layout = a.kind == ConfigBlockKind::Label ? scanLabel(lines, a.start, a.heading, bound)

@@ -4,6 +4,7 @@
 // the steps that the label and the taskbar reader share.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,11 +80,14 @@ bool isTaskbarHeading(std::string_view text);
 std::optional<Layout> scanTaskbar(const std::vector<ConfigLine>& lines, std::size_t heading, std::size_t bound);
 
 // The blocks of a file, found by their headings; each block's scan stops where the next one starts.
+// `keepGoing`, if given, is asked every so many lines and before each block; once it says no, the
+// scan ends with the blocks found so far.
 struct FoundBlock {
     ConfigBlockKind kind;
     Layout layout;
 };
-std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines);
+std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines,
+                                   const std::function<bool()>& keepGoing = nullptr);
 
 // How the lines the reader took from `old` compare with `fresh`, the writer's text for the records
 // read: matched by ordinal and text. `missing` counts old lines that `fresh` lacks, `extra` fresh

@@ -13,9 +13,11 @@ namespace corvid {
 
 class DataExchange;
 class LabelPageSet;
+class LinesView;
 class LoadFlow;
 class PageTabControl;
 class SaveFlow;
+class SaveHistory;
 class TaskbarPageSet;
 
 // Whether building the label text also makes it the snapshot that the quit question compares
@@ -48,6 +50,9 @@ public:
         SaveTaskbar = 1306,
         // Beside "Search"; a number that no page uses.
         Load = 1402,
+        // Under "Show Settings" and "Save And Add More".
+        ShowLines = 1403,
+        UndoLastSave = 1404,
     };
 
     explicit MainConfigDialog(QWidget* parent = nullptr);
@@ -69,6 +74,13 @@ public:
     void onModeChanged();
     // The About box, from the window's context menu or F1.
     void showAbout();
+    // "Lines View...", Ctrl+L and F7: the lines view beside the window, made on first use.
+    void showLinesView();
+    // "Undo Save": the last save of this session is taken back.
+    void undoLastSave();
+    // The lines view, once it was opened.
+    LinesView* linesView() const { return linesView_; }
+    const SaveHistory& saveHistory() const { return *saveHistory_; }
 
     // The whole label text of the pages as they are now, for the current mode; it becomes the
     // snapshot too with Snapshot::Take.
@@ -98,6 +110,8 @@ protected:
 private:
     friend class SaveFlow;
     friend class LoadFlow;
+    friend class LinesView;
+    friend class SaveHistory;
 
     void connectControls();
     void orderTabChain();
@@ -128,6 +142,10 @@ private:
     std::unique_ptr<TaskbarPageSet> taskbarPages_;
     std::unique_ptr<SaveFlow> saveFlow_;
     std::unique_ptr<LoadFlow> loadFlow_;
+    std::unique_ptr<SaveHistory> saveHistory_;
+    LinesView* linesView_ = nullptr;
+    QAction* linesAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
 };
 
 } // namespace corvid

@@ -4,11 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "app/CodePageCheck.h"
 #include "app/ConfigFile.h"
 #include "app/ConfigPath.h"
 #include "app/LockWait.h"
 #include "app/MainConfigDialog.h"
 #include "app/PageSets.h"
+#include "app/SaveHistory.h"
+#include "app/UndoSave.h"
 #include "label/LabelMainPage.h"
 #include "reader/ConfigBlocks.h"
 #include "reader/ConfigLines.h"
@@ -88,15 +91,23 @@ bool SaveFlow::save(AfterSave after) {
 
     SaveResult result;
     const LoadedBlock* missing = nullptr;
+    // What taking this save back needs, and the window's state before it.
+    SaveUndo undo;
+    const LoadedFromFile loadedBefore = w.loaded_;
+    const std::string snapshotBefore = w.settingsSnapshot_;
     if (replacements.empty()) {
-        result = appendToConfigFile(w.configPath_, generated, wait.options());
+        SaveOptions options = wait.options();
+        options.undo = &undo;
+        result = appendToConfigFile(w.configPath_, generated, options);
     } else {
         // Each loaded block where it stands now, as it was read; the file is never held whole.
         std::vector<PartReplacement> parts;
         for (const BlockReplacement& replacement : replacements)
             parts.push_back({replacement.loaded->blockText, replacement.loaded->firstLine, replacement.newText});
         std::size_t missingPart = 0;
-        result = replacePartsInConfigFile(w.configPath_, parts, generated, wait.options(), &missingPart);
+        SaveOptions options = wait.options();
+        options.undo = &undo;
+        result = replacePartsInConfigFile(w.configPath_, parts, generated, options, &missingPart);
         if (result.declined) missing = replacements[missingPart].loaded;
     }
     // Stopped waiting: the user knows nothing was saved.
@@ -144,33 +155,17 @@ bool SaveFlow::save(AfterSave after) {
         loadedLabel.reset();
         loadedTaskbar.reset();
     }
+    w.saveHistory_->noteSave(std::move(undo), loadedBefore, snapshotBefore);
     return true;
 }
 
 bool SaveFlow::previewText(std::string& text) {
-    MainConfigDialog& w = window_;
     if (!textsFitCodePage(QStringLiteral("Change the text to see the settings."))) {
         return false;
     }
     text.clear();
-    if (w.saveLabel_ == 1) {
-        if (loadedFrom(w.loaded_.label, w.configPath_)) {
-            const LabelRecords records = w.labelPages_->readRecords();
-            text = loadedBlockText(*w.loaded_.label, corvid::buildLabelText(w.moduleMode_, records),
-                                   [&] { return labelBlockText(w.moduleMode_, records, w.loaded_.label->keptLines); });
-        } else {
-            text = w.buildLabelText(Snapshot::Leave);
-        }
-    }
-    if (w.saveTaskbar_ == 1) {
-        if (loadedFrom(w.loaded_.taskbar, w.configPath_)) {
-            const TaskbarRecords records = w.taskbarPages_->readRecords();
-            text += loadedBlockText(*w.loaded_.taskbar, corvid::buildTaskbarText(records),
-                                    [&] { return taskbarBlockText(records, w.loaded_.taskbar->keptLines); });
-        } else {
-            text += w.buildTaskbarText();
-        }
-    }
+    for (const PlannedBlock& block : plannedBlocks())
+        text += block.text;
     return true;
 }
 
@@ -193,26 +188,50 @@ bool SaveFlow::textsFitCodePage(const QString& whatNext) {
     if (w.saveLabel_ == 1) written.push_back(w.labelTabs_);
     if (w.saveTaskbar_ == 1) written.push_back(w.taskbarTabs_);
     for (PageTabControl* tabs : written) {
-        for (int tab = 0; tab < tabs->count(); ++tab) {
-            // A page the module mode leaves out writes nothing.
-            if (!tabs->isTabUsable(tab)) continue;
-            const std::optional<FieldOutsideCodePage> field = fieldOutsideCodePage(tabs->page(tab));
-            if (!field) continue;
-            tabs->selectTab(tab);
-            field->control->setFocus(Qt::OtherFocusReason);
-            QString caption = field->control->accessibleName();
-            if (caption.isEmpty()) caption = QString::number(field->id);
-            dialogs().message(
-                &w,
-                QStringLiteral("The field \"%1\" on the page \"%2\" holds characters that the local code "
-                               "page (%3) cannot hold: %4\nThe modules read the configuration file in "
-                               "this code page, so these characters would reach it changed. %5")
-                    .arg(caption, tabs->tabBar()->tabText(tab), codePageName(), field->characters, whatNext),
-                QString(), MessageIcon::Warning);
-            return false;
-        }
+        const std::optional<UnwritableField> found = firstUnwritableField(*tabs);
+        if (!found) continue;
+        tabs->selectTab(found->tab);
+        found->field.control->setFocus(Qt::OtherFocusReason);
+        dialogs().message(&w,
+                          unwritableFieldText(*found) +
+                              QStringLiteral("\nThe modules read the configuration file in this code page, so "
+                                             "these characters would reach it changed. %1")
+                                  .arg(whatNext),
+                          QString(), MessageIcon::Warning);
+        return false;
     }
     return true;
+}
+
+std::vector<PlannedBlock> SaveFlow::plannedBlocks() {
+    MainConfigDialog& w = window_;
+    std::vector<PlannedBlock> blocks;
+    if (w.saveLabel_ == 1) {
+        std::optional<LoadedIntoPages>& loaded = w.loaded_.label;
+        if (loadedFrom(loaded, w.configPath_)) {
+            const LabelRecords records = w.labelPages_->readRecords();
+            blocks.push_back(
+                {ConfigBlockKind::Label,
+                 loadedBlockText(*loaded, corvid::buildLabelText(w.moduleMode_, records),
+                                 [&] { return labelBlockText(w.moduleMode_, records, loaded->keptLines); }),
+                 &*loaded});
+        } else {
+            blocks.push_back({ConfigBlockKind::Label, w.buildLabelText(Snapshot::Leave), nullptr});
+        }
+    }
+    if (w.saveTaskbar_ == 1) {
+        std::optional<LoadedIntoPages>& loaded = w.loaded_.taskbar;
+        if (loadedFrom(loaded, w.configPath_)) {
+            const TaskbarRecords records = w.taskbarPages_->readRecords();
+            blocks.push_back({ConfigBlockKind::Taskbar,
+                              loadedBlockText(*loaded, corvid::buildTaskbarText(records),
+                                              [&] { return taskbarBlockText(records, loaded->keptLines); }),
+                              &*loaded});
+        } else {
+            blocks.push_back({ConfigBlockKind::Taskbar, w.buildTaskbarText(), nullptr});
+        }
+    }
+    return blocks;
 }
 
 bool SaveFlow::confirmSave(const Appended& appended, LockWait& wait) {

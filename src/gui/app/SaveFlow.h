@@ -5,11 +5,23 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "reader/ConfigBlocks.h"
 
 namespace corvid {
 
-class LabelPageSet;
 struct LoadedIntoPages;
+
+// One block that a save writes now: the label or the taskbar, its lines, and the loaded block it
+// takes the place of (null when it is added at the end of the file).
+struct PlannedBlock {
+    ConfigBlockKind kind;
+    std::string text;
+    const LoadedIntoPages* replaces = nullptr;
+};
+
+class LabelPageSet;
 class LockWait;
 class MainConfigDialog;
 class TaskbarPageSet;
@@ -29,6 +41,9 @@ public:
     // What a save would write, for the preview: a loaded block with the lines of its own that the
     // pages do not hold. False, with a message, when a field cannot be written.
     bool previewText(std::string& text);
+    // The blocks "Save And Add More" would write now, as the "Show/Save" boxes tick them, label
+    // first; no check is made. The window's fields must hold what its controls show.
+    std::vector<PlannedBlock> plannedBlocks();
 
 private:
     // What a save appends: a label and a taskbar, with their names.

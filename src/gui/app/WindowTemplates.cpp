@@ -9,7 +9,7 @@ const DialogTemplate& mainWindowTemplate() {
     using W = MainConfigDialog;
     static const DialogTemplate dialogTemplate{
         440,
-        402,
+        418,
         {
             {-1, ControlKind::Static, "Save Config File", 3, 9, 52, 8},
             // The path box gives up the width of "Load..." beside "Search".
@@ -26,6 +26,10 @@ const DialogTemplate& mainWindowTemplate() {
             {W::SaveLabel, ControlKind::CheckBox, "Show/Save Label", 266, 376, 73, 10},
             {W::SaveTaskbar, ControlKind::CheckBox, "Show/Save Taskbar", 266, 388, 82, 10},
             {W::ShowSettings, ControlKind::PushButton, "Show Settings", 349, 379, 73, 14},
+            // A second row: taking a save back under the save buttons, the lines view under the
+            // preview.
+            {W::UndoLastSave, ControlKind::PushButton, "Undo Save", 100, 397, 73, 14},
+            {W::ShowLines, ControlKind::PushButton, "Lines View...", 349, 397, 73, 14},
         },
     };
     return dialogTemplate;
