@@ -43,6 +43,20 @@ void BM_FindConfigBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_FindConfigBlocks)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The same search as "Load..." runs it, asking between its pieces whether the user stopped it.
+void BM_FindConfigBlocksStoppable(benchmark::State& state) {
+    const std::string& file = fileOf(state.range(0));
+    std::size_t asked = 0;
+    for (auto _ : state) {
+        const auto found = findConfigBlocks(file, [&asked] { return ++asked > 0; });
+        benchmark::DoNotOptimize(found->data());
+    }
+    state.counters["asked"] = static_cast<double>(asked) / static_cast<double>(state.iterations());
+    state.counters["MB"] = static_cast<double>(file.size()) / (1 << 20);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_FindConfigBlocksStoppable)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
 // The duplicate-name question before an append, on the same file.
 void BM_FindLabelNameLine10MB(benchmark::State& state) {
     const std::string& file = tenMegabyteFile();

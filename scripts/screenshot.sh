@@ -6,8 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly title="Corvid Config Tool by Varden"
-
 # Installs a Debian package when the command it brings is missing.
 need() {
     local command=$1 package=$2
@@ -21,55 +19,12 @@ need() {
 
 # Runs on the virtual display: starts the program, fills the page and photographs the window.
 photograph() {
-    unset QT_QPA_PLATFORM
-    "$program" &
-    pid=$!
-    trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
-
-    # Wait until the window is shown, for at most 20 seconds.
-    local window=""
-    for _ in $(seq 1 40); do
-        sleep 0.5
-        window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
-        [[ -n "$window" ]] && break
-    done
-    if [[ -z "$window" ]]; then
-        echo "The program's window did not appear." >&2
-        return 1
-    fi
-    sleep 1
-
-    # The window is laid out in dialog units: a quarter of the font's average letter width across
-    # and an eighth of its height down. Both follow from the window's size (440 x 402 units), so
-    # the controls are found wherever the font makes them land.
-    local WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-    local baseWidth=$(((WIDTH * 4 + 220) / 440))
-    local baseHeight=$(((HEIGHT * 8 + 201) / 402))
-    # The label pages sit in the tab control at (3, 25), 4 and 28 pixels inside it.
-    local pageX=$((3 * baseWidth / 4 + 4))
-    local pageY=$((25 * baseHeight / 8 + 28))
-
-    # click ORIGIN_X ORIGIN_Y X Y W H: clicks the middle of a control given in dialog units.
-    click() {
-        local x=$(($1 + $3 * baseWidth / 4 + $5 * baseWidth / 8))
-        local y=$(($2 + $4 * baseHeight / 8 + $6 * baseHeight / 16))
-        xdotool mousemove --window "$window" "$x" "$y" click 1
-        sleep 0.2
-    }
-    # type_into X Y W H TEXT: clicks into an edit on the page, selects what it holds and types.
-    type_into() {
-        click "$pageX" "$pageY" "$1" "$2" "$3" "$4"
-        xdotool key --window "$window" ctrl+a
-        xdotool type --delay 20 "$5"
-    }
-    # tick X Y W H: clicks a check box on the page.
-    tick() {
-        click "$pageX" "$pageY" "$1" "$2" "$3" "$4"
-    }
+    source scripts/window-driver.sh
+    start_program
+    measure_window
 
     # "Save Config File" lies above the tabs.
-    click 0 0 61 7 138 12
+    click 0 0 61 7 98 12
     xdotool type --delay 20 "/home/ada/themes/nightfall/nightfall.rc"
 
     type_into 9 7 178 13 "ClockLabel"  # Label Name

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace corvid {
 
@@ -19,39 +20,126 @@ inline constexpr std::string_view kModeStrand = "Strand";
 enum class LabelTab { Main, Text, Events, Regions, LabelHook, Animation, Desktop, Shortcuts };
 inline constexpr std::size_t kModeLabelTabCount = 8;
 
-// What one mode shows and enables in the main window, and which of the label text's sections
-// that depend on the mode it lets through.
+// Which module the Desktop page edits in a mode: none (the page is left as it is), the label
+// module's own desktop emulation, or the Mural module, which has no alpha setting.
+enum class DesktopFamily { None, LabelEmulation, Mural };
+
+// Everything the program asks of one mode: what it shows and enables in the main window, which
+// of the label text's sections that depend on the mode it lets through, and when the reader
+// tries it.
 struct ModuleModeRow {
     std::string_view name;
     // Whether the mode shows the label tab set. The taskbar mode shows the taskbar set instead and
-    // leaves the label tabs, "Use Textedit" and the Desktop page as they are, so the next five
+    // leaves the label tabs, "Use Textedit" and the Desktop page as they are, so the next six
     // columns do not apply to it.
     bool showsLabelTabs;
     std::array<bool, kModeLabelTabCount> usableTabs; // indexed by LabelTab
     LabelTab selectedTab;                            // selected on switching to the mode
     bool useTextEdit;                                // "Use Textedit" on the Main Settings page enabled
+    bool setDesktopBox;                              // "Set Desktop" on the Desktop page enabled
     int setDesktop;                                  // the Desktop page's `setDesktop`
     int labelEmulation;                              // the Desktop page's `labelEmulation`
+    DesktopFamily desktopFamily;                     // the module the Desktop page edits
     // The label sections written in this mode (each still subject to its own switches).
     bool writesModuleHooks;
     bool writesShortcuts;
     bool writesDesktop;
+    // Whether the desktop section carries the label module's own lines: moving, alpha, easy focus
+    // and the mouse actions.
+    bool writesDesktopActions;
+    // The turn in which the reader tries the mode when it works out the mode a label was written
+    // in (0 first): where two modes write the same lines, the earlier turn is named.
+    int readerTurn;
 };
 
-// The mode table, in the combo's order.
+// The mode table, in the combo's order; the first row is the mode the window starts in.
 inline constexpr std::array<ModuleModeRow, 5> kModuleModes = {{
-    {kModeQuill, true, {1, 1, 1, 1, 1, 1, 1, 1}, LabelTab::Main, true, 0, 1, true, true, true},
-    {kModeQuillLight, true, {1, 1, 1, 1, 1, 1, 0, 0}, LabelTab::Main, false, 0, 1, true, false, false},
-    {kModeQuillLightMural, true, {1, 1, 1, 1, 1, 1, 1, 0}, LabelTab::Main, false, 1, 0, true, false, true},
-    {kModeMural, true, {0, 0, 0, 0, 0, 0, 1, 0}, LabelTab::Desktop, true, 1, 0, false, true, true},
-    {kModeStrand, false, {}, LabelTab::Main, false, 0, 0, false, true, false},
+    // name, label tabs, usable tabs, selected, Textedit, Set Desktop box, setDesktop, labelEmulation,
+    // desktop family, hooks, shortcuts, desktop, desktop actions, reader's turn
+    {kModeQuill,
+     true,
+     {1, 1, 1, 1, 1, 1, 1, 1},
+     LabelTab::Main,
+     true,
+     true,
+     0,
+     1,
+     DesktopFamily::LabelEmulation,
+     true,
+     true,
+     true,
+     true,
+     0},
+    {kModeQuillLight,
+     true,
+     {1, 1, 1, 1, 1, 1, 0, 0},
+     LabelTab::Main,
+     false,
+     false,
+     0,
+     1,
+     DesktopFamily::LabelEmulation,
+     true,
+     false,
+     false,
+     false,
+     2},
+    {kModeQuillLightMural,
+     true,
+     {1, 1, 1, 1, 1, 1, 1, 0},
+     LabelTab::Main,
+     false,
+     false,
+     1,
+     0,
+     DesktopFamily::Mural,
+     true,
+     false,
+     true,
+     false,
+     1},
+    {kModeMural,
+     true,
+     {0, 0, 0, 0, 0, 0, 1, 0},
+     LabelTab::Desktop,
+     true,
+     false,
+     1,
+     0,
+     DesktopFamily::Mural,
+     false,
+     true,
+     true,
+     false,
+     3},
+    {kModeStrand, false, {}, LabelTab::Main, false, false, 0, 0, DesktopFamily::None, false, true, false, false, 4},
 }};
+
+// The mode the window starts in.
+inline constexpr const ModuleModeRow& kStartMode = kModuleModes[0];
 
 // The row of `mode`, compared exactly, letter case included; nullptr for any other text.
 constexpr const ModuleModeRow* findModuleMode(std::string_view mode) {
     for (const ModuleModeRow& row : kModuleModes)
         if (row.name == mode) return &row;
     return nullptr;
+}
+
+// The rows in the order the reader tries them.
+constexpr std::array<const ModuleModeRow*, kModuleModes.size()> modesInReaderOrder() {
+    std::array<const ModuleModeRow*, kModuleModes.size()> order{};
+    for (const ModuleModeRow& row : kModuleModes)
+        order[static_cast<std::size_t>(row.readerTurn)] = &row;
+    return order;
+}
+
+// The entries of the mode combo, in the table's order. Every name is a whole string literal, so
+// its characters end in a NUL.
+inline std::vector<const char*> moduleModeComboEntries() {
+    std::vector<const char*> entries;
+    for (const ModuleModeRow& row : kModuleModes)
+        entries.push_back(row.name.data());
+    return entries;
 }
 
 // Whether the label text of `mode` begins with the module hooks. A text that is not a mode
@@ -73,6 +161,13 @@ constexpr bool modeWritesShortcuts(std::string_view mode) {
 constexpr bool modeWritesDesktop(std::string_view mode) {
     const ModuleModeRow* row = findModuleMode(mode);
     return row != nullptr && row->writesDesktop;
+}
+
+// Whether the desktop section of `mode` carries the label module's own lines. A text that is not
+// a mode writes no desktop section at all.
+constexpr bool modeWritesDesktopActions(std::string_view mode) {
+    const ModuleModeRow* row = findModuleMode(mode);
+    return row != nullptr && row->writesDesktopActions;
 }
 
 } // namespace corvid

@@ -328,8 +328,9 @@ private slots:
     }
 
     // A label written in the taskbar mode (no hooks, no desktop section) is shown in "Quill", whose
-    // text has the hooks; saving asks first, since it rewrites more than the user changed.
-    void labelThatSavingRewritesAsksBeforeSaving() {
+    // text has the hooks. Saving it unchanged writes the same bytes and asks nothing; a changed
+    // field changes its own line only, and the label gains no hooks.
+    void labelWrittenInTheTaskbarModeKeepsItsForm() {
         const QString file = path("plain.rc");
         const std::string plain =
             crlf({kMainHeading, "PlainX \"\"", "PlainY \"\"", "PlainWidth \"\"", "PlainHeight \"\"", "PlainImage \"\"",
@@ -340,38 +341,34 @@ private slots:
         QCOMPARE(mode(), QStringLiteral("Quill"));
         const QString note = lastShown().text;
         QVERIFY2(note.contains(QStringLiteral("written in the mode \"Strand\"")), qPrintable(note));
-        QVERIFY2(note.contains(QStringLiteral("added: ;Modules Hook")), qPrintable(note));
+        QVERIFY2(!note.contains(QStringLiteral("differently")), qPrintable(note));
 
-        s->service.queueAnswer(false);
         click(W::SaveAndClose);
-        QCOMPARE(lastShown().title, QStringLiteral("Really Save?"));
-        QVERIFY(lastShown().text.contains(QStringLiteral("added: *Label Plain")));
         COMPARE_BYTES(fileBytes(file), "; mine\n" + plain);
 
-        s->service.queueAnswer(true);
+        test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("12"));
         click(W::SaveAndClose);
-        LabelRecords records;
-        records.main.labelName = "Plain";
-        COMPARE_BYTES(fileBytes(file), "; mine\n" + buildLabelText(kModeQuill, records));
+        COMPARE_BYTES(fileBytes(file), "; mine\n" + test::withLine(plain, "PlainX \"\"", "PlainX \"12\""));
     }
 
-    // A label with LF line ends: loading says so, and saving asks, answered both ways.
-    void lineEndsOfALoadedLabelAreAskedAbout() {
+    // A label with LF line ends: saving it unchanged keeps them and asks nothing; a changed field
+    // rewrites its own line, which keeps its LF.
+    void lineEndsOfALoadedLabelStay() {
         const QString file = path("lf.rc");
         std::string date = test::fixture("date.rc");
         std::erase(date, '\r');
         writeFile(file, date);
         typePath(file);
-        load(0, 1);
-        QVERIFY2(lastShown().text.contains(QStringLiteral("LF alone")), qPrintable(lastShown().text));
+        load(0);
         QVERIFY(test::checked(page("LabelRegionsPage"), LabelRegionsPage::UseLabelRegions));
 
-        s->service.queueAnswer(false);
         click(W::SaveAndClose);
         COMPARE_BYTES(fileBytes(file), date);
-        s->service.queueAnswer(true);
+        test::typeInto(page("LabelMainPage"), LabelMainPage::Width, QStringLiteral("80"));
         click(W::SaveAndClose);
-        COMPARE_BYTES(fileBytes(file), test::fixture("date.rc"));
+        std::string edited = date;
+        edited.replace(edited.find("DateWidth \"\"\n"), 13, "DateWidth \"80\"\n");
+        COMPARE_BYTES(fileBytes(file), edited);
     }
 
     // Ctrl+O with no path: the file chooser, for a file that exists; cancelling the list changes

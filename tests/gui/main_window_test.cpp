@@ -297,8 +297,9 @@ private slots:
             if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(main))
                 expected << widget;
         }
+        // "Undo Save" is disabled until a save.
         for (int id : {W::SaveAndClose, W::SaveAndAddMore, W::Cancel, W::SaveLabel, W::SaveTaskbar, W::ShowSettings,
-                       W::ConfigPath})
+                       W::ShowLines, W::ConfigPath})
             expected << control(id);
         QVERIFY(expected.size() > 20);
 

@@ -1,5 +1,6 @@
 #include "app/ConfigFile.h"
 
+#include "app/ContentsChange.h"
 #include "app/LeftoverFiles.h"
 #include "app/PathParts.h"
 #include "app/PlatformFile.h"
@@ -143,24 +144,31 @@ public:
         buffer_.clear();
         appendWithCrLf(buffer_, text, previousWasCr_);
         if (!text.empty()) endsInLineFeed_ = text.back() == '\n';
+        written_ += buffer_.size();
         return file_.write(buffer_.data(), buffer_.size());
     }
+
+    // How many bytes were written so far.
+    std::uint64_t written() const { return written_; }
 
     // Ends the existing contents: its last line gets a line end if it has none.
     FileError endLines() {
         if (endsInLineFeed_) return {};
         previousWasCr_ = false;
         endsInLineFeed_ = true;
+        written_ += 2;
         return file_.write("\r\n", 2);
     }
 
-    // Adds everything `source` holds from its current position on.
-    FileError addAllOf(File& source) {
+    // Adds everything `source` holds from its current position on, handing each piece read to
+    // `seen` first.
+    FileError addAllOf(File& source, const std::function<void(std::string_view)>& seen) {
         std::vector<char> chunk(kChunkSize);
         for (;;) {
             std::size_t got = 0;
             if (FileError error = source.read(chunk.data(), chunk.size(), got)) return error;
             if (got == 0) return {};
+            seen(std::string_view(chunk.data(), got));
             if (FileError error = add(std::string_view(chunk.data(), got))) return error;
         }
     }
@@ -168,30 +176,10 @@ public:
 private:
     File& file_;
     std::string buffer_;
+    std::uint64_t written_ = 0;
     bool previousWasCr_ = false;
     // Whether the text so far ends a line; nothing at all counts as ended, so an empty file gets no line.
     bool endsInLineFeed_;
-};
-
-// What a save makes of the file's contents. The save around it (the lock, the checks that no other
-// program changed the file, the temporary file or the writing in place behind a safety copy) is the
-// same whatever the change.
-class ContentsChange {
-public:
-    virtual ~ContentsChange() = default;
-    // Reads what the change needs of the present contents: the `size` bytes that `file` holds
-    // (null and 0 for a file that does not exist yet). With `whole` the new contents are written
-    // in full to a new file; without it, only from unchanged() on, over the old ones.
-    virtual FileError read(File* file, std::uint64_t size, bool whole) = 0;
-    // The change does not apply to what the file holds now; nothing is to be written.
-    virtual bool declined() const { return false; }
-    // How many leading bytes of the present contents stay as they are.
-    virtual std::uint64_t unchanged() const = 0;
-    // Writes the new contents from unchanged() on into `out`, which stands at that offset; `old`,
-    // when there is one, stands at the same offset of the present contents and holds the rest of
-    // them. Afterwards `out` holds the new contents up to its position (the save cuts off what
-    // old bytes may follow).
-    virtual FileError write(File& out, File* old) = 0;
 };
 
 // Appending: the present lines, each ended by CR LF, then the text; lone LFs become CR LF. The
@@ -204,19 +192,70 @@ public:
         // The bytes up to the first lone LF stay as they are; a file whose lines all end in CR LF
         // only grows at its end.
         unchanged_ = 0;
+        firstChange_ = 0;
         endsInLineFeed_ = true;
-        if (whole || file == nullptr) return {};
+        before_.clear();
+        overLimit_ = false;
+        if (file == nullptr) return {};
+        // A new file is written whole; where the changes begin matters then only to take it back.
+        if (whole && !keepUndo_) return {};
+        if (FileError error = findFirstChange(*file, size)) return error;
+        if (whole) {
+            unchanged_ = 0;
+            endsInLineFeed_ = true;
+        }
+        return {};
+    }
+
+    std::uint64_t unchanged() const override { return unchanged_; }
+
+    FileError write(File& out, File* old) override {
+        ConvertingWriter writer(out, endsInLineFeed_);
+        if (old != nullptr) {
+            // The old bytes from the first change on are what taking the save back puts back.
+            std::uint64_t at = unchanged_;
+            const auto keep = [&](std::string_view piece) {
+                const std::uint64_t from = std::max(at, firstChange_);
+                at += piece.size();
+                if (!keepUndo_ || overLimit_ || from >= at) return;
+                const std::string_view kept = piece.substr(static_cast<std::size_t>(from - (at - piece.size())));
+                if (before_.size() + kept.size() > undoLimit_) {
+                    overLimit_ = true;
+                    std::string().swap(before_);
+                    return;
+                }
+                before_.append(kept);
+            };
+            if (FileError error = writer.addAllOf(*old, keep)) return error;
+        }
+        if (FileError error = writer.endLines()) return error;
+        if (FileError error = writer.add(text_)) return error;
+        sizeAfter_ = unchanged_ + writer.written();
+        return {};
+    }
+
+    bool undoParts(std::vector<SaveUndo::Part>& parts) const override {
+        if (!keepUndo_ || overLimit_) return false;
+        parts.clear();
+        if (sizeAfter_ > firstChange_ || !before_.empty())
+            parts.push_back({firstChange_, sizeAfter_ - firstChange_, before_});
+        return true;
+    }
+
+private:
+    // Finds the first lone LF, the first byte that the save changes.
+    FileError findFirstChange(File& file, std::uint64_t size) {
         unchanged_ = size;
         std::vector<char> chunk(kChunkSize);
         std::uint64_t position = 0;
         bool previousWasCr = false;
-        if (FileError error = file->seek(0)) return error;
+        if (FileError error = file.seek(0)) return error;
         // Only what the file held when it was locked: whatever another program adds meanwhile is
         // found by the check before writing.
         while (position < size) {
             const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - position));
             std::size_t got = 0;
-            if (FileError error = file->read(chunk.data(), wanted, got)) return error;
+            if (FileError error = file.read(chunk.data(), wanted, got)) return error;
             if (got == 0) break;
             const std::string_view piece(chunk.data(), got);
             if (const std::size_t at = firstLoneLineFeed(piece, previousWasCr); at != std::string_view::npos) {
@@ -227,23 +266,17 @@ public:
             endsInLineFeed_ = piece.back() == '\n';
             position += got;
         }
+        firstChange_ = unchanged_;
         return {};
     }
 
-    std::uint64_t unchanged() const override { return unchanged_; }
-
-    FileError write(File& out, File* old) override {
-        ConvertingWriter writer(out, endsInLineFeed_);
-        if (old != nullptr) {
-            if (FileError error = writer.addAllOf(*old)) return error;
-        }
-        if (FileError error = writer.endLines()) return error;
-        return writer.add(text_);
-    }
-
-private:
     std::string_view text_;
     std::uint64_t unchanged_ = 0;
+    // The first byte the save changes, and what it and the bytes after it were.
+    std::uint64_t firstChange_ = 0;
+    std::string before_;
+    bool overLimit_ = false;
+    std::uint64_t sizeAfter_ = 0;
     // Whether the contents before unchanged() end a line; nothing at all counts as ended.
     bool endsInLineFeed_ = true;
 };
@@ -271,12 +304,30 @@ public:
         }
         contents_ = edit_(current);
         unchanged_ = 0;
-        if (contents_ && !whole) {
-            const std::size_t common = std::min(current.size(), contents_->size());
-            while (unchanged_ < common && current[unchanged_] == (*contents_)[unchanged_])
-                ++unchanged_;
+        part_.reset();
+        if (!contents_) return {};
+        std::size_t same = 0;
+        const std::size_t common = std::min(current.size(), contents_->size());
+        while (same < common && current[same] == (*contents_)[same])
+            ++same;
+        if (!whole) unchanged_ = same;
+        if (keepUndo_ && current != *contents_) {
+            // What the edit changed lies between the bytes the old and new contents begin and end with.
+            std::size_t tail = 0;
+            while (tail < common - same &&
+                   current[current.size() - 1 - tail] == (*contents_)[contents_->size() - 1 - tail])
+                ++tail;
+            part_ = SaveUndo::Part{same, contents_->size() - same - tail,
+                                   current.substr(same, current.size() - same - tail)};
         }
         return {};
+    }
+
+    bool undoParts(std::vector<SaveUndo::Part>& parts) const override {
+        parts.clear();
+        if (!keepUndo_ || (part_ && part_->before.size() > undoLimit_)) return false;
+        if (part_) parts.push_back(*part_);
+        return true;
     }
 
     bool declined() const override { return !contents_; }
@@ -291,6 +342,7 @@ private:
     const ContentsEdit& edit_;
     std::optional<std::string> contents_;
     std::size_t unchanged_ = 0;
+    std::optional<SaveUndo::Part> part_;
 };
 
 // Replacing parts of the file: each part's old bytes, found where they stand now, give way to its
@@ -339,28 +391,48 @@ public:
         // begins a line, so the byte before it is an LF.
         std::optional<char> last;
         if (at > 0) last = at == size_ ? lastByte_ : '\n';
+        // Where the new contents stand against the old ones, for taking the save back.
+        undoParts_.clear();
+        std::int64_t shift = 0;
         for (const Found& found : found_) {
             if (found.begin > at) {
                 if (FileError error = out.copyFrom(*old, found.begin - at)) return error;
                 last = '\n';
             }
             if (FileError error = old->seek(old->position() + (found.end - found.begin))) return error;
-            const std::string& text = parts_[found.part].after;
+            const PartReplacement& part = parts_[found.part];
+            const std::string& text = part.after;
             if (FileError error = out.write(text.data(), text.size())) return error;
             if (!text.empty()) last = text.back();
             at = found.end;
+            if (keepUndo_ && part.before != text)
+                undoParts_.push_back({found.begin + static_cast<std::uint64_t>(shift), text.size(), part.before});
+            shift += static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(part.before.size());
         }
         if (size_ > at) {
             if (FileError error = out.copyFrom(*old, size_ - at)) return error;
             last = lastByte_;
         }
         if (!appended_.empty()) {
+            std::uint64_t added = appended_.size();
             if (last && *last != '\n') {
                 if (FileError error = out.write("\r\n", 2)) return error;
+                added += 2;
             }
             if (FileError error = out.write(appended_.data(), appended_.size())) return error;
+            if (keepUndo_) undoParts_.push_back({size_ + static_cast<std::uint64_t>(shift), added, {}});
         }
         return {};
+    }
+
+    bool undoParts(std::vector<SaveUndo::Part>& parts) const override {
+        if (!keepUndo_) return false;
+        std::size_t held = 0;
+        for (const SaveUndo::Part& part : undoParts_)
+            held += part.before.size();
+        if (held > undoLimit_) return false;
+        parts = undoParts_;
+        return true;
     }
 
 private:
@@ -443,6 +515,7 @@ private:
     std::uint64_t size_ = 0; // of the contents read
     char lastByte_ = '\n';
     std::uint64_t unchanged_ = 0;
+    std::vector<SaveUndo::Part> undoParts_;
 };
 
 // Whether the name `path` still leads, through the same symbolic links, to `target` and on to the
@@ -500,6 +573,9 @@ private:
     void beforeReplacing() const {
         if (options_.beforeReplacing) options_.beforeReplacing();
     }
+    // The save has written `written`, which holds the new contents: notes what taking it back
+    // needs, when asked to.
+    void noteUndo(File& written) const;
 
     const std::string& path_;
     const std::string& target_;
@@ -672,6 +748,7 @@ Outcome Save::createFile() {
         return {Step::Again, {}};
     }
     (void)platform::syncFolder(folder_);
+    noteUndo(temporary.file());
     return done({});
 }
 
@@ -717,6 +794,7 @@ Outcome Save::replaceByNewFile(File& file, const FileFacts& before) {
     }
     // Make the rename itself durable; the new contents are already complete either way.
     (void)platform::syncFolder(folder_);
+    noteUndo(temporary.file());
     return done({});
 }
 
@@ -751,7 +829,37 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
         return done(fail(wordsFor(error)));
     }
     copy.discard();
+    noteUndo(file);
     return done({});
+}
+
+void Save::noteUndo(File& written) const {
+    SaveUndo* undo = options_.undo;
+    if (undo == nullptr) return;
+    *undo = SaveUndo{};
+    undo->path = path_;
+    if (!change_.undoParts(undo->parts)) {
+        undo->parts.clear();
+        return;
+    }
+    // The whole file as the save left it, read while the save still holds it.
+    Fingerprint fingerprint;
+    std::uint64_t size = 0;
+    std::vector<char> chunk(kChunkSize);
+    if (written.seek(0)) return;
+    for (;;) {
+        std::size_t got = 0;
+        if (written.read(chunk.data(), chunk.size(), got)) {
+            undo->parts.clear();
+            return;
+        }
+        if (got == 0) break;
+        fingerprint.add(std::string_view(chunk.data(), got));
+        size += got;
+    }
+    undo->sizeAfter = size;
+    undo->fingerprintAfter = fingerprint.value();
+    undo->available = true;
 }
 
 SaveResult resolve(const std::string& path, std::string& target) {
@@ -760,13 +868,18 @@ SaveResult resolve(const std::string& path, std::string& target) {
     return {};
 }
 
-// Saves `change` into the file at `path`; `nothingDone` says what did not happen when other
-// programs keep changing the file.
+ReadResult unreadable(const std::string& path, const std::string& reason) {
+    return ReadResult{false, {}, "Could not read the configuration file " + quoted(path) + ": " + reason + "."};
+}
+
+} // namespace
+
 SaveResult saveChange(const std::string& path, ContentsChange& change, const SaveOptions& options,
                       const char* nothingDone) {
     // A file-size limit reached while writing fails the write instead of ending the program.
     platform::ignoreFileSizeLimitSignal();
     const Clock::time_point lockDeadline = Clock::now() + options.lockWait;
+    if (options.undo != nullptr) change.keepForUndo(options.undoLimit);
     for (int changes = 0;;) {
         // The name is followed anew on every try: a symbolic link swapped in meanwhile stays a link,
         // and the file it leads to now is the one saved.
@@ -785,12 +898,6 @@ SaveResult saveChange(const std::string& path, ContentsChange& change, const Sav
             return failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}}));
     }
 }
-
-ReadResult unreadable(const std::string& path, const std::string& reason) {
-    return ReadResult{false, {}, "Could not read the configuration file " + quoted(path) + ": " + reason + "."};
-}
-
-} // namespace
 
 SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText, const SaveOptions& options) {
     Appending change(generatedText);
@@ -838,6 +945,11 @@ ReadResult readConfigFile(const std::string& path, const SaveOptions& options) {
     ReadResult result;
     std::vector<char> chunk(kChunkSize);
     for (;;) {
+        if (options.keepReading && !options.keepReading()) {
+            ReadResult stopped = unreadable(path, "you stopped reading it");
+            stopped.cancelled = true;
+            return stopped;
+        }
         std::size_t got = 0;
         if (FileError error = file.read(chunk.data(), chunk.size(), got)) return unreadable(path, wordsFor(error));
         if (got == 0) break;

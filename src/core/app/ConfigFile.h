@@ -3,6 +3,7 @@
 #include "app/SafetyCopy.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace corvid {
+
+struct SaveUndo;
 
 // The outcome of writing the configuration file. On failure `error` names the file and says in
 // plain words why it could not be saved; the file is then exactly as it was before.
@@ -30,9 +33,17 @@ struct SaveOptions {
     // that saves: false stops the wait, and the save ends with nothing written (`cancelled`). A
     // window keeps answering from here and offers a way to stop.
     std::function<bool()> whileWaiting;
+    // Asked between the pieces (a megabyte each) of reading the file, on the thread that reads:
+    // false stops the read, which then ends with nothing read (`cancelled`).
+    std::function<bool()> keepReading;
     // Called each time the existing contents have been read, just before the file is replaced or
     // changed; tests use it to play another program writing to the file at that moment.
     std::function<void()> beforeReplacing;
+    // When given, a save that succeeds fills it with what taking the save back needs (UndoSave.h),
+    // keeping at most `undoLimit` bytes of the file's old contents; beyond that it notes the save
+    // as one that cannot be taken back.
+    SaveUndo* undo = nullptr;
+    std::size_t undoLimit = std::size_t{16} << 20;
 };
 
 // Appends `generatedText` (the label text followed by the taskbar text, either possibly empty) to
@@ -106,7 +117,7 @@ struct ReadResult {
     bool ok = true;
     std::string contents;
     std::string error;
-    // The user stopped waiting for another program's lock.
+    // The user stopped waiting for another program's lock, or stopped the read.
     bool cancelled = false;
 };
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "SectionRows.h"
+
 namespace corvid {
 
 // The Desktop page: the desktop-icon emulation's grid, icons, text, colours, mouse actions and
@@ -52,7 +54,77 @@ struct DesktopSettings {
     int moveable = 1;
     std::string onRightClick = ".context";
     int onRightDoubleClickOpen = 0;
+
+    bool operator==(const DesktopSettings&) const = default;
 };
+
+inline constexpr std::string_view kDesktopSettingsHeading = "; ----------------Desktop Settings----------------";
+
+namespace desktoprows {
+using D = DesktopSettings;
+
+// "include " repeats the configuration file of the line before it; reading it fills nothing.
+void writeInclude(SettingsLine& line, std::string_view key, const D& d);
+bool readInclude(D& d, std::string_view value);
+// Moving, alpha, easy focus and the mouse actions belong to the label module's own emulation:
+// among the modes that write this section, only "Quill" edits that one; the Mural modes edit
+// the Mural module.
+constexpr bool labelActions(const D&, const OuterSwitches& o) {
+    return o.desktopActions;
+}
+constexpr bool shadowOn(const D& d, const OuterSwitches&) {
+    return d.fontShadow == 1;
+}
+
+// The lines of the "Desktop Settings" section after its heading, in the order they are written.
+// A line with a value is left out at its default unless the row says otherwise.
+inline constexpr SectionRow<D> kRows[] = {
+    quotedRow("ConfigFile ", &D::configFile).always(),
+    irregularRow("include ", LineForm::Quoted, writeInclude, readInclude),
+    switchRow("AutoCreate ", &D::autoCreate, "True", "False"),
+    switchRow("Moveable ", &D::moveable, "", "FALSE").when(labelActions),
+    switchRow("RememberPosition ", &D::rememberPosition, "", "FALSE"),
+    quotedRow("X ", &D::x),
+    quotedRow("Y ", &D::y),
+    quotedRow("ItemHeight ", &D::itemHeight),
+    quotedRow("ItemWidth ", &D::itemWidth),
+    quotedRow("XSpacing ", &D::xSpacing),
+    quotedRow("YSpacing ", &D::ySpacing),
+    quotedRow("Direction ", &D::direction),
+    quotedRow("WrapCount ", &D::wrapCount),
+    quotedRow("WrapDirection ", &D::wrapDirection),
+    quotedRow("IconSize ", &D::iconSize),
+    quotedRow("AlphaTransparency ", &D::alphaTransparency).when(labelActions),
+    flagRow("StartHidden", &D::startHidden),
+    flagRow("EasyFocus", &D::easyFocus).when(labelActions),
+    bareRow("OnLeftClick ", &D::onLeftClick).always().when(labelActions),
+    bareRow("OnMiddleClick ", &D::onMiddleClick).always().when(labelActions),
+    bareRow("OnRightClick ", &D::onRightClick).always().when(labelActions),
+    switchRow("OnLeftDoubleClick ", &D::onLeftDoubleClickOpen, ".open", ".none").when(labelActions),
+    switchRow("OnMiddleDoubleClick ", &D::onMiddleDoubleClickOpen, ".open", ".none").when(labelActions),
+    switchRow("OnRightDoubleClick ", &D::onRightDoubleClickOpen, ".open", ".none").when(labelActions),
+    quotedRow("TextPosition ", &D::textPosition),
+    quotedRow("Font ", &D::font),
+    quotedRow("FontHeight ", &D::fontHeight),
+    flagRow("FontShadow", &D::fontShadow),
+    quotedRow("FontShadowX ", &D::fontShadowX).when(shadowOn),
+    quotedRow("FontShadowY ", &D::fontShadowY).when(shadowOn),
+    quotedRow("FontShadowColor ", &D::fontShadowColor).when(shadowOn),
+    flagRow("FontUnderline", &D::fontUnderline),
+    flagRow("FontBold", &D::fontBold),
+    flagRow("FontItalic", &D::fontItalic),
+    quotedRow("TextSpacing ", &D::textSpacing),
+    quotedRow("SaturationIntensity ", &D::saturationIntensity),
+    quotedRow("HueIntensity ", &D::hueIntensity),
+    quotedRow("HueColor ", &D::hueColor),
+    quotedRow("FontColor ", &D::fontColor),
+    // The background and its light and dark border, written while one of them is not magenta.
+    quotedValuesRow("Background ", &D::background, &D::backgroundBorderLight, &D::backgroundBorderDark),
+    // The Desktop page keeps the pointer box usable in every mode that writes this section, so the
+    // pointer is written in all of them rather than dropped in the two Mural modes.
+    quotedRow("Cursor ", &D::cursor),
+};
+} // namespace desktoprows
 
 // The Desktop Settings section, written with the empty prefix only when the mode table lets it
 // through for `mode` ("Quill", "QuillLight+Mural" and "Mural") and `setDesktop` == 1.

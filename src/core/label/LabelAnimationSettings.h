@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "SectionRows.h"
+
 namespace corvid {
 
 // The Animation page: the normal and the hover frame strip, their frame sizes and counts, the
@@ -19,7 +21,45 @@ struct LabelAnimationSettings {
     std::string hoverFrameWidth;
     std::string imageFrame;
     std::string hoverImageFrame;
+
+    bool operator==(const LabelAnimationSettings&) const = default;
 };
+
+inline constexpr std::string_view kAnimationHeading = "; ----------------Animation Settings----------------";
+
+namespace animationrows {
+using A = LabelAnimationSettings;
+
+// Any strip file, size or count opens the section; the loop counts and the delay do not.
+constexpr bool stripSet(const A& a) {
+    return !a.imageFrame.empty() || !a.frameWidth.empty() || !a.frameHeight.empty() || !a.frameCount.empty() ||
+           !a.hoverImageFrame.empty() || !a.hoverFrameHeight.empty() || !a.hoverFrameWidth.empty() ||
+           !a.hoverFrameCount.empty();
+}
+
+constexpr bool notGhosted(const A&, const OuterSwitches& o) {
+    return o.ghosted == 0;
+}
+
+// The strip lines under the heading, written while a strip is set.
+inline constexpr SectionRow<A> kStripRows[] = {
+    quotedRow("ImageFrame ", &A::imageFrame).always(),
+    quotedRow("FrameCount ", &A::frameCount).always(),
+    quotedRow("FrameHeight ", &A::frameHeight).always(),
+    quotedRow("FrameWidth ", &A::frameWidth).always(),
+    quotedRow("HoverImageFrame ", &A::hoverImageFrame).always().when(notGhosted),
+    quotedRow("HoverFrameCount ", &A::hoverFrameCount).always().when(notGhosted),
+    quotedRow("HoverFrameHeight ", &A::hoverFrameHeight).always().when(notGhosted),
+    quotedRow("HoverFrameWidth ", &A::hoverFrameWidth).always().when(notGhosted),
+    quotedRow("HoverFrameLoops ", &A::hoverFrameLoops).always().when(notGhosted),
+};
+
+// The loop count and the delay, written whether or not the strip is, each while it is set.
+inline constexpr SectionRow<A> kTailRows[] = {
+    quotedRow("FrameLoops ", &A::frameLoops),
+    quotedRow("FrameDeley ", &A::frameDelay),
+};
+} // namespace animationrows
 
 // The Animation Settings lines of one label, prefixed with `labelPrefix`. Nothing at all while
 // `alphaMap` is not 0; the hover lines are left out while `ghosted` is not 0.

@@ -1,38 +1,47 @@
 #include "label/LabelEventSettings.h"
 
-#include "SettingsLine.h"
-
 namespace corvid {
+
+namespace eventrows {
+
+namespace {
+constexpr std::string_view kDeleteFiles = "delete files";
+}
+
+void writeDrop(SettingsLine& line, std::string_view key, const E& e) {
+    const bool deletesFiles = e.dropAction == kDeleteFiles;
+    if (!deletesFiles && !e.dropFolder.empty()) line.bare(key, e.dropAction + " \"" + e.dropFolder + "\"");
+    if (deletesFiles) line.bare(key, kDeleteFiles);
+}
+
+bool readDrop(E& e, std::string_view value) {
+    if (value == kDeleteFiles) {
+        e.dropAction = value;
+        return true;
+    }
+    // The action, a blank and the folder between double quotes; the folder is never empty and the
+    // action never "delete files" (that form stands above).
+    if (value.size() < 4 || value.back() != '"') return false;
+    for (std::size_t p = value.find(" \""); p != std::string_view::npos; p = value.find(" \"", p + 1)) {
+        if (p + 3 >= value.size()) break;
+        const std::string_view action = value.substr(0, p);
+        const std::string_view folder = value.substr(p + 2, value.size() - p - 3);
+        if (action == kDeleteFiles) continue;
+        e.dropAction = action;
+        e.dropFolder = folder;
+        return true;
+    }
+    return false;
+}
+
+} // namespace eventrows
 
 void appendLabelEventSettings(std::string& text, std::string_view prefix, const LabelEventSettings& settings,
                               int ghosted) {
     if (ghosted != 0) return;
-
-    const LabelEventSettings& s = settings;
     SettingsLine line(text, prefix);
-    const bool deletesFiles = s.dropAction == "delete files";
-
-    line.heading("; ----------------Label Event Settings----------------");
-    if (!deletesFiles && !s.dropFolder.empty()) line.bare("OnDrop ", s.dropAction + " \"" + s.dropFolder + "\"");
-    if (deletesFiles) line.bare("OnDrop ", "delete files");
-    if (!s.onEnter.empty()) line.bare("OnEnter ", s.onEnter);
-    if (!s.onLeave.empty()) line.bare("OnLeave ", s.onLeave);
-    if (s.leftSingleClick == 1 && !s.onLeftClick.empty()) line.bare("OnLeftClick ", s.onLeftClick);
-    if (s.leftSingleClick == 1 && !s.onLeftClickDown.empty()) line.bare("OnLeftClickDown ", s.onLeftClickDown);
-    if (s.leftSingleClick != 1 && !s.onLeftDoubleClick.empty()) line.bare("OnLeftDoubleClick ", s.onLeftDoubleClick);
-    if (s.middleSingleClick == 1 && !s.onMiddleClick.empty()) line.bare("OnMiddleClick ", s.onMiddleClick);
-    if (s.middleSingleClick == 1 && !s.onMiddleClickDown.empty()) line.bare("OnMiddleClickDown ", s.onMiddleClickDown);
-    if (s.middleSingleClick != 1 && !s.onMiddleDoubleClick.empty())
-        line.bare("OnMiddleDoubleClick ", s.onMiddleDoubleClick);
-    if (s.rightSingleClick == 1 && !s.onRightClick.empty()) line.bare("OnRightClick ", s.onRightClick);
-    if (s.rightSingleClick == 1 && !s.onRightClickDown.empty()) line.bare("OnRightClickDown ", s.onRightClickDown);
-    if (s.rightSingleClick != 1 && !s.onRightDoubleClick.empty())
-        line.bare("OnRightDoubleClick ", s.onRightDoubleClick);
-    if (!s.onResize.empty()) line.bare("OnResize ", s.onResize);
-    if (!s.onMove.empty()) line.bare("OnMove ", s.onMove);
-    if (!s.onTextChange.empty()) line.bare("OnTextChange ", s.onTextChange);
-    if (!s.onWheelDown.empty()) line.bare("OnWheelDown ", s.onWheelDown);
-    if (!s.onWheelUp.empty()) line.bare("OnWheelUp ", s.onWheelUp);
+    line.heading(kLabelEventHeading);
+    writeRows<LabelEventSettings>(line, eventrows::kRows, settings);
 }
 
 } // namespace corvid

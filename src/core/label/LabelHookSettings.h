@@ -30,6 +30,30 @@ struct LabelHookSettings {
     int hookIntoBox = 0;
     std::string hookedLabels;
     int hookRabitVWM = 0;
+
+    bool operator==(const LabelHookSettings&) const = default;
+};
+
+// The fixed lines of the module-hooks block and the key of its hook lines, which carry "*" and the
+// label name before it.
+inline constexpr std::string_view kUseTextEditLine = "QuillUseTextEdit";
+inline constexpr std::string_view kModulesHookHeading = ";Modules Hook";
+inline constexpr std::string_view kModuleHookKey = "ModuleHook ";
+// The line that declares the label to the module, after the hooks: this key and the label name.
+inline constexpr std::string_view kLabelDeclarationKey = "*Label ";
+
+// A module the label hosts: the bang of its hook line and the flag that writes it.
+struct HookRow {
+    std::string_view bang;
+    int LabelHookSettings::*flag;
+};
+
+// The hook lines in the order they are written: the VWM hook comes before the Prism hook.
+inline constexpr HookRow kHookRows[] = {
+    {"!ClockWorkHook", &LabelHookSettings::hookClockWork},      {"!CommandBoxHook", &LabelHookSettings::hookLsxCommand},
+    {"!RainmeterLsBoxHook", &LabelHookSettings::hookRainmeter}, {"!TaskbarBoxHook", &LabelHookSettings::hookTaskbar},
+    {"!TasksBoxHook", &LabelHookSettings::hookTasks},           {"!vTrayHook", &LabelHookSettings::hookVTray},
+    {"!VWMLoadBoxHook", &LabelHookSettings::hookRabitVWM},      {"!PrismLsBoxHook", &LabelHookSettings::hookPrism},
 };
 
 // Appends the module-hooks block that opens the label text. Nothing is appended when the label is

@@ -46,7 +46,7 @@ std::string buildRegionLine(const LabelRegionSettings& settings, RegionButton bu
 void appendRegionSettings(std::string& text, const LabelRegionSettings& settings, int ghosted) {
     if (!(ghosted == 0 && settings.useLabelRegions == 1)) return;
     SettingsLine line(text);
-    line.heading("; ----------------Region Settings----------------");
+    line.heading(kRegionSettingsHeading);
     line.verbatim(settings.regionList);
 }
 

@@ -26,6 +26,8 @@ struct LabelRegionSettings {
     std::string rightRegionTop = "0";
     int useLabelRegions = 0;
     std::string regionList; // several lines, each ending in CR LF
+
+    bool operator==(const LabelRegionSettings&) const = default;
 };
 
 // The mouse button of one click region (one add button of the page each).
@@ -34,6 +36,8 @@ enum class RegionButton { Left, Right, Middle };
 // One click-region line for `button`: "*", the label name, the button's key, a further blank,
 // left, right, top and bottom edge each followed by a blank, "!" and the action, CR LF.
 std::string buildRegionLine(const LabelRegionSettings& settings, RegionButton button, std::string_view labelName);
+
+inline constexpr std::string_view kRegionSettingsHeading = "; ----------------Region Settings----------------";
 
 // The Region Settings section: written only when `ghosted` == 0 and `useLabelRegions` == 1.
 void appendRegionSettings(std::string& text, const LabelRegionSettings& settings, int ghosted);

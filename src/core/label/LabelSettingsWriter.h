@@ -24,6 +24,8 @@ struct LabelRecords {
     LabelAnimationSettings animation;
     ShortcutSettings shortcuts;
     DesktopSettings desktop;
+
+    bool operator==(const LabelRecords&) const = default;
 };
 
 // The whole label text for the module mode `mode` (compared exactly with the mode texts).

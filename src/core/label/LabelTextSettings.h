@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "SectionRows.h"
+
 namespace corvid {
 
 // The record behind the Text page: the label's text, hover-link markup, font, shadow, alignment,
@@ -41,7 +43,65 @@ struct LabelTextSettings {
     int noEscapeSequence = 0;
     std::string hrefHoverPost;
     std::string hrefHoverPre;
+
+    bool operator==(const LabelTextSettings&) const = default;
 };
+
+inline constexpr std::string_view kLabelTextHeading = "; ----------------Label Text Settings----------------";
+
+namespace textrows {
+using T = LabelTextSettings;
+
+// The hover-link markup: the markup before and after the link joined by a semicolon, written with a
+// text only.
+void writeHrefHover(SettingsLine& line, std::string_view key, const T& t);
+bool readHrefHover(T& t, std::string_view value);
+
+constexpr bool notGhosted(const T&, const OuterSwitches& o) {
+    return o.ghosted == 0;
+}
+constexpr bool shadowOn(const T& t, const OuterSwitches&) {
+    return t.fontShadow == 1;
+}
+
+// The lines of the "Label Text Settings" section after its heading, in the order they are written.
+// A line with a value is left out at its default unless the row says otherwise.
+inline constexpr SectionRow<T> kRows[] = {
+    flagRow("NoEscapeSequence", &T::noEscapeSequence),
+    quotedRow("Text ", &T::text),
+    irregularRow("HrefHoverConfig ", LineForm::Quoted, writeHrefHover, readHrefHover, &T::hrefHoverPre)
+        .carrying(&T::hrefHoverPost),
+    quotedRow("Font ", &T::font),
+    quotedRow("FontColor ", &T::fontColor),
+    quotedRow("FontHeight ", &T::fontHeight),
+    quotedRow("Align ", &T::align),
+    quotedRow("VertAlign ", &T::vertAlign),
+    quotedRow("TopBorder ", &T::topBorder),
+    quotedRow("BottomBorder ", &T::bottomBorder),
+    quotedRow("LeftBorder ", &T::leftBorder),
+    quotedRow("RightBorder ", &T::rightBorder),
+    bracketedRow("Scroll ", &T::scroll),
+    quotedRow("ScrollInterval ", &T::scrollInterval),
+    quotedRow("ScrollPad ", &T::scrollPad),
+    quotedRow("ScrollSpeed ", &T::scrollSpeed),
+    flagRow("BalloonToolTip", &T::balloonToolTip).when(notGhosted),
+    quotedRow("Tooltip ", &T::tooltip).when(notGhosted),
+    quotedRow("TooltipMaxWidth ", &T::tooltipMaxWidth).when(notGhosted),
+    quotedRow("UpdateIntervall ", &T::updateInterval),
+    flagRow("FontBold ", &T::fontBold),
+    flagRow("AutoLineBreak", &T::autoLineBreak),
+    bareRow("NewLineSpace ", &T::newLineSpace),
+    flagRow("FontItalic", &T::fontItalic),
+    flagRow("FontShadow", &T::fontShadow),
+    quotedRow("FontShadowX ", &T::fontShadowX).always().when(shadowOn),
+    quotedRow("FontShadowY ", &T::fontShadowY).always().when(shadowOn),
+    quotedRow("FontShadowColor ", &T::fontShadowColor).always().when(shadowOn),
+    switchRow("FontSmoothing ", &T::fontSmoothing, "", "FALSE"),
+    flagRow("FontUnderline", &T::fontUnderline),
+    flagRow("UpdateAlways", &T::updateAlways),
+    flagRow("UseFahrenheit ", &T::useFahrenheit),
+};
+} // namespace textrows
 
 // Appends the "Label Text Settings" section with `prefix` (the label name) before every line but
 // the heading. `ghosted` is the "Ghosted Image" flag of the main settings; it drops the tooltip lines.

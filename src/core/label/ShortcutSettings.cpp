@@ -26,19 +26,24 @@ std::string buildShortcutLine(const ShortcutSettings& settings, std::string_view
     return line;
 }
 
+std::array<std::string, 5> shortcutConfigFileNotice(std::string_view path) {
+    const std::string rule = "; -------------------------------------------";
+    return {"; ---------------- IMPORTNAT ----------------", rule,
+            "; ----- Please copy the shortcuts into " + std::string(path) +
+                " that it works as you want it to work -----",
+            rule, rule};
+}
+
 void appendShortcutSettings(std::string& text, std::string_view mode, const ShortcutSettings& settings) {
     if (!modeWritesShortcuts(mode) || settings.useShortcut2 != 1) return;
     const std::string& path = settings.shortcutConfigFile;
     SettingsLine line(text);
-    line.heading("; ----------------Shortcut Settings----------------");
-    line.key("QuillUseShortcut2");
+    line.heading(kShortcutHeading);
+    line.key(kUseShortcut2Line);
     if (!path.empty()) {
-        line.quoted("ShortcutConfigFile ", " " + path);
-        line.heading("; ---------------- IMPORTNAT ----------------");
-        line.heading("; -------------------------------------------");
-        line.heading("; ----- Please copy the shortcuts into " + path + " that it works as you want it to work -----");
-        line.heading("; -------------------------------------------");
-        line.heading("; -------------------------------------------");
+        line.quoted(kShortcutConfigFileKey, " " + path);
+        for (const std::string& notice : shortcutConfigFileNotice(path))
+            line.heading(notice);
     }
     line.verbatim(settings.shortcutList);
 }

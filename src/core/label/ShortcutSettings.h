@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,18 @@ struct ShortcutSettings {
     std::string hoverSound = ".none";
     std::string pressedSound = ".none";
     std::string shortcutConfigFile;
+
+    bool operator==(const ShortcutSettings&) const = default;
 };
+
+inline constexpr std::string_view kShortcutHeading = "; ----------------Shortcut Settings----------------";
+// The fixed line that switches the emulation on, first under the heading.
+inline constexpr std::string_view kUseShortcut2Line = "QuillUseShortcut2";
+// The key of the configuration-file line; its quoted value is a blank and the path.
+inline constexpr std::string_view kShortcutConfigFileKey = "ShortcutConfigFile ";
+
+// The five comment lines after the configuration-file line, which name the file.
+std::array<std::string, 5> shortcutConfigFileNotice(std::string_view path);
 
 // One shortcut line ending in CR LF: "*shortcut " and the body, or, when `hookIntoLabel` is not 0,
 // "*", `labelName`, "ModuleHook !labellsboxhook " and the body.

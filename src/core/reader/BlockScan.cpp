@@ -13,6 +13,9 @@ bool matchKey(std::string_view rest, std::string_view key, Form form, std::strin
         value = {};
         return true;
     case Form::Bare:
+    case Form::Switch:
+    case Form::BareValues:
+    case Form::QuotedValues:
         value = v;
         return true;
     case Form::Quoted:
@@ -27,25 +30,9 @@ bool matchKey(std::string_view rest, std::string_view key, Form form, std::strin
     return false;
 }
 
-bool cutInThree(std::string_view value, std::string_view separator, std::string_view (&parts)[3],
-                bool (*accept)(const std::string_view (&parts)[3])) {
-    std::vector<std::size_t> at;
-    for (std::size_t p = value.find(separator); p != std::string_view::npos; p = value.find(separator, p + 1))
-        at.push_back(p);
-    const std::size_t width = separator.size();
-    for (std::size_t a = 0; a < at.size(); ++a) {
-        for (std::size_t b = a + 1; b < at.size(); ++b) {
-            if (at[b] < at[a] + width) continue;
-            parts[0] = value.substr(0, at[a]);
-            parts[1] = value.substr(at[a] + width, at[b] - at[a] - width);
-            parts[2] = value.substr(at[b] + width);
-            if (accept(parts)) return true;
-        }
-    }
-    return false;
-}
-
-std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines) {
+std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines, const std::function<bool()>& keepGoing) {
+    // Lines looked at between two questions whether to go on: a few milliseconds' work.
+    constexpr std::size_t kLinesBetweenAsking = 1 << 16;
     struct Anchor {
         ConfigBlockKind kind;
         std::size_t start;
@@ -53,6 +40,7 @@ std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines) {
     };
     std::vector<Anchor> anchors;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (keepGoing && i % kLinesBetweenAsking == 0 && !keepGoing()) return {};
         const std::string_view text = lines[i].text;
         if (text.size() < 40 || text[0] != ';') continue;
         if (isLabelAnchor(text))
@@ -62,6 +50,7 @@ std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines) {
     }
     std::vector<FoundBlock> blocks;
     for (std::size_t k = 0; k < anchors.size(); ++k) {
+        if (keepGoing && !keepGoing()) break;
         const Anchor& a = anchors[k];
         const std::size_t bound = k + 1 < anchors.size() ? anchors[k + 1].start : lines.size();
         std::optional<Layout> layout = a.kind == ConfigBlockKind::Label ? scanLabel(lines, a.start, a.heading, bound)
@@ -182,7 +171,7 @@ std::string reinsertKeptLines(std::string_view text, const std::vector<ConfigLin
     for (std::size_t j = 0; j <= lines.size(); ++j) {
         for (; p < places.size() && places[p].first == j; ++p) {
             out += keptLines[places[p].second].text;
-            out += "\r\n";
+            out += kLineEnd;
         }
         if (j < lines.size()) {
             out += lines[j].text;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "label/LabelHookSettings.h"
 #include "reader/BlockScan.h"
 #include "reader/ConfigLines.h"
 
@@ -26,10 +27,26 @@ ConfigBlock blockOf(const blockscan::FoundBlock& found, const std::vector<Config
 } // namespace
 
 std::vector<ConfigBlock> findConfigBlocks(std::string_view contents) {
+    return *findConfigBlocks(contents, nullptr);
+}
+
+std::optional<std::vector<ConfigBlock>> findConfigBlocks(std::string_view contents,
+                                                         const std::function<bool()>& keepGoing) {
+    bool stopped = false;
+    const auto goOn = [&stopped, &keepGoing] {
+        stopped = stopped || !keepGoing();
+        return !stopped;
+    };
+    if (keepGoing && !goOn()) return std::nullopt;
     const std::vector<ConfigLine> lines = splitConfigLines(contents);
+    if (keepGoing && !goOn()) return std::nullopt;
+    const std::vector<blockscan::FoundBlock> found =
+        keepGoing ? blockscan::scanBlocks(lines, goOn) : blockscan::scanBlocks(lines);
+    if (stopped) return std::nullopt;
     std::vector<ConfigBlock> blocks;
-    for (const blockscan::FoundBlock& found : blockscan::scanBlocks(lines))
-        blocks.push_back(blockOf(found, lines));
+    blocks.reserve(found.size());
+    for (const blockscan::FoundBlock& block : found)
+        blocks.push_back(blockOf(block, lines));
     return blocks;
 }
 
@@ -70,7 +87,7 @@ std::optional<std::size_t> findLabelNameLine(std::string_view contents, std::str
     if (labelName.empty()) return first;
 
     // The user's own lines: a label declared by hand, or set by hand with the name as prefix.
-    const std::string declaration = "*Label " + std::string(labelName);
+    const std::string declaration = std::string(kLabelDeclarationKey) + std::string(labelName);
     std::size_t next = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         while (next < blocks.size() && blocks[next].layout.end <= i)

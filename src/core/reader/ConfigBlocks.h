@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ struct KeptLine {
 // belong to none. A "Label Main Settings" heading without the label's X and Y lines after it is no
 // label.
 std::vector<ConfigBlock> findConfigBlocks(std::string_view contents);
+// The same for a caller that may stop the search (a window whose user cancels a long load):
+// `keepGoing` is asked every few milliseconds of work; once it says no, the search ends and gives
+// nothing.
+std::optional<std::vector<ConfigBlock>> findConfigBlocks(std::string_view contents,
+                                                         const std::function<bool()>& keepGoing);
 
 // `contents` with the bytes of `block` replaced by `blockText`; every byte before and after the
 // block stays as it is. `block` must come from `findConfigBlocks(contents)`.

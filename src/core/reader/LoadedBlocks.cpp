@@ -1,18 +1,37 @@
 #include "reader/LoadedBlocks.h"
 
 #include "ModuleMode.h"
+#include "reader/BlockEdit.h"
+#include "reader/ConfigLines.h"
+#include "taskbar/TaskbarSettingsWriter.h"
 
 namespace corvid {
 
 std::string_view labelModeFor(const LabelReadResult& read) {
-    if (read.mode != kModeStrand) return read.mode;
-    const std::string asRead = labelBlockText(kModeStrand, read.records, read.keptLines);
+    const ModuleModeRow* readMode = findModuleMode(read.mode);
+    if (readMode == nullptr || readMode->showsLabelTabs) return read.mode;
+    const std::string asRead = labelBlockText(read.mode, read.records, read.keptLines);
     for (const ModuleModeRow& row : kModuleModes) {
         // The window switches the desktop on in the Mural modes: they fit only a label that has it on.
         if (!row.showsLabelTabs || (row.setDesktop == 1 && read.records.desktop.setDesktop != 1)) continue;
         if (labelBlockText(row.name, read.records, read.keptLines) == asRead) return row.name;
     }
-    return kModeQuill;
+    return kStartMode.name;
+}
+
+std::optional<std::string> loadedBlockAfter(const LoadedBlock& loaded, std::string_view written) {
+    return editLoadedBlock(loaded.kind, loaded.blockText, loaded.written, written);
+}
+
+std::optional<std::size_t> findTaskbarNameLine(std::string_view contents, std::string_view taskbarName) {
+    if (taskbarName.empty()) return std::nullopt;
+    // The line that declares it, in a taskbar block of this tool or among the user's own lines.
+    const std::string declaration = std::string(kTaskbarNameKey) + std::string(taskbarName);
+    const std::vector<ConfigLine> lines = splitConfigLines(contents);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text == declaration) return i + 1;
+    }
+    return std::nullopt;
 }
 
 } // namespace corvid

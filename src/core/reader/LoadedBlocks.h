@@ -20,7 +20,20 @@ struct LoadedBlock {
     std::size_t firstLine = 0;
     std::size_t lineCount = 0;
     std::vector<KeptLine> keptLines;
+    // The writer's text for the records as the pages showed them once loaded: what saving with no
+    // change would generate. Saving compares the text generated then with it, line by line.
+    std::string written;
 };
+
+// The block as it is to be written now that the pages generate `written`: the block's own bytes
+// with only the lines that differ from `loaded.written` changed (see editLoadedBlock). Empty when
+// the change cannot be placed line by line.
+std::optional<std::string> loadedBlockAfter(const LoadedBlock& loaded, std::string_view written);
+
+// The number (counted from 1) of the first line of `contents` that declares a taskbar named
+// `taskbarName` ("*Strand " and the name, letter case included), in a block of this tool or among
+// the user's own lines; an empty name finds none.
+std::optional<std::size_t> findTaskbarNameLine(std::string_view contents, std::string_view taskbarName);
 
 // The label mode to show a label read back in: the mode it was read in, unless that is the
 // taskbar mode, which shows no label pages; then the first label mode that writes the same block

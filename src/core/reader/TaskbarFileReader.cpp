@@ -11,37 +11,24 @@ namespace corvid {
 
 namespace {
 
-using blockscan::bare;
-using blockscan::flag;
-using blockscan::Form;
-using blockscan::KeyRow;
 using blockscan::Layout;
 using blockscan::Role;
-using blockscan::rowOf;
 using blockscan::ScannedLine;
 
 // The sections of the taskbar text in the writer's order.
 enum Section : int { MainPart, ImagePart, IconPart, FontPart, EventPart, RemovePart, PartCount };
 
 constexpr std::string_view kHeadings[] = {
-    "; --------------Taskbar Settings--------------",       "; --------------Taskbar Image Settings--------------",
-    "; --------------Taskbar Icon Settings--------------",  "; --------------Taskbar Font Settings--------------",
-    "; --------------Taskbar Event Settings--------------", "; --------------Taskbar Remove Settings--------------",
+    kTaskbarHeading,     kTaskbarImageHeading, kTaskbarIconHeading,
+    kTaskbarFontHeading, kTaskbarEventHeading, kTaskbarRemoveHeading,
 };
 
 int headingSection(std::string_view text) {
-    if (!text.starts_with("; --------------Taskbar ")) return -1;
+    if (text.empty() || text[0] != ';') return -1;
     for (int s = MainPart; s < PartCount; ++s)
         if (text == kHeadings[s]) return s;
     return -1;
 }
-
-// The line that declares a named taskbar, right after the heading; its value is the name.
-constexpr std::string_view kNameKey = "*Strand ";
-// Lines of an unnamed taskbar start with this prefix.
-constexpr std::string_view kDefaultPrefix = "Strand";
-// The state names between the prefix and the key of a per-state line, in state order.
-constexpr std::array<std::string_view, 4> kStateNames = {"Normal", "Active", "Minimized", "Flashing"};
 
 constexpr int kNameSlot = 1;
 constexpr int kRemoveListSlot = 1;
@@ -50,106 +37,11 @@ constexpr int ordinalOf(int section, int state, int slot) {
     return section * blockscan::kSectionStride + std::max(state, 0) * blockscan::kStateStride + slot;
 }
 
-using TM = TaskbarMainSettings;
-
-// The "Taskbar Settings" section after the name line, in the writer's order.
-constexpr KeyRow<TM> kMainRows[] = {
-    flag("AlwaysOnTop", &TM::alwaysOnTop),
-    flag("StartHidden", &TM::startHidden),
-    flag("NoCreateAtStartup", &TM::noCreateAtStartup),
-    flag("FocusOnEnter", &TM::focusOnEnter),
-    flag("LoadInBox", &TM::loadInBox),
-    flag("TransparencyMode", &TM::transparencyMode),
-    flag("UpdateIntervall", &TM::updateIntervall),
-    flag("ShowTooltip", &TM::showTooltip),
-    bare("X ", &TM::x),
-    bare("Y ", &TM::y),
-    bare("Image ", &TM::image),
-    bare("Height ", &TM::height),
-    bare("Width ", &TM::width),
-    bare("ImageLeftEdge ", &TM::imageLeftEdge),
-    bare("ImageRightEdge ", &TM::imageRightEdge),
-    bare("ImageTopEdge ", &TM::imageTopEdge),
-    bare("ImageBottomEdge ", &TM::imageBottomEdge),
-    bare("AlphaTransparency ", &TM::alphaTransparency),
-    bare("HueColor ", &TM::hueColor),
-    bare("HueIntensity ", &TM::hueIntensity),
-    bare("SaturationIntensity ", &TM::saturationIntensity),
-    bare("ButtonDirection ", &TM::buttonDirection),
-    bare("ButtonXSpacing ", &TM::buttonXSpacing),
-    bare("ButtonYSpacing ", &TM::buttonYSpacing),
-    bare("MaxButtonHeight ", &TM::maxButtonHeight),
-    bare("MaxButtonWidth ", &TM::maxButtonWidth),
-    bare("LeftBorder ", &TM::leftBorder),
-    bare("RightBorder ", &TM::rightBorder),
-    bare("TopBorder ", &TM::topBorder),
-    bare("BottomBorder ", &TM::bottomBorder),
-    flag("ShowIcon", &TM::showIcon),
-    flag("ShowText", &TM::showText),
-};
-constexpr int kButtonDirectionRow = rowOf(kMainRows, "ButtonDirection ");
-
-using BI = ButtonImageSet;
-constexpr KeyRow<BI> kImageRows[] = {
-    bare("ButtonImageMode ", &BI::imageMode),
-    bare("ButtonImage ", &BI::image),
-    bare("ButtonImageLeftEdge ", &BI::imageLeftEdge),
-    bare("ButtonImageRightEdge ", &BI::imageRightEdge),
-    bare("ButtonImageTopEdge ", &BI::imageTopEdge),
-    bare("ButtonImageBottomEdge ", &BI::imageBottomEdge),
-    bare("ButtonHueColor ", &BI::hueColor),
-    bare("ButtonHueIntensity ", &BI::hueIntensity),
-    bare("ButtonSaturationIntensity ", &BI::saturationIntensity),
-    bare("ButtonAlphaBlend ", &BI::alphaBlend),
-};
-
-using IS = IconSet;
-constexpr KeyRow<IS> kIconRows[] = {
-    bare("IconX ", &IS::iconX),
-    bare("IconY ", &IS::iconY),
-    bare("IconSize ", &IS::iconSize),
-    bare("IconHueColor ", &IS::iconHueColor),
-    bare("IconHueIntensity ", &IS::iconHueIntensity),
-    bare("IconSaturationIntensity ", &IS::iconSaturationIntensity),
-};
-
-using FS = FontSet;
-constexpr KeyRow<FS> kFontRows[] = {
-    bare("Font ", &FS::font),
-    bare("FontColor ", &FS::fontColor),
-    bare("FontHeight ", &FS::fontHeight),
-    bare("FontAlign ", &FS::fontAlign),
-    bare("FontVertAlign ", &FS::fontVertAlign),
-    bare("FontLeftBorder ", &FS::fontLeftBorder),
-    bare("FontRightBorder ", &FS::fontRightBorder),
-    bare("FontTopBorder ", &FS::fontTopBorder),
-    bare("FontBottomBorder ", &FS::fontBottomBorder),
-    flag("FontShadow ", &FS::fontShadow),
-    bare("FontShadowX ", &FS::fontShadowX),
-    bare("FontShadowY ", &FS::fontShadowY),
-    bare("FontShadowColor ", &FS::fontShadowColor),
-};
-
-using TE = TaskbarEventSettings;
-constexpr KeyRow<TE> kEventRows[] = {
-    bare("OnLeftClickButton ", &TE::onLeftClickButton),
-    bare("OnMiddleClickButton ", &TE::onMiddleClickButton),
-    bare("OnRightClickButton ", &TE::onRightClickButton),
-    bare("OnAdd ", &TE::onAdd),
-    bare("OnRemove ", &TE::onRemove),
-    bare("OnEnter ", &TE::onEnter),
-    bare("OnLeave ", &TE::onLeave),
-    bare("OnLeftClickDown ", &TE::onLeftClickDown),
-    bare("OnLeftClickUp ", &TE::onLeftClickUp),
-    bare("OnMiddleClickDown ", &TE::onMiddleClickDown),
-    bare("OnMiddleClickUp ", &TE::onMiddleClickUp),
-    bare("OnRightClickDowm ", &TE::onRightClickDown),
-    bare("OnRightClickUp ", &TE::onRightClickUp),
-    bare("OnWheelDown ", &TE::onWheelDown),
-    bare("OnWheelUp ", &TE::onWheelUp),
-    bare("OnMove ", &TE::onMove),
-    bare("OnResize ", &TE::onResize),
-};
+constexpr std::span<const SectionRow<TaskbarMainSettings>> kMainRows = taskbarrows::kRows;
+constexpr std::span<const SectionRow<ButtonImageSet>> kImageRows = buttonimagerows::kRows;
+constexpr std::span<const SectionRow<IconSet>> kIconRows = iconrows::kRows;
+constexpr std::span<const SectionRow<FontSet>> kFontRows = fontrows::kRows;
+constexpr std::span<const SectionRow<TaskbarEventSettings>> kEventRows = taskbareventrows::kRows;
 
 bool isPerState(int section) {
     return section == ImagePart || section == IconPart || section == FontPart;
@@ -175,14 +67,16 @@ int findTaskbarRow(int section, std::string_view rest, std::string_view& value) 
 // A line of the window-removal list as the Task Main Settings page builds it: the taskbar part and
 // a blank, the window part (".none " or the quoted name and a blank) and the class part (".none" or
 // the quoted name). Names may hold blanks and quotes, so every way of cutting the line is tried. An
-// empty line belongs to the list too; any other line, a comment or a setting of the user's own
-// such as ClockFont "Tahoma", ends it.
+// empty line belongs to the list too. Any other line, a comment or a setting of the user's own such
+// as ClockFont "Tahoma", ends it, unless a line of this form follows it: then it was typed into the
+// list's box by hand, which writes whatever it holds.
 bool isRemoveLine(std::string_view text) {
     if (text.empty()) return true;
     if (text.front() == ';') return false;
     // Whether `head` is a taskbar part, a blank and a window part.
-    const auto windowPartEnds = [](std::string_view head) {
-        if (head.ends_with(" .none ")) return true;
+    const std::string noWindow = " " + std::string(kRemoveNoName) + " ";
+    const auto windowPartEnds = [&noWindow](std::string_view head) {
+        if (head.ends_with(noWindow)) return true;
         if (!head.ends_with("\" ") || head.size() < 4) return false;
         const std::size_t close = head.size() - 2;
         for (std::size_t open = head.find('"', 1); open < close; open = head.find('"', open + 1)) {
@@ -190,7 +84,8 @@ bool isRemoveLine(std::string_view text) {
         }
         return false;
     };
-    if (text.ends_with(".none") && windowPartEnds(text.substr(0, text.size() - 5))) return true;
+    if (text.ends_with(kRemoveNoName) && windowPartEnds(text.substr(0, text.size() - kRemoveNoName.size())))
+        return true;
     if (!text.ends_with('"') || text.size() < 2) return false;
     const std::size_t close = text.size() - 1;
     for (std::size_t open = text.find('"'); open < close; open = text.find('"', open + 1)) {
@@ -211,11 +106,12 @@ public:
     Layout run() {
         mark(heading_, Role::Structure, MainPart, -1, 0);
         std::size_t i = heading_ + 1;
-        if (i < bound_ && lines_[i].text.starts_with(kNameKey) && lines_[i].text.size() > kNameKey.size()) {
-            layout_.name = std::string(lines_[i].text.substr(kNameKey.size()));
+        if (i < bound_ && lines_[i].text.starts_with(kTaskbarNameKey) &&
+            lines_[i].text.size() > kTaskbarNameKey.size()) {
+            layout_.name = std::string(lines_[i].text.substr(kTaskbarNameKey.size()));
             mark(i++, Role::Structure, MainPart, -1, kNameSlot);
         }
-        prefix_ = layout_.name.empty() ? kDefaultPrefix : std::string_view(layout_.name);
+        prefix_ = layout_.name.empty() ? kUnnamedTaskbarPrefix : std::string_view(layout_.name);
         for (; i < bound_; ++i) {
             const std::string_view text = lines_[i].text;
             if (const int heading = headingSection(text); heading > section_) {
@@ -224,7 +120,14 @@ public:
                 continue;
             }
             if (section_ == RemovePart) {
-                if (!isRemoveLine(text)) break;
+                if (!isRemoveLine(text)) {
+                    // A line typed by hand into the list's box stands among its lines: the list goes
+                    // on while a line of the list's own form follows before anything else starts.
+                    const std::size_t next = nextRemoveLine(i + 1);
+                    if (next >= bound_) break;
+                    for (; i < next; ++i)
+                        mark(i, Role::List, RemovePart, -1, kRemoveListSlot);
+                }
                 mark(i, Role::List, RemovePart, -1, kRemoveListSlot);
                 continue;
             }
@@ -236,6 +139,17 @@ public:
     }
 
 private:
+    // The first line from `i` on that is a non-empty line of the removal list's form, or bound_
+    // when a heading comes first or there is none.
+    std::size_t nextRemoveLine(std::size_t i) const {
+        for (; i < bound_; ++i) {
+            const std::string_view text = lines_[i].text;
+            if (headingSection(text) >= 0) return bound_;
+            if (!text.empty() && isRemoveLine(text)) return i;
+        }
+        return bound_;
+    }
+
     void mark(std::size_t i, Role role, int section, int state, int slot) {
         ScannedLine& line = layout_.lines[i - heading_];
         line.role = role;
@@ -253,9 +167,10 @@ private:
         int state = -1;
         int row = findTaskbarRow(section_, rest, value);
         // A per-state line may carry the state's name between the prefix and the key.
-        for (std::size_t s = 0; row < 0 && isPerState(section_) && s < kStateNames.size(); ++s) {
-            if (!rest.starts_with(kStateNames[s])) continue;
-            row = findTaskbarRow(section_, rest.substr(kStateNames[s].size()), value);
+        for (std::size_t s = 0; row < 0 && isPerState(section_) && s < kTaskbarStates.size(); ++s) {
+            const std::string_view stateName = stateKeyText(kTaskbarStates[s]);
+            if (!rest.starts_with(stateName)) continue;
+            row = findTaskbarRow(section_, rest.substr(stateName.size()), value);
             if (row >= 0) state = static_cast<int>(s);
         }
         if (row < 0) return;
@@ -288,15 +203,15 @@ bool applyTaskbarKey(TaskbarRecords& r, const ScannedLine& line) {
     const std::size_t set = static_cast<std::size_t>(std::max(line.state, 0));
     switch (line.section) {
     case MainPart:
-        return blockscan::applyRow(kMainRows[line.entry], r.main, line.value);
+        return readRow(kMainRows[line.entry], r.main, line.value);
     case ImagePart:
-        return blockscan::applyRow(kImageRows[line.entry], r.images.sets[set], line.value);
+        return readRow(kImageRows[line.entry], r.images.sets[set], line.value);
     case IconPart:
-        return blockscan::applyRow(kIconRows[line.entry], r.icons.sets[set], line.value);
+        return readRow(kIconRows[line.entry], r.icons.sets[set], line.value);
     case FontPart:
-        return blockscan::applyRow(kFontRows[line.entry], r.fonts.sets[set], line.value);
+        return readRow(kFontRows[line.entry], r.fonts.sets[set], line.value);
     case EventPart:
-        return blockscan::applyRow(kEventRows[line.entry], r.events, line.value);
+        return readRow(kEventRows[line.entry], r.events, line.value);
     default:
         return false;
     }
@@ -315,10 +230,6 @@ template <typename Record> void applyStateUse(Record& record, int& oneForAll, co
 TaskbarRecords taskbarRecordsOf(Layout& layout, const std::vector<ConfigLine>& lines) {
     TaskbarRecords r;
     r.main.taskbarName = layout.name;
-    // These switches write a line when set; without the line they are clear.
-    r.main.showTooltip = 0;
-    r.main.showIcon = 0;
-    r.main.showText = 0;
 
     // One form per section: once a line without a state name shows one set for all buttons, lines
     // that name a state are the user's own.
@@ -343,8 +254,10 @@ TaskbarRecords taskbarRecordsOf(Layout& layout, const std::vector<ConfigLine>& l
         return seen.test(static_cast<std::size_t>(ordinalOf(section, -1, slot)));
     };
 
-    // The direction line is left out for ".left", not for the default ".right".
-    if (!has(MainPart, kButtonDirectionRow + 2)) r.main.buttonDirection = ".left";
+    // A missing line gives the value that writes none where that is not the default: the switches
+    // that start set, and the direction, which is left out for ".left".
+    for (std::size_t k = 0; k < kMainRows.size(); ++k)
+        if (!has(MainPart, static_cast<int>(k) + 2)) restoreLeftOut(kMainRows[k], r.main, {});
     // A written image or icon block always has its image or position lines, so a section without
     // lines had every block switched off; a font block may have no lines at all, so a font section
     // without lines keeps one set for all buttons.

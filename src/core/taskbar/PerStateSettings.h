@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "SectionRows.h"
 #include "SettingsLine.h"
 #include "taskbar/TaskbarState.h"
 
@@ -37,6 +39,8 @@ template <typename Set> struct PerStateSettings {
         }
         return 0;
     }
+
+    bool operator==(const PerStateSettings&) const = default;
 };
 
 // The key prefix of `state` on a per-state page whose one-for-all flag is `oneForAll`: empty when one
@@ -63,11 +67,12 @@ constexpr StatePrefixes statePrefixesOf(int oneForAll) {
 template <typename Record> class PerStateSection {
 public:
     using Set = typename Record::SetType;
-    // Appends the lines of one set; `line` carries the taskbar prefix followed by the state's prefix.
-    using AppendBlock = void (*)(SettingsLine& line, const Set& set);
 
-    constexpr PerStateSection(std::string_view comment, int Record::*oneForAll, AppendBlock appendBlock)
-        : comment_(comment), oneForAll_(oneForAll), appendBlock_(appendBlock) {}
+    // `rows` are the lines of one set, written after the taskbar prefix and the state's prefix.
+    constexpr PerStateSection(std::string_view comment, int Record::*oneForAll, std::span<const SectionRow<Set>> rows)
+        : comment_(comment), oneForAll_(oneForAll), rows_(rows) {}
+
+    std::span<const SectionRow<Set>> rows() const { return rows_; }
 
     // Appends the comment line, then one block per state in use, in state order.
     void operator()(std::string& text, std::string_view prefix, const StatePrefixes& statePrefixes,
@@ -76,7 +81,7 @@ public:
         for (TaskbarState state : kTaskbarStates) {
             if (!blockWritten(settings, state)) continue;
             SettingsLine line(text, std::string(prefix) + std::string(statePrefixes[stateIndex(state)]));
-            appendBlock_(line, settings.set(state));
+            writeRows(line, rows_, settings.set(state));
         }
     }
 
@@ -90,7 +95,7 @@ private:
 
     std::string_view comment_;
     int Record::*oneForAll_;
-    AppendBlock appendBlock_;
+    std::span<const SectionRow<Set>> rows_;
 };
 
 } // namespace corvid

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "SectionRows.h"
+
 namespace corvid {
 
 // The entries of the three button-action lists; the drop-down lists show them sorted.
@@ -29,13 +31,47 @@ struct TaskbarEventSettings {
     std::string onLeftClickButton = ".select";
     std::string onMiddleClickButton = ".none";
     std::string onRightClickButton = ".menu";
+
+    bool operator==(const TaskbarEventSettings&) const = default;
 };
+
+inline constexpr std::string_view kTaskbarEventHeading = "; --------------Taskbar Event Settings--------------";
+inline constexpr std::string_view kTaskbarRemoveHeading = "; --------------Taskbar Remove Settings--------------";
+
+namespace taskbareventrows {
+using TE = TaskbarEventSettings;
+
+// The lines of the "Taskbar Event Settings" section after its heading, in the order they are
+// written: the three button actions, then every command that is set.
+inline constexpr SectionRow<TE> kRows[] = {
+    bareRow("OnLeftClickButton ", &TE::onLeftClickButton).always(),
+    bareRow("OnMiddleClickButton ", &TE::onMiddleClickButton).always(),
+    bareRow("OnRightClickButton ", &TE::onRightClickButton).always(),
+    bareRow("OnAdd ", &TE::onAdd),
+    bareRow("OnRemove ", &TE::onRemove),
+    bareRow("OnEnter ", &TE::onEnter),
+    bareRow("OnLeave ", &TE::onLeave),
+    bareRow("OnLeftClickDown ", &TE::onLeftClickDown),
+    bareRow("OnLeftClickUp ", &TE::onLeftClickUp),
+    bareRow("OnMiddleClickDown ", &TE::onMiddleClickDown),
+    bareRow("OnMiddleClickUp ", &TE::onMiddleClickUp),
+    bareRow("OnRightClickDowm ", &TE::onRightClickDown),
+    bareRow("OnRightClickUp ", &TE::onRightClickUp),
+    bareRow("OnWheelDown ", &TE::onWheelDown),
+    bareRow("OnWheelUp ", &TE::onWheelUp),
+    bareRow("OnMove ", &TE::onMove),
+    bareRow("OnResize ", &TE::onResize),
+};
+} // namespace taskbareventrows
 
 // Appends the "Taskbar Event Settings" section: the three button actions, then every command that is set.
 void appendTaskbarEventSettings(std::string& text, std::string_view prefix, const TaskbarEventSettings& settings);
 
 // Appends the "Taskbar Remove Settings" section: the window-removal list as it stands, then CR LF.
 void appendTaskbarRemoveSettings(std::string& text, std::string_view removeList);
+
+// The window or class part of a removal line that names no window or class.
+inline constexpr std::string_view kRemoveNoName = ".none";
 
 // One line of the window-removal list, CR LF included: the taskbar part ("Mural " for an unnamed taskbar),
 // the quoted window name or ".none ", the quoted class name or ".none".

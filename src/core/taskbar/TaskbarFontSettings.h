@@ -30,12 +30,44 @@ struct FontSet {
     int fontBold = 0;
     int fontItalic = 0;
     int fontUnderline = 0;
+
+    bool operator==(const FontSet&) const = default;
 };
+
+namespace fontrows {
+using S = FontSet;
+
+constexpr bool shadowOn(const S& s, const OuterSwitches&) {
+    return s.fontShadow == 1;
+}
+
+// The lines of one state's block, in the order they are written after the taskbar prefix and the
+// state's prefix. A line with a value is left out at its default unless the row says otherwise.
+inline constexpr SectionRow<S> kRows[] = {
+    bareRow("Font ", &S::font),
+    bareRow("FontColor ", &S::fontColor),
+    bareRow("FontHeight ", &S::fontHeight),
+    bareRow("FontAlign ", &S::fontAlign),
+    bareRow("FontVertAlign ", &S::fontVertAlign),
+    bareRow("FontLeftBorder ", &S::fontLeftBorder),
+    bareRow("FontRightBorder ", &S::fontRightBorder),
+    bareRow("FontTopBorder ", &S::fontTopBorder),
+    bareRow("FontBottomBorder ", &S::fontBottomBorder),
+    flagRow("FontShadow ", &S::fontShadow),
+    bareRow("FontShadowX ", &S::fontShadowX).when(shadowOn),
+    bareRow("FontShadowY ", &S::fontShadowY).when(shadowOn),
+    bareRow("FontShadowColor ", &S::fontShadowColor).when(shadowOn),
+};
+} // namespace fontrows
 
 // The settings of the Font Settings page: one font for all buttons (the Normal set) or one per state.
 struct TaskbarFontSettings : PerStateSettings<FontSet> {
     int oneFontForAll = 1;
+
+    bool operator==(const TaskbarFontSettings&) const = default;
 };
+
+inline constexpr std::string_view kTaskbarFontHeading = "; --------------Taskbar Font Settings--------------";
 
 // Appends the "Taskbar Font Settings" section: one block per state in use, each key after the taskbar
 // prefix and the state's prefix.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "SectionRows.h"
+
 namespace corvid {
 
 // The entries of the button-direction combo; the drop-down list shows them sorted.
@@ -48,7 +50,59 @@ struct TaskbarMainSettings {
     std::string alphaTransparency = "255";
     std::string taskbarName;
     int noCreateAtStartup = 0;
+
+    bool operator==(const TaskbarMainSettings&) const = default;
 };
+
+inline constexpr std::string_view kTaskbarHeading = "; --------------Taskbar Settings--------------";
+// The prefix of every line of an unnamed taskbar.
+inline constexpr std::string_view kUnnamedTaskbarPrefix = "Strand";
+// The line that declares a named taskbar, right after the heading and without a prefix: this key
+// and the name.
+inline constexpr std::string_view kTaskbarNameKey = "*Strand ";
+
+namespace taskbarrows {
+using TM = TaskbarMainSettings;
+
+// The lines of the "Taskbar Settings" section after the name line, in the order they are written.
+// A line with a value is left out at its default unless the row says otherwise.
+inline constexpr SectionRow<TM> kRows[] = {
+    flagRow("AlwaysOnTop", &TM::alwaysOnTop),
+    flagRow("StartHidden", &TM::startHidden),
+    flagRow("NoCreateAtStartup", &TM::noCreateAtStartup),
+    flagRow("FocusOnEnter", &TM::focusOnEnter),
+    flagRow("LoadInBox", &TM::loadInBox),
+    flagRow("TransparencyMode", &TM::transparencyMode),
+    flagRow("UpdateIntervall", &TM::updateIntervall),
+    flagRow("ShowTooltip", &TM::showTooltip),
+    bareRow("X ", &TM::x).always(),
+    bareRow("Y ", &TM::y).always(),
+    bareRow("Image ", &TM::image).always(),
+    bareRow("Height ", &TM::height).always(),
+    bareRow("Width ", &TM::width).always(),
+    bareRow("ImageLeftEdge ", &TM::imageLeftEdge),
+    bareRow("ImageRightEdge ", &TM::imageRightEdge),
+    bareRow("ImageTopEdge ", &TM::imageTopEdge),
+    bareRow("ImageBottomEdge ", &TM::imageBottomEdge),
+    bareRow("AlphaTransparency ", &TM::alphaTransparency),
+    bareRow("HueColor ", &TM::hueColor),
+    bareRow("HueIntensity ", &TM::hueIntensity),
+    bareRow("SaturationIntensity ", &TM::saturationIntensity),
+    // Left out at ".left" although the field starts at ".right": a fresh record writes the direction
+    // ".right", and ".left" is the one choice that writes no line. Do not align the two.
+    bareRow("ButtonDirection ", &TM::buttonDirection).leftOutAtValue(".left"),
+    bareRow("ButtonXSpacing ", &TM::buttonXSpacing),
+    bareRow("ButtonYSpacing ", &TM::buttonYSpacing),
+    bareRow("MaxButtonHeight ", &TM::maxButtonHeight),
+    bareRow("MaxButtonWidth ", &TM::maxButtonWidth),
+    bareRow("LeftBorder ", &TM::leftBorder),
+    bareRow("RightBorder ", &TM::rightBorder),
+    bareRow("TopBorder ", &TM::topBorder),
+    bareRow("BottomBorder ", &TM::bottomBorder),
+    flagRow("ShowIcon", &TM::showIcon),
+    flagRow("ShowText", &TM::showText),
+};
+} // namespace taskbarrows
 
 // The line prefix of every taskbar setting: the taskbar's name, or "Strand" for an unnamed taskbar.
 std::string taskbarPrefix(const TaskbarMainSettings& settings);

@@ -17,6 +17,8 @@ struct TaskbarRecords {
     TaskbarFontSettings fonts;
     TaskbarIconSettings icons;
     TaskbarEventSettings events;
+
+    bool operator==(const TaskbarRecords&) const = default;
 };
 
 // The whole taskbar text: settings, images, icons (when shown), fonts (when shown), events and the

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "ModuleMode.h"
+#include "app/BackgroundWork.h"
 #include "app/ConfigFile.h"
-#include "app/LockWait.h"
 #include "app/MainConfigDialog.h"
 #include "app/PageSets.h"
 #include "label/LabelMainPage.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "widgets/DataExchange.h"
 #include "widgets/DialogService.h"
 #include "widgets/LocalText.h"
 #include "widgets/PageTabControl.h"
@@ -35,14 +36,28 @@ void LoadFlow::run() {
             return;
         }
     }
-    LockWait wait(&w, w.configPath_);
-    const ReadResult read = readConfigFile(w.configPath_, wait.options());
-    if (read.cancelled) return;
+    // A large file takes a while to read and look through: the window keeps answering meanwhile.
+    const std::string path = w.configPath_;
+    BackgroundWork work(
+        &w, QStringLiteral("Reading \"%1\" and looking for its labels and taskbars...").arg(fromFileName(path)), path);
+    ReadResult read;
+    std::vector<ConfigBlock> blocks;
+    QStringList entries;
+    const bool finished = work.run([&] {
+        read = readConfigFile(path, work.fileOptions());
+        if (!read.ok) return;
+        if (std::optional<std::vector<ConfigBlock>> found =
+                findConfigBlocks(read.contents, [&work] { return work.keepGoing(); }))
+            blocks = std::move(*found);
+        entries.reserve(qsizetype(blocks.size()));
+        for (const ConfigBlock& block : blocks)
+            entries << blockEntry(block);
+    });
+    if (!finished || read.cancelled) return;
     if (!read.ok) {
         dialogs().message(&w, fromFileName(read.error), QString(), MessageIcon::Critical);
         return;
     }
-    const std::vector<ConfigBlock> blocks = findConfigBlocks(read.contents);
     if (blocks.empty()) {
         dialogs().message(
             &w,
@@ -51,9 +66,6 @@ void LoadFlow::run() {
             QString(), MessageIcon::Information);
         return;
     }
-    QStringList entries;
-    for (const ConfigBlock& block : blocks)
-        entries << blockEntry(block);
     const QString fileName = QFileInfo(fromFileName(w.configPath_)).fileName();
     const std::optional<int> chosen = dialogs().chooseFromList(
         &w, QStringLiteral("Load Label Or Taskbar"),
@@ -83,13 +95,17 @@ void LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) 
                        QStringLiteral("Load Label"), MessageIcon::Question)) {
         return;
     }
-    const LabelReadResult read = readLabelBlock(contents, block);
+    LabelReadResult read;
+    if (!readInBackground(block, [&] { read = readLabelBlock(contents, block); })) return;
     const std::string_view mode = labelModeFor(read);
     // The mode first: a change of mode sets the Desktop page's "Set Desktop", which the record then
     // overrides.
     w.selectModuleMode(mode);
     LabelPageSet& pages = *w.labelPages_;
-    pages.showRecords(read.records);
+    {
+        const DataExchange::TextsAsTheyStand asRead;
+        pages.showRecords(read.records);
+    }
     // What the mode decides stays so, whatever the label's switches would allow.
     if (const ModuleModeRow* row = findModuleMode(w.moduleMode_)) {
         for (std::size_t tab = 0; tab < kModeLabelTabCount; ++tab) {
@@ -98,12 +114,12 @@ void LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) 
         pages.main->enableControl(LabelMainPage::UseTextEdit, row->useTextEdit);
     }
 
-    // What saving the label unchanged would write, from the pages as they show it.
+    // What the pages generate unchanged: saving writes only the lines that differ from it.
     const std::string blockText = contents.substr(block.begin, block.end - block.begin);
-    const std::string again = labelBlockText(w.moduleMode_, pages.readRecords(), read.keptLines);
+    const std::string written = buildLabelText(w.moduleMode_, pages.readRecords());
     w.loaded_.label = LoadedIntoPages{{ConfigBlockKind::Label, w.configPath_, block.name, blockText, block.firstLine,
-                                       block.lineCount, read.keptLines},
-                                      rewrittenLines(blockText, block.firstLine, again)};
+                                       block.lineCount, read.keptLines, written},
+                                      QString()};
     w.buildLabelText(Snapshot::Take);
     tickSaveBoxesFor(ConfigBlockKind::Label);
 
@@ -118,18 +134,30 @@ void LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) 
 
 void LoadFlow::loadTaskbar(const std::string& contents, const ConfigBlock& block) {
     MainConfigDialog& w = window_;
-    const TaskbarReadResult read = readTaskbarBlock(contents, block);
+    TaskbarReadResult read;
+    if (!readInBackground(block, [&] { read = readTaskbarBlock(contents, block); })) return;
     w.selectModuleMode(kModeStrand);
-    w.taskbarPages_->showRecords(read.records);
+    {
+        const DataExchange::TextsAsTheyStand asRead;
+        w.taskbarPages_->showRecords(read.records);
+    }
 
     const std::string blockText = contents.substr(block.begin, block.end - block.begin);
-    const std::string again = taskbarBlockText(w.taskbarPages_->readRecords(), read.keptLines);
+    const std::string written = buildTaskbarText(w.taskbarPages_->readRecords());
     w.loaded_.taskbar = LoadedIntoPages{{ConfigBlockKind::Taskbar, w.configPath_, block.name, blockText,
-                                         block.firstLine, block.lineCount, read.keptLines},
-                                        rewrittenLines(blockText, block.firstLine, again)};
+                                         block.firstLine, block.lineCount, read.keptLines, written},
+                                        QString()};
     tickSaveBoxesFor(ConfigBlockKind::Taskbar);
 
     reportLoaded(block, *w.loaded_.taskbar, {}, QStringLiteral("Load Taskbar"));
+}
+
+bool LoadFlow::readInBackground(const ConfigBlock& block, const std::function<void()>& read) {
+    BackgroundWork work(&window_,
+                        QStringLiteral("Reading %1 from \"%2\"...")
+                            .arg(blockCalled(block.kind, block.name), fromFileName(window_.configPath_)),
+                        window_.configPath_);
+    return work.run(read);
 }
 
 void LoadFlow::reportLoaded(const ConfigBlock& block, const LoadedIntoPages& loaded, QStringList notes,

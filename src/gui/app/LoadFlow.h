@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 
 #include "reader/ConfigBlocks.h"
@@ -25,6 +26,9 @@ private:
     // The chosen block into its pages.
     void loadLabel(const std::string& contents, const ConfigBlock& block);
     void loadTaskbar(const std::string& contents, const ConfigBlock& block);
+    // Runs `read`, the reading of `block` from the file's contents, while the window keeps
+    // answering; false when the user stopped it.
+    bool readInBackground(const ConfigBlock& block, const std::function<void()>& read);
     // Tells what loading found that the user should know, after `notes` of the caller's own.
     void reportLoaded(const ConfigBlock& block, const LoadedIntoPages& loaded, QStringList notes, const QString& title);
     // After loading a block of `kind`: its "Show/Save" box ticked, the other one cleared unless a

@@ -7,10 +7,9 @@
 
 namespace corvid {
 
-namespace {
-// How long one command waits in all for another program to let go of the file.
-constexpr std::chrono::seconds kLongestWait{10};
-} // namespace
+QString lockWaitText(const QString& fileName) {
+    return QStringLiteral("Another program is using \"%1\". Waiting for it to let go of the file...").arg(fileName);
+}
 
 LockWait::LockWait(QWidget* parent, const std::string& path) : parent_(parent), fileName_(fromFileName(path)) {}
 
@@ -18,7 +17,7 @@ LockWait::~LockWait() = default;
 
 SaveOptions LockWait::options() {
     SaveOptions options;
-    options.lockWait = kLongestWait;
+    options.lockWait = kLongestLockWait;
     // The wait began in an earlier step: what is left of it.
     if (deadline_) {
         const auto left = *deadline_ - std::chrono::steady_clock::now();
@@ -31,14 +30,11 @@ SaveOptions LockWait::options() {
 
 bool LockWait::keepWaiting() {
     if (cancelled_) return false;
-    if (!deadline_) deadline_ = std::chrono::steady_clock::now() + kLongestWait;
+    if (!deadline_) deadline_ = std::chrono::steady_clock::now() + kLongestLockWait;
     // Repaints and timers go on; the user's input waits for the progress message to take it.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!progress_) {
-        progress_ = dialogs().progress(
-            parent_,
-            QStringLiteral("Another program is using \"%1\". Waiting for it to let go of the file...").arg(fileName_),
-            QString());
+        progress_ = dialogs().progress(parent_, lockWaitText(fileName_), QString());
     }
     cancelled_ = !progress_->keepGoing();
     return !cancelled_;

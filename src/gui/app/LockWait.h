@@ -13,6 +13,12 @@ namespace corvid {
 
 class ProgressMessage;
 
+// How long one command waits in all for another program to let go of the file.
+inline constexpr std::chrono::seconds kLongestLockWait{10};
+
+// The progress message's text while a command waits for another program's lock on `fileName`.
+QString lockWaitText(const QString& fileName);
+
 // One wait for another program's lock on the configuration file, shared by every read and write of
 // one command (the duplicate-name check and the save wait once, not each in turn). While a step
 // waits, the window keeps answering, and after a moment a progress message offers to stop waiting.

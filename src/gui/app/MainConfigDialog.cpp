@@ -13,10 +13,12 @@
 #include "ModuleMode.h"
 #include "app/AboutDialog.h"
 #include "app/FileOpening.h"
+#include "app/LinesView.h"
 #include "app/LoadFlow.h"
 #include "app/PageSets.h"
 #include "app/ProgramIcon.h"
 #include "app/SaveFlow.h"
+#include "app/SaveHistory.h"
 #include "app/SettingHelp.h"
 #include "app/ShowSettingsDialog.h"
 #include "app/WindowKeys.h"
@@ -47,7 +49,8 @@ constexpr const char* kAboutEntry = "About QuillCFG...";
 // The bottom row of the window, left to right.
 constexpr MainConfigDialog::Control kBottomRow[] = {MainConfigDialog::SaveAndClose, MainConfigDialog::SaveAndAddMore,
                                                     MainConfigDialog::Cancel,       MainConfigDialog::SaveLabel,
-                                                    MainConfigDialog::SaveTaskbar,  MainConfigDialog::ShowSettings};
+                                                    MainConfigDialog::SaveTaskbar,  MainConfigDialog::ShowSettings,
+                                                    MainConfigDialog::UndoLastSave, MainConfigDialog::ShowLines};
 
 } // namespace
 
@@ -81,6 +84,7 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     labelPages_ = std::make_unique<LabelPageSet>(*labelTabs_);
     taskbarPages_ = std::make_unique<TaskbarPageSet>(*taskbarTabs_);
     saveFlow_ = std::make_unique<SaveFlow>(*this);
+    saveHistory_ = std::make_unique<SaveHistory>(*this);
     loadFlow_ = std::make_unique<LoadFlow>(*this);
     settingHelp_ = new SettingHelp(*this, *labelPages_, *taskbarPages_);
     fileOpening_ = new FileOpening(*this);
@@ -113,6 +117,25 @@ void MainConfigDialog::connectControls() {
     button(Load)->setToolTip(
         QStringLiteral("Load a label or taskbar from the configuration file to change it (Ctrl+O)"));
     connect(button(Load), &QPushButton::clicked, this, &MainConfigDialog::loadFromFile);
+
+    // The lines view and taking a save back.
+    linesAction_ = new QAction(QStringLiteral("Lines View..."), this);
+    linesAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F7)});
+    addAction(linesAction_);
+    connect(linesAction_, &QAction::triggered, this, &MainConfigDialog::showLinesView);
+    button(ShowLines)->setToolTip(QStringLiteral("Show the lines a save writes now, as you type (Ctrl+L, F7)"));
+    connect(button(ShowLines), &QPushButton::clicked, this, &MainConfigDialog::showLinesView);
+    undoAction_ = new QAction(QStringLiteral("Undo Save"), this);
+    undoAction_->setEnabled(false);
+    connect(undoAction_, &QAction::triggered, this, &MainConfigDialog::undoLastSave);
+    button(UndoLastSave)->setEnabled(false);
+    button(UndoLastSave)->setToolTip(QStringLiteral("Give the file back the lines it held before the last save"));
+    connect(button(UndoLastSave), &QPushButton::clicked, this, &MainConfigDialog::undoLastSave);
+    connect(saveHistory_.get(), &SaveHistory::changed, this, [this, button] {
+        button(UndoLastSave)->setEnabled(saveHistory_->canUndo());
+        undoAction_->setEnabled(saveHistory_->canUndo());
+        if (linesView_ != nullptr) linesView_->fileChanged();
+    });
     connect(modes, &QComboBox::currentIndexChanged, this, &MainConfigDialog::onModeChanged);
 }
 
@@ -189,8 +212,12 @@ void MainConfigDialog::saveConfiguration(AfterSave after) {
     if (after == AfterSave::Close) {
         done(QDialog::Accepted);
     } else {
-        dialogs().message(this, QStringLiteral("Settings Are Saved In ") + fromFileName(configPath_),
-                          QStringLiteral("Saving Complete"), MessageIcon::Information);
+        // The report offers to take the save back at once.
+        if (dialogs().messageOffering(this, QStringLiteral("Settings Are Saved In ") + fromFileName(configPath_),
+                                      QStringLiteral("Saving Complete"), MessageIcon::Information,
+                                      saveHistory_->lastSaveKept() ? QStringLiteral("Undo Save") : QString())) {
+            undoLastSave();
+        }
     }
 }
 
@@ -207,6 +234,16 @@ void MainConfigDialog::showSettings() {
 
 void MainConfigDialog::loadFromFile() {
     loadFlow_->run();
+    if (linesView_ != nullptr) linesView_->fileChanged();
+}
+
+void MainConfigDialog::showLinesView() {
+    if (linesView_ == nullptr) linesView_ = new LinesView(*this);
+    linesView_->showBeside();
+}
+
+void MainConfigDialog::undoLastSave() {
+    saveHistory_->undoLast();
 }
 
 void MainConfigDialog::confirmQuit() {
@@ -286,6 +323,9 @@ void MainConfigDialog::keyPressEvent(QKeyEvent* event) {
 void MainConfigDialog::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(aboutAction_);
+    menu.addSeparator();
+    menu.addAction(linesAction_);
+    menu.addAction(undoAction_);
     menu.addSeparator();
     fileOpening_->addToMenu(menu);
     menu.exec(event->globalPos());

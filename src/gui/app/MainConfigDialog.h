@@ -14,10 +14,12 @@ namespace corvid {
 class DataExchange;
 class FileOpening;
 class LabelPageSet;
+class LinesView;
 class LoadFlow;
 class PageTabControl;
 class SaveFlow;
 class SettingHelp;
+class SaveHistory;
 class TaskbarPageSet;
 
 // Whether building the label text also makes it the snapshot that the quit question compares
@@ -50,6 +52,9 @@ public:
         SaveTaskbar = 1306,
         // Beside "Search"; a number that no page uses.
         Load = 1402,
+        // Under "Show Settings" and "Save And Add More".
+        ShowLines = 1403,
+        UndoLastSave = 1404,
     };
 
     explicit MainConfigDialog(QWidget* parent = nullptr);
@@ -76,6 +81,13 @@ public:
     void openConfigFile(const QString& path);
     // Selects `mode` in the mode combo, as the user does; a text that is no mode changes nothing.
     void chooseModuleMode(const QString& mode);
+    // "Lines View...", Ctrl+L and F7: the lines view beside the window, made on first use.
+    void showLinesView();
+    // "Undo Save": the last save of this session is taken back.
+    void undoLastSave();
+    // The lines view, once it was opened.
+    LinesView* linesView() const { return linesView_; }
+    const SaveHistory& saveHistory() const { return *saveHistory_; }
 
     // The whole label text of the pages as they are now, for the current mode; it becomes the
     // snapshot too with Snapshot::Take.
@@ -107,6 +119,8 @@ protected:
 private:
     friend class SaveFlow;
     friend class LoadFlow;
+    friend class LinesView;
+    friend class SaveHistory;
 
     void connectControls();
     void orderTabChain();
@@ -139,6 +153,10 @@ private:
     std::unique_ptr<LoadFlow> loadFlow_;
     SettingHelp* settingHelp_ = nullptr;
     FileOpening* fileOpening_ = nullptr;
+    std::unique_ptr<SaveHistory> saveHistory_;
+    LinesView* linesView_ = nullptr;
+    QAction* linesAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
 };
 
 } // namespace corvid

@@ -4,14 +4,19 @@
 #include <optional>
 #include <vector>
 
+#include "app/CodePageCheck.h"
 #include "app/ConfigFile.h"
 #include "app/ConfigPath.h"
 #include "app/LockWait.h"
 #include "app/MainConfigDialog.h"
 #include "app/PageSets.h"
+#include "app/SaveHistory.h"
+#include "app/UndoSave.h"
 #include "label/LabelMainPage.h"
 #include "reader/ConfigBlocks.h"
+#include "reader/ConfigLines.h"
 #include "reader/LabelFileReader.h"
+#include "reader/LoadedBlocks.h"
 #include "reader/TaskbarFileReader.h"
 #include "widgets/DialogService.h"
 #include "widgets/LocalText.h"
@@ -45,43 +50,64 @@ bool SaveFlow::save(AfterSave after) {
     const bool replaceTaskbar = w.saveTaskbar_ == 1 && loadedFrom(loadedTaskbar, w.configPath_);
     std::string labelText;
     std::string labelName;
+    std::string taskbarText;
+    std::string taskbarName;
     std::string generated;
     std::vector<BlockReplacement> replacements;
+    std::vector<std::string> writtenNow; // the generated text of each replacement
     if (w.saveLabel_ == 1) {
         const LabelRecords records = w.labelPages_->readRecords();
         labelText = corvid::buildLabelText(w.moduleMode_, records);
         labelName = records.main.labelName;
         if (replaceLabel) {
-            replacements.push_back({&*loadedLabel, labelBlockText(w.moduleMode_, records, loadedLabel->keptLines)});
+            replacements.push_back({&*loadedLabel, loadedBlockText(*loadedLabel, labelText, [&] {
+                                        return labelBlockText(w.moduleMode_, records, loadedLabel->keptLines);
+                                    })});
+            writtenNow.push_back(labelText);
         } else {
             generated += labelText;
         }
     }
     if (w.saveTaskbar_ == 1) {
         const TaskbarRecords records = w.taskbarPages_->readRecords();
+        taskbarText = corvid::buildTaskbarText(records);
+        taskbarName = records.main.taskbarName;
         if (replaceTaskbar) {
-            replacements.push_back({&*loadedTaskbar, taskbarBlockText(records, loadedTaskbar->keptLines)});
+            replacements.push_back({&*loadedTaskbar, loadedBlockText(*loadedTaskbar, taskbarText, [&] {
+                                        return taskbarBlockText(records, loadedTaskbar->keptLines);
+                                    })});
+            writtenNow.push_back(taskbarText);
         } else {
-            generated += corvid::buildTaskbarText(records);
+            generated += taskbarText;
         }
     }
     // The duplicate-name check and the save wait for another program's lock as one.
     LockWait wait(&w, w.configPath_);
-    if (!confirmSave(labelName, w.saveLabel_ == 1 && !replaceLabel, wait)) {
+    const Appended appended{w.saveLabel_ == 1 && !replaceLabel, labelName, w.saveTaskbar_ == 1 && !replaceTaskbar,
+                            taskbarName};
+    if (!confirmSave(appended, wait)) {
         return false;
     }
 
     SaveResult result;
     const LoadedBlock* missing = nullptr;
+    // What taking this save back needs, and the window's state before it.
+    SaveUndo undo;
+    const LoadedFromFile loadedBefore = w.loaded_;
+    const std::string snapshotBefore = w.settingsSnapshot_;
     if (replacements.empty()) {
-        result = appendToConfigFile(w.configPath_, generated, wait.options());
+        SaveOptions options = wait.options();
+        options.undo = &undo;
+        result = appendToConfigFile(w.configPath_, generated, options);
     } else {
         // Each loaded block where it stands now, as it was read; the file is never held whole.
         std::vector<PartReplacement> parts;
         for (const BlockReplacement& replacement : replacements)
             parts.push_back({replacement.loaded->blockText, replacement.loaded->firstLine, replacement.newText});
         std::size_t missingPart = 0;
-        result = replacePartsInConfigFile(w.configPath_, parts, generated, wait.options(), &missingPart);
+        SaveOptions options = wait.options();
+        options.undo = &undo;
+        result = replacePartsInConfigFile(w.configPath_, parts, generated, options, &missingPart);
         if (result.declined) missing = replacements[missingPart].loaded;
     }
     // Stopped waiting: the user knows nothing was saved.
@@ -114,31 +140,46 @@ bool SaveFlow::save(AfterSave after) {
         w.settingsSnapshot_ = labelText;
         if (!replaceLabel) appendedLabels_.insert({w.configPath_, labelName});
     }
+    if (w.saveTaskbar_ == 1 && !replaceTaskbar) appendedTaskbars_.insert({w.configPath_, taskbarName});
+    // A replaced block now stands in the file as written: saving again starts from it.
+    for (std::size_t k = 0; k < replacements.size(); ++k) {
+        std::optional<LoadedIntoPages>& loaded =
+            loadedLabel && replacements[k].loaded == &*loadedLabel ? loadedLabel : loadedTaskbar;
+        loaded->blockText = replacements[k].newText;
+        loaded->written = writtenNow[k];
+        loaded->lineCount = splitConfigLines(loaded->blockText).size();
+        loaded->rewritten.clear();
+    }
     // "Save And Add More" after a load starts a new label: the next save appends again.
     if (after == AfterSave::StayOpen) {
         loadedLabel.reset();
         loadedTaskbar.reset();
     }
+    w.saveHistory_->noteSave(std::move(undo), loadedBefore, snapshotBefore);
     return true;
 }
 
 bool SaveFlow::previewText(std::string& text) {
-    MainConfigDialog& w = window_;
     if (!textsFitCodePage(QStringLiteral("Change the text to see the settings."))) {
         return false;
     }
     text.clear();
-    if (w.saveLabel_ == 1) {
-        text = loadedFrom(w.loaded_.label, w.configPath_)
-                   ? labelBlockText(w.moduleMode_, w.labelPages_->readRecords(), w.loaded_.label->keptLines)
-                   : w.buildLabelText(Snapshot::Leave);
-    }
-    if (w.saveTaskbar_ == 1) {
-        text += loadedFrom(w.loaded_.taskbar, w.configPath_)
-                    ? taskbarBlockText(w.taskbarPages_->readRecords(), w.loaded_.taskbar->keptLines)
-                    : w.buildTaskbarText();
-    }
+    for (const PlannedBlock& block : plannedBlocks())
+        text += block.text;
     return true;
+}
+
+std::string SaveFlow::loadedBlockText(LoadedIntoPages& loaded, const std::string& written,
+                                      const std::function<std::string()>& rewrite) {
+    if (std::optional<std::string> edited = loadedBlockAfter(loaded, written)) {
+        loaded.rewritten.clear();
+        return std::move(*edited);
+    }
+    // A change that cannot be placed line by line: the block is written whole, and the question
+    // before saving names the lines that change beyond the fields.
+    std::string text = rewrite();
+    loaded.rewritten = rewrittenLines(loaded.blockText, loaded.firstLine, text);
+    return text;
 }
 
 bool SaveFlow::textsFitCodePage(const QString& whatNext) {
@@ -147,28 +188,53 @@ bool SaveFlow::textsFitCodePage(const QString& whatNext) {
     if (w.saveLabel_ == 1) written.push_back(w.labelTabs_);
     if (w.saveTaskbar_ == 1) written.push_back(w.taskbarTabs_);
     for (PageTabControl* tabs : written) {
-        for (int tab = 0; tab < tabs->count(); ++tab) {
-            // A page the module mode leaves out writes nothing.
-            if (!tabs->isTabUsable(tab)) continue;
-            const std::optional<FieldOutsideCodePage> field = fieldOutsideCodePage(tabs->page(tab));
-            if (!field) continue;
-            tabs->selectTab(tab);
-            field->control->setFocus(Qt::OtherFocusReason);
-            QString caption = field->control->accessibleName();
-            if (caption.isEmpty()) caption = QString::number(field->id);
-            dialogs().message(&w,
-                              QStringLiteral("The field \"%1\" on the page \"%2\" holds characters that the local code "
-                                             "page (%3) cannot hold: %4\nThe modules read the configuration file in "
-                                             "this code page, so these characters would reach it changed. %5")
-                                  .arg(caption, tabs->caption(tab), codePageName(), field->characters, whatNext),
-                              QString(), MessageIcon::Warning);
-            return false;
-        }
+        const std::optional<UnwritableField> found = firstUnwritableField(*tabs);
+        if (!found) continue;
+        tabs->selectTab(found->tab);
+        found->field.control->setFocus(Qt::OtherFocusReason);
+        dialogs().message(&w,
+                          unwritableFieldText(*found) +
+                              QStringLiteral("\nThe modules read the configuration file in this code page, so "
+                                             "these characters would reach it changed. %1")
+                                  .arg(whatNext),
+                          QString(), MessageIcon::Warning);
+        return false;
     }
     return true;
 }
 
-bool SaveFlow::confirmSave(const std::string& labelName, bool appendsLabel, LockWait& wait) {
+std::vector<PlannedBlock> SaveFlow::plannedBlocks() {
+    MainConfigDialog& w = window_;
+    std::vector<PlannedBlock> blocks;
+    if (w.saveLabel_ == 1) {
+        std::optional<LoadedIntoPages>& loaded = w.loaded_.label;
+        if (loadedFrom(loaded, w.configPath_)) {
+            const LabelRecords records = w.labelPages_->readRecords();
+            blocks.push_back(
+                {ConfigBlockKind::Label,
+                 loadedBlockText(*loaded, corvid::buildLabelText(w.moduleMode_, records),
+                                 [&] { return labelBlockText(w.moduleMode_, records, loaded->keptLines); }),
+                 &*loaded});
+        } else {
+            blocks.push_back({ConfigBlockKind::Label, w.buildLabelText(Snapshot::Leave), nullptr});
+        }
+    }
+    if (w.saveTaskbar_ == 1) {
+        std::optional<LoadedIntoPages>& loaded = w.loaded_.taskbar;
+        if (loadedFrom(loaded, w.configPath_)) {
+            const TaskbarRecords records = w.taskbarPages_->readRecords();
+            blocks.push_back({ConfigBlockKind::Taskbar,
+                              loadedBlockText(*loaded, corvid::buildTaskbarText(records),
+                                              [&] { return taskbarBlockText(records, loaded->keptLines); }),
+                              &*loaded});
+        } else {
+            blocks.push_back({ConfigBlockKind::Taskbar, w.buildTaskbarText(), nullptr});
+        }
+    }
+    return blocks;
+}
+
+bool SaveFlow::confirmSave(const Appended& appended, LockWait& wait) {
     MainConfigDialog& w = window_;
     // A block with lines that the pages do not give back as they stand.
     for (const std::optional<LoadedIntoPages>* loaded : {&w.loaded_.label, &w.loaded_.taskbar}) {
@@ -183,25 +249,42 @@ bool SaveFlow::confirmSave(const std::string& labelName, bool appendsLabel, Lock
         }
     }
 
-    // A label name that already stands in the file: the module would read both labels as one.
-    // A label this window appended itself, and a loaded label keeping its name, ask nothing.
-    if (w.saveLabel_ != 1) return true;
-    if (appendsLabel ? appendedLabels_.count({w.configPath_, labelName}) != 0 : labelName == w.loaded_.label->name) {
-        return true;
-    }
+    // A name that already stands in the file: the module would read both labels (or taskbars) as
+    // one. A block this window appended itself, and a loaded label keeping its name, ask nothing.
+    const bool askLabel =
+        w.saveLabel_ == 1 && (appended.label ? appendedLabels_.count({w.configPath_, appended.labelName}) == 0
+                                             : appended.labelName != w.loaded_.label->name);
+    const bool askTaskbar = appended.taskbar && !appended.taskbarName.empty() &&
+                            appendedTaskbars_.count({w.configPath_, appended.taskbarName}) == 0;
+    if (!askLabel && !askTaskbar) return true;
     const ReadResult read = readConfigFile(w.configPath_, wait.options());
     if (read.cancelled) return false;
     // A file that cannot be read holds no name; the save itself reports what is wrong with it.
     if (!read.ok) return true;
-    const std::optional<std::size_t> line = findLabelNameLine(read.contents, labelName);
-    if (!line) return true;
-    return dialogs().ask(&w,
-                         QStringLiteral("A label named \"%1\" already stands in line %2 of \"%3\".\n"
-                                        "Save another label of that name?")
-                             .arg(shownLine(labelName))
-                             .arg(*line)
-                             .arg(fromFileName(w.configPath_)),
-                         QStringLiteral("Label Name In Use"), MessageIcon::Question);
+    if (askLabel) {
+        if (const std::optional<std::size_t> line = findLabelNameLine(read.contents, appended.labelName)) {
+            if (!dialogs().ask(&w,
+                               QStringLiteral("A label named \"%1\" already stands in line %2 of \"%3\".\n"
+                                              "Save another label of that name?")
+                                   .arg(shownLine(appended.labelName))
+                                   .arg(*line)
+                                   .arg(fromFileName(w.configPath_)),
+                               QStringLiteral("Label Name In Use"), MessageIcon::Question))
+                return false;
+        }
+    }
+    if (askTaskbar) {
+        if (const std::optional<std::size_t> line = findTaskbarNameLine(read.contents, appended.taskbarName)) {
+            return dialogs().ask(&w,
+                                 QStringLiteral("A taskbar named \"%1\" already stands in line %2 of \"%3\".\n"
+                                                "Save another taskbar of that name?")
+                                     .arg(shownLine(appended.taskbarName))
+                                     .arg(*line)
+                                     .arg(fromFileName(w.configPath_)),
+                                 QStringLiteral("Taskbar Name In Use"), MessageIcon::Question);
+        }
+    }
+    return true;
 }
 
 } // namespace corvid

@@ -1,11 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "reader/ConfigBlocks.h"
 
 namespace corvid {
+
+struct LoadedIntoPages;
+
+// One block that a save writes now: the label or the taskbar, its lines, and the loaded block it
+// takes the place of (null when it is added at the end of the file).
+struct PlannedBlock {
+    ConfigBlockKind kind;
+    std::string text;
+    const LoadedIntoPages* replaces = nullptr;
+};
 
 class LabelPageSet;
 class LockWait;
@@ -27,11 +41,26 @@ public:
     // What a save would write, for the preview: a loaded block with the lines of its own that the
     // pages do not hold. False, with a message, when a field cannot be written.
     bool previewText(std::string& text);
+    // The blocks "Save And Add More" would write now, as the "Show/Save" boxes tick them, label
+    // first; no check is made. The window's fields must hold what its controls show.
+    std::vector<PlannedBlock> plannedBlocks();
 
 private:
+    // What a save appends: a label and a taskbar, with their names.
+    struct Appended {
+        bool label = false;
+        std::string labelName;
+        bool taskbar = false;
+        std::string taskbarName;
+    };
     // The questions before a save: a block that saving rewrites beyond what was changed, a label
-    // name that already stands in the file. False when the user declines.
-    bool confirmSave(const std::string& labelName, bool appendsLabel, LockWait& wait);
+    // or taskbar name that already stands in the file. False when the user declines.
+    bool confirmSave(const Appended& appended, LockWait& wait);
+    // The loaded block as saving writes it, now that the pages generate `written`: only the lines
+    // that changed, or, when that cannot be placed line by line, `rewrite()` with the lines it
+    // changes beyond the fields noted in `loaded.rewritten`.
+    static std::string loadedBlockText(LoadedIntoPages& loaded, const std::string& written,
+                                       const std::function<std::string()>& rewrite);
     // Before anything is written or shown: a field about to be written that holds characters the
     // local code page cannot hold is shown and named, with `whatNext` ("Nothing was saved; ...").
     // False then.
@@ -41,6 +70,8 @@ private:
     // The labels this window appended in this session, as (file, name): appending one of them
     // again asks nothing, so that "Save And Add More" twice appends the same label twice.
     std::set<std::pair<std::string, std::string>> appendedLabels_;
+    // The named taskbars appended in this session, as (file, name), likewise.
+    std::set<std::pair<std::string, std::string>> appendedTaskbars_;
 };
 
 } // namespace corvid

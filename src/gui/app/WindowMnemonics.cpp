@@ -17,7 +17,7 @@ struct KeyedCaption {
     const char* keyed;
 };
 
-// The window's own controls: F R L S A C B K W.
+// The window's own controls: F R L S A C B K W V. "Undo Save" has Ctrl+Z and no letter left.
 constexpr struct {
     int id;
     const char* keyed;
@@ -30,6 +30,7 @@ constexpr struct {
     {MainConfigDialog::SaveLabel, "Show/Save La&bel"},
     {MainConfigDialog::SaveTaskbar, "Show/Save Tas&kbar"},
     {MainConfigDialog::ShowSettings, "Sho&w Settings"},
+    {MainConfigDialog::ShowLines, "Lines &View..."},
 };
 
 // The caption of the path box, whose key puts the focus into the box.

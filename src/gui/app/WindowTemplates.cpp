@@ -1,5 +1,6 @@
 #include "app/WindowTemplates.h"
 
+#include "ModuleMode.h"
 #include "app/MainConfigDialog.h"
 
 namespace corvid {
@@ -8,23 +9,14 @@ const DialogTemplate& mainWindowTemplate() {
     using W = MainConfigDialog;
     static const DialogTemplate dialogTemplate{
         440,
-        402,
+        418,
         {
             {-1, ControlKind::Static, "Save Config File", 3, 9, 52, 8},
             // The path box gives up the width of "Load..." beside "Search".
             {W::ConfigPath, ControlKind::Edit, "", 61, 7, 98, 12},
             {W::Search, ControlKind::PushButton, "Search", 161, 7, 57, 12},
             {W::Load, ControlKind::PushButton, "Load...", 220, 7, 40, 12},
-            {W::ModuleMode,
-             ControlKind::ComboList,
-             "",
-             265,
-             7,
-             166,
-             106,
-             style::None,
-             0,
-             {"Quill", "QuillLight", "QuillLight+Mural", "Mural", "Strand"},
+            {W::ModuleMode, ControlKind::ComboList, "", 265, 7, 166, 106, style::None, 0, moduleModeComboEntries(),
              "Module Mode"},
             {W::LabelTabs, ControlKind::TabControl, "", 3, 25, 431, 348, style::None, 0, {}, "Label Settings"},
             {W::TaskbarTabs, ControlKind::TabControl, "", 3, 25, 431, 348, style::Hidden, 0, {}, "Taskbar Settings"},
@@ -34,6 +26,10 @@ const DialogTemplate& mainWindowTemplate() {
             {W::SaveLabel, ControlKind::CheckBox, "Show/Save Label", 266, 376, 73, 10},
             {W::SaveTaskbar, ControlKind::CheckBox, "Show/Save Taskbar", 266, 388, 82, 10},
             {W::ShowSettings, ControlKind::PushButton, "Show Settings", 349, 379, 73, 14},
+            // A second row: taking a save back under the save buttons, the lines view under the
+            // preview.
+            {W::UndoLastSave, ControlKind::PushButton, "Undo Save", 100, 397, 73, 14},
+            {W::ShowLines, ControlKind::PushButton, "Lines View...", 349, 397, 73, 14},
         },
     };
     return dialogTemplate;

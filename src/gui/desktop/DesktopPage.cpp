@@ -273,18 +273,17 @@ void DesktopPage::enableAllForSetDesktop() {
 }
 
 void DesktopPage::followModuleMode(std::string_view mode, int setDesktop, int labelEmulation) {
-    const bool quill = mode == kModeQuill || mode == kModeQuillLight;
-    const bool mural = mode == kModeQuillLightMural || mode == kModeMural;
-    if (!quill && !mural) return;
+    const ModuleModeRow* row = findModuleMode(mode);
+    if (row == nullptr || row->desktopFamily == DesktopFamily::None) return;
     // The page shows its record again below; whatever was typed since the record was last
     // refreshed goes into it first, so that a mode change loses no value.
     updateRecord();
-    enableControl(SetDesktop, mode == kModeQuill);
+    enableControl(SetDesktop, row->setDesktopBox);
     settings_.setDesktop = setDesktop;
     labelEmulation_ = labelEmulation;
     updateControls();
     applySetDesktop();
-    if (mural) enableControl(AlphaTransparency, false);
+    if (row->desktopFamily == DesktopFamily::Mural) enableControl(AlphaTransparency, false);
 }
 
 void DesktopPage::onFontShadow() {

@@ -21,6 +21,28 @@ namespace corvid {
 
 namespace {
 
+// `text` with each `from` written as `to`, in one pass over it: a replace in place moves the rest
+// of the text at each line, which takes seconds for a list of a million lines.
+QString replacedAll(const QString& text, QStringView from, QStringView to) {
+    QString out;
+    out.reserve(text.size() + (to.size() > from.size() ? text.count(from) * (to.size() - from.size()) : 0));
+    qsizetype begin = 0;
+    for (qsizetype at = text.indexOf(from); at >= 0; begin = at + from.size(), at = text.indexOf(from, begin)) {
+        out += QStringView(text).mid(begin, at - begin);
+        out += to;
+    }
+    out += QStringView(text).mid(begin);
+    return out;
+}
+
+// The line ends of a box (LF) as the records write them (CR LF), and back.
+QString withCrLf(const QString& text) {
+    return replacedAll(text, u"\n", u"\r\n");
+}
+QString withLf(const QString& text) {
+    return replacedAll(text, u"\r\n", u"\n");
+}
+
 // A control showing characters the local code page cannot hold keeps them while its record holds
 // what they became, so that they are never changed behind the user's back: the save finds them and
 // names the field (see fieldOutsideCodePage).
@@ -118,7 +140,10 @@ void DataExchange::choice(int id, std::string& field) {
     if (combo->isEditable() && keepsUnfitText(combo->currentText(), field)) return;
     const QString value = fromLocalText(field);
     int index = -1;
-    if (!value.isEmpty()) {
+    if (combo->isEditable() && active_ > 0) {
+        // The text as it stands: an entry is selected only when it is that text.
+        index = combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    } else if (!value.isEmpty()) {
         for (int i = 0; i < combo->count(); ++i) {
             if (combo->itemText(i).startsWith(value, Qt::CaseInsensitive)) {
                 index = i;
@@ -138,14 +163,11 @@ void DataExchange::multiLine(int id, std::string& field) {
     if (direction_ == Direction::Walk) return;
     auto* edit = control<QPlainTextEdit>(id);
     if (direction_ == Direction::ToRecord) {
-        QString text = edit->toPlainText();
-        text.replace(u'\n', QStringLiteral("\r\n"));
-        field = toLocalText(text);
+        field = toLocalText(withCrLf(edit->toPlainText()));
         return;
     }
-    if (keepsUnfitText(edit->toPlainText().replace(u'\n', QStringLiteral("\r\n")), field)) return;
-    QString text = fromLocalText(field);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (keepsUnfitText(withCrLf(edit->toPlainText()), field)) return;
+    QString text = withLf(fromLocalText(field));
     // A NUL would end the line for the modules that read it.
     text.remove(QChar(u'\0'));
     if (showsAlready(edit, text)) return;

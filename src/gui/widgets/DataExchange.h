@@ -56,8 +56,22 @@ public:
     Direction direction() const { return direction_; }
     const std::vector<Binding>& bindings() const { return bindings_; }
 
+    // While one lives, a drop list the user can type into shows a record's text as it stands
+    // (letter case included) instead of the first entry it starts: records read from a file are
+    // shown so, since that matching is for what the user types, and the text shown is what is
+    // saved back.
+    class TextsAsTheyStand {
+    public:
+        TextsAsTheyStand() { ++active_; }
+        ~TextsAsTheyStand() { --active_; }
+        TextsAsTheyStand(const TextsAsTheyStand&) = delete;
+        TextsAsTheyStand& operator=(const TextsAsTheyStand&) = delete;
+    };
+
 private:
     template <typename W> W* control(int id) const;
+
+    static inline int active_ = 0; // TextsAsTheyStand scopes alive
 
     QWidget* dialog_;
     Direction direction_;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "widgets/FolderPickerDialog.h"
 #include "widgets/ListChoiceDialog.h"
@@ -72,6 +73,15 @@ public:
     void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override {
         QMessageBox box(boxIcon(icon), titleOrAppName(title), text, QMessageBox::Ok, parent);
         box.exec();
+    }
+
+    bool messageOffering(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
+                         const QString& button) override {
+        QMessageBox box(boxIcon(icon), titleOrAppName(title), text, QMessageBox::Ok, parent);
+        QPushButton* offered = button.isEmpty() ? nullptr : box.addButton(button, QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        return offered != nullptr && box.clickedButton() == offered;
     }
 
     bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override {

@@ -54,6 +54,15 @@ public:
                                                 const QString& initialFolder) = 0;
     // Message box with one OK button. An empty title means the application's name.
     virtual void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
+    // Message box with OK and, when `button` is not empty, a second button of that caption that
+    // offers a next step ("Undo Save"); true when the user chose that button. Services without
+    // such a box show the plain message.
+    virtual bool messageOffering(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
+                                 const QString& button) {
+        (void)button;
+        message(parent, text, title, icon);
+        return false;
+    }
     // Question with Yes and No; true for Yes. An empty title means the application's name.
     virtual bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
     // A list of `items` under `text`, titled `title`, to choose one entry from; the first starts

@@ -35,6 +35,9 @@ ListChoiceDialog::ListChoiceDialog(const QString& title, const QString& text, co
     buildDialog(this, choiceTemplate());
     findChild<QLabel*>()->setText(text);
     auto* list = findChild<QListWidget*>(QString::number(kList));
+    // A file of many thousand labels: the list lays its entries out a batch at a time while it
+    // already shows and answers, instead of measuring every one of them first.
+    list->setLayoutMode(QListView::Batched);
     list->addItems(items);
     list->setAccessibleName(text);
     if (!items.isEmpty()) list->setCurrentRow(0);

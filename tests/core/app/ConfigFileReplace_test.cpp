@@ -161,6 +161,31 @@ TEST_F(ConfigFileReplaceTest, ReadingHandsBackEveryByte) {
     EXPECT_EQ(empty.contents, "");
 }
 
+// A long read asks between its pieces whether to go on: on to the end it hands back every byte;
+// stopped, it ends at once with nothing read.
+TEST_F(ConfigFileReplaceTest, ReadingCanBeStoppedBetweenItsPieces) {
+    const std::string bytes = std::string(3500000, 'z') + "end";
+    writeFile(pathOf("theme.rc"), bytes);
+    int asked = 0;
+    SaveOptions options;
+    options.keepReading = [&asked] {
+        ++asked;
+        return true;
+    };
+    const ReadResult read = readConfigFile(pathOf("theme.rc"), options);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_TRUE(read.contents == bytes);
+    EXPECT_GE(asked, 4);
+
+    asked = 0;
+    options.keepReading = [&asked] { return ++asked < 2; };
+    const ReadResult stopped = readConfigFile(pathOf("theme.rc"), options);
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(stopped.contents, "");
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(ConfigFileReplaceTest, ReadingFailuresAreSaidInPlainWords) {
     fs::create_directory(nativePath(pathOf("sub")));
     writeFile(pathOf("file.rc"), "a\n");

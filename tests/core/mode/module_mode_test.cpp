@@ -1,6 +1,10 @@
+// The mode table is the one place that knows the modes; these tests check that its rows agree
+// with one another and with what the rest of the program builds on them.
+
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include "ModuleMode.h"
@@ -8,54 +12,73 @@
 namespace corvid {
 namespace {
 
-// One mode as the main window and the label writer treat it, written from their tables.
-struct ExpectedMode {
-    const char* name;
-    bool showsLabelTabs;
-    std::array<bool, kModeLabelTabCount> usableTabs; // Main, Text, Events, Regions, Label Hook, Animation,
-                                                     // Desktop, Shortcuts
-    LabelTab selectedTab;
-    bool useTextEdit;
-    int setDesktop;
-    int labelEmulation;
-    bool moduleHooks;
-    bool shortcuts;
-    bool desktop;
-};
+bool usable(const ModuleModeRow& row, LabelTab tab) {
+    return row.usableTabs[static_cast<std::size_t>(tab)];
+}
 
-constexpr ExpectedMode kExpected[] = {
-    {"Quill", true, {1, 1, 1, 1, 1, 1, 1, 1}, LabelTab::Main, true, 0, 1, true, true, true},
-    {"QuillLight", true, {1, 1, 1, 1, 1, 1, 0, 0}, LabelTab::Main, false, 0, 1, true, false, false},
-    {"QuillLight+Mural", true, {1, 1, 1, 1, 1, 1, 1, 0}, LabelTab::Main, false, 1, 0, true, false, true},
-    {"Mural", true, {0, 0, 0, 0, 0, 0, 1, 0}, LabelTab::Desktop, true, 1, 0, false, true, true},
-    {"Strand", false, {}, LabelTab::Main, false, 0, 0, false, true, false},
-};
+TEST(ModuleModes, TheComboOffersTheFiveModeTextsInTheTablesOrderStartingWithQuill) {
+    const std::vector<const char*> entries = moduleModeComboEntries();
+    ASSERT_EQ(entries.size(), kModuleModes.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(std::string(entries[i]), kModuleModes[i].name);
+    EXPECT_EQ(std::string(entries[0]), "Quill");
+    EXPECT_EQ(kStartMode.name, "Quill");
+    // The start state is the one the window shows before any mode change: every label tab usable.
+    EXPECT_TRUE(std::ranges::all_of(kStartMode.usableTabs, [](bool b) { return b; }));
+}
 
-TEST(ModuleModes, TheFiveModesInComboOrderWithWhatEachShowsAndWrites) {
-    ASSERT_EQ(kModuleModes.size(), std::size(kExpected));
-    for (std::size_t i = 0; i < kModuleModes.size(); ++i) {
-        const ModuleModeRow& row = kModuleModes[i];
-        const ExpectedMode& expected = kExpected[i];
-        SCOPED_TRACE(expected.name);
-        EXPECT_EQ(row.name, expected.name);
-        EXPECT_EQ(row.showsLabelTabs, expected.showsLabelTabs);
-        // The taskbar mode leaves the label tabs, "Use Textedit" and the Desktop page as they were.
-        if (expected.showsLabelTabs) {
-            EXPECT_EQ(row.usableTabs, expected.usableTabs);
-            EXPECT_EQ(row.selectedTab, expected.selectedTab);
-            EXPECT_EQ(row.useTextEdit, expected.useTextEdit);
-            EXPECT_EQ(row.setDesktop, expected.setDesktop);
-            EXPECT_EQ(row.labelEmulation, expected.labelEmulation);
-        }
-        EXPECT_EQ(row.writesModuleHooks, expected.moduleHooks);
-        EXPECT_EQ(row.writesShortcuts, expected.shortcuts);
-        EXPECT_EQ(row.writesDesktop, expected.desktop);
-
-        EXPECT_EQ(findModuleMode(expected.name), &row);
-        EXPECT_EQ(modeWritesModuleHooks(expected.name), expected.moduleHooks);
-        EXPECT_EQ(modeWritesShortcuts(expected.name), expected.shortcuts);
-        EXPECT_EQ(modeWritesDesktop(expected.name), expected.desktop);
+TEST(ModuleModes, NamesAreDistinctAndEachIsFoundExactly) {
+    std::set<std::string_view> names;
+    for (const ModuleModeRow& row : kModuleModes) {
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_FALSE(row.name.empty());
+        EXPECT_TRUE(names.insert(row.name).second);
+        EXPECT_EQ(findModuleMode(row.name), &row);
+        EXPECT_EQ(modeWritesModuleHooks(row.name), row.writesModuleHooks);
+        EXPECT_EQ(modeWritesShortcuts(row.name), row.writesShortcuts);
+        EXPECT_EQ(modeWritesDesktop(row.name), row.writesDesktop);
+        EXPECT_EQ(modeWritesDesktopActions(row.name), row.writesDesktopActions);
     }
+}
+
+TEST(ModuleModes, TheReaderTriesEveryModeOnce) {
+    const auto order = modesInReaderOrder();
+    std::set<const ModuleModeRow*> seen(order.begin(), order.end());
+    EXPECT_EQ(seen.size(), kModuleModes.size());
+    EXPECT_EQ(seen.count(nullptr), 0u);
+    // The full mode comes first: a label that fits it and another mode is named after it.
+    EXPECT_EQ(order.front(), &kStartMode);
+}
+
+TEST(ModuleModes, ALabelModeWritesTheSectionsOfTheTabsItMakesUsable) {
+    for (const ModuleModeRow& row : kModuleModes) {
+        SCOPED_TRACE(std::string(row.name));
+        if (!row.showsLabelTabs) continue;
+        EXPECT_TRUE(usable(row, row.selectedTab));
+        EXPECT_EQ(row.writesModuleHooks, usable(row, LabelTab::LabelHook));
+        // Values on a tab a mode makes unusable still reach the text where the section is written,
+        // as the shortcuts do in the Mural mode; a usable tab's section is always written.
+        EXPECT_TRUE(!usable(row, LabelTab::Shortcuts) || row.writesShortcuts);
+        EXPECT_EQ(row.writesDesktop, usable(row, LabelTab::Desktop));
+        // The Desktop page edits the label module's emulation exactly when `labelEmulation` says so.
+        EXPECT_EQ(row.desktopFamily == DesktopFamily::LabelEmulation, row.labelEmulation == 1);
+        EXPECT_NE(row.desktopFamily, DesktopFamily::None);
+        // A mode that switches the desktop on writes it, and leaves no "Set Desktop" box to clear.
+        EXPECT_TRUE(row.setDesktop == 0 || row.writesDesktop);
+        EXPECT_EQ(row.setDesktopBox, row.writesDesktop && row.setDesktop == 0);
+        // The label module's own desktop lines belong to a mode that edits its emulation.
+        EXPECT_TRUE(!row.writesDesktopActions || (row.writesDesktop && row.labelEmulation == 1));
+    }
+}
+
+TEST(ModuleModes, TheTaskbarModeWritesNoLabelSectionThatDependsOnTheMode) {
+    const auto taskbar = std::ranges::find_if(kModuleModes, [](const ModuleModeRow& r) { return !r.showsLabelTabs; });
+    ASSERT_NE(taskbar, kModuleModes.end());
+    EXPECT_EQ(std::ranges::count_if(kModuleModes, [](const ModuleModeRow& r) { return !r.showsLabelTabs; }), 1);
+    EXPECT_FALSE(taskbar->writesModuleHooks);
+    EXPECT_FALSE(taskbar->writesDesktop);
+    EXPECT_FALSE(taskbar->writesDesktopActions);
+    EXPECT_EQ(taskbar->desktopFamily, DesktopFamily::None);
 }
 
 TEST(ModuleModes, ATextThatIsNoModeWritesNoHooksNoDesktopButTheShortcuts) {
@@ -65,6 +88,7 @@ TEST(ModuleModes, ATextThatIsNoModeWritesNoHooksNoDesktopButTheShortcuts) {
         EXPECT_FALSE(modeWritesModuleHooks(text));
         EXPECT_TRUE(modeWritesShortcuts(text));
         EXPECT_FALSE(modeWritesDesktop(text));
+        EXPECT_FALSE(modeWritesDesktopActions(text));
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
-// Random settings records for the round-trip tests: every field of every record, with values drawn
-// from the field's default, texts near it, the page's own choices, empty texts, quotes, blanks and
-// 8-bit bytes, and multi-line lists built by the pages' line builders and by hand. Single-line
+// Random settings records for the round-trip tests: every field that a section's rows carry, taken
+// from the same rows the writers and the reader use, so a new row is exercised without a change
+// here, with values drawn from the field's default, texts near it, the value a row is left out at,
+// a few of the page's own choices, empty texts, quotes, blanks and 8-bit bytes; the switches that
+// open whole sections; and multi-line lists built by the pages' line builders and by hand. Single-line
 // values hold no CR or LF (an edit box cannot); list lines are joined by CR LF as the list boxes
 // store them, with or without a last CR LF.
 
@@ -10,10 +12,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "SectionRows.h"
 #include "label/LabelSettingsWriter.h"
 #include "taskbar/TaskbarSettingsWriter.h"
 
@@ -72,12 +77,41 @@ public:
 
     // A value of a field whose default is `defaultLiteral` and whose page offers `choices`.
     std::string text(std::string_view defaultLiteral, std::initializer_list<std::string_view> choices = {}) {
+        return text(defaultLiteral, std::span<const std::string_view>(choices.begin(), choices.size()));
+    }
+    std::string text(std::string_view defaultLiteral, std::span<const std::string_view> choices) {
         const int roll = std::uniform_int_distribution<int>(0, 99)(rng_);
         if (roll < 35) return std::string(defaultLiteral);
         if (roll < 55) return nearDefault(defaultLiteral);
-        if (roll < 70 && choices.size() > 0) return std::string(*(choices.begin() + pick(choices.size())));
+        if (roll < 70 && !choices.empty()) return std::string(choices[pick(choices.size())]);
         if (roll < 80) return {};
         return freeText();
+    }
+
+    // A page's own choices for one field, offered beside the default and the texts near it.
+    template <typename Record> struct Choices {
+        std::string Record::*field;
+        std::vector<std::string_view> values;
+    };
+
+    // Every field the rows carry: a text from its default, its row's left-out value and `choices`;
+    // a flag 0 or 1.
+    template <typename Record>
+    void fillRows(std::span<const SectionRow<Record>> rows, Record& r,
+                  const std::vector<Choices<Record>>& choices = {}) {
+        const Record& defaults = defaultRecord<Record>();
+        for (const SectionRow<Record>& row : rows) {
+            for (std::string Record::*field : {row.text, row.more[0], row.more[1], row.more[2]}) {
+                if (field == nullptr) continue;
+                std::vector<std::string_view> offered;
+                if (row.leftOut == LeftOut::AtValue) offered.push_back(row.leftOutAt);
+                for (const Choices<Record>& c : choices)
+                    if (c.field == field) offered.insert(offered.end(), c.values.begin(), c.values.end());
+                r.*field = text(defaults.*field, offered);
+            }
+            for (int Record::*field : {row.flag, row.shows})
+                if (field != nullptr) r.*field = flag();
+        }
     }
 
     // A text one small step away from `literal`: a blank before or after, a letter in the other
@@ -148,73 +182,28 @@ private:
     }
 
     void mainSettings(LabelMainSettings& m) {
+        using M = LabelMainSettings;
+        fillRows<M>(mainrows::kRows, m,
+                    {{&M::transparencyMode, {"fake", "false"}},
+                     {&M::imageMode, {"tile", "tile-horizontal", "tile-vertical"}},
+                     {&M::hoverBorderMethod, {"raised", "etched", ".none .none"}},
+                     {&M::normalBorderMethod, {"raised", "sunken", ".none .none"}},
+                     {&M::pressedBorderMethod, {"bump"}},
+                     {&M::snapTo, {"Label2", "a b"}},
+                     {&M::overblendStyle, {"None", "Random", "Wave(lr)", "NONE", "Slide(bt)"}},
+                     {&M::hueColor, {"FF0000", "ff0000"}}});
         m.labelName = labelName();
-        m.alwaysOnTop = flag();
-        m.alphaTransparency = text("255", {"200", "0"});
+        // The switches that choose between whole groups of lines, some with odds of their own.
         m.alphaMap = chance(25) ? 1 : 0;
-        m.alphaFade = flag();
-        m.addToGroup = text("", {"Clocks"});
-        m.autoHeightMode = text("", {"top", "bottom", "center"});
-        m.autoMaxHeight = text("", {"400"});
-        m.autoMaxWidth = text("", {"400"});
-        m.autoWidthMode = text("", {"left", "right", "center"});
-        m.cursor = text("", {"hand.cur"});
-        m.focusOnEnter = flag();
         m.ghosted = chance(30) ? 1 : 0;
-        m.height = text("", {"120"});
-        m.hoverImage = text("", {"hover.bmp"});
-        m.hueColor = text("", {"FF0000", "ff0000"});
-        m.hueIntensity = text("255", {"128"});
-        m.image = text("", {"clock.bmp"});
-        m.imageBottomEdge = text("0", {"2"});
-        m.imageLeftEdge = text("0", {"2"});
-        m.imageMode = text("stretch", {"tile", "tile-horizontal", "tile-vertical"});
-        m.imageRightEdge = text("0", {"2"});
-        m.imageTopEdge = text("0", {"2"});
-        m.moveable = flag();
-        m.moveButton = text("left", {"right", "middle"});
-        m.moveModifierKey = text("ctrl", {".none", "shift", "ctrl+shift"});
-        m.pressedImage = text("", {"pressed.bmp"});
-        m.saturationIntensity = text("255", {"128"});
-        m.startHidden = flag();
-        m.transparencyMode = text("true", {"fake", "false"});
-        m.useTextEdit = flag();
-        m.width = text("", {"120"});
-        m.x = text("", {"10", "-5"});
-        m.y = text("", {"10"});
-        m.hoverBorderMethod = text(".none", {"raised", "etched", "sunken", "bump", ".none .none"});
-        m.normalBorderMethod = text(".none", {"raised", "etched", "sunken", "bump", ".none .none"});
-        m.pressedBorderMethod = text(".none", {"raised", "etched", "sunken", "bump"});
-        m.normalDarkBorderColor = text("", {"000000", "FF00FF"});
-        m.normalLightBorderColor = text("", {"FFFFFF"});
-        m.normalBgColor = text("", {"C0C0C0"});
-        m.bevelSize = text("0", {"1", "2"});
         m.solidPainting = chance(35) ? 1 : 0;
-        m.paintHover = flag();
         m.paintNormal = chance(70) ? 1 : 0;
-        m.paintPressed = flag();
-        m.hoverBgColor = text("", {"FFFF00"});
-        m.pressedBgColor = text("", {"00FF00"});
-        m.hoverLightBorderColor = text("", {"FFFFFF"});
-        m.pressedLightBorderColor = text("", {"FFFFFF"});
-        m.hoverDarkBorderColor = text("", {"000000"});
-        m.pressedDarkBorderColor = text("", {"000000"});
-        m.snapLabel = flag();
-        m.snapDistance = text("0", {"10"});
-        m.snapTo = text("Desktop", {"Label2", "a b"});
-        m.dropShadow = flag();
-        m.overblendStyle = text("none", {"None", "Random", "Wave(lr)", "NONE", "Slide(bt)"});
+        m.useTextEdit = flag();
     }
 
     void hookSettings(LabelHookSettings& h, const std::string& name) {
-        h.hookClockWork = flag();
-        h.hookLsxCommand = flag();
-        h.hookRainmeter = flag();
-        h.hookTaskbar = flag();
-        h.hookTasks = flag();
-        h.hookVTray = flag();
-        h.hookPrism = flag();
-        h.hookRabitVWM = flag();
+        for (const HookRow& row : kHookRows)
+            h.*row.flag = flag();
         h.hookIntoBox = chance(30) ? 1 : 0;
         h.labelToHook = text("", {"Weather"});
         h.sliderBackground = text("", {"back.bmp"});
@@ -243,49 +232,23 @@ private:
     }
 
     void textSettings(LabelTextSettings& t) {
-        t.fontBold = flag();
-        t.fontColor = text("000000", {"FF0000", "ff0000"});
-        t.font = text("Arial", {"Tahoma", "Arial Black"});
-        t.align = text("center", {"left", "right"});
-        t.autoLineBreak = flag();
-        t.bottomBorder = text("0", {"2"});
-        t.fontHeight = text("15", {"12", "015"});
-        t.fontItalic = flag();
-        t.fontShadow = flag();
-        t.fontShadowColor = text("808080", {"000000"});
-        t.fontShadowX = text("1", {"2"});
-        t.fontShadowY = text("1", {"2"});
+        using T = LabelTextSettings;
+        fillRows<T>(textrows::kRows, t,
+                    {{&T::text, {"Hello", "[time(\"%H:%M\")]", "a;b"}},
+                     {&T::scroll, {"horizontal", "horizontal-right", "vertical", "vertical-up"}},
+                     {&T::hrefHoverPost, {"</u></b>", ";"}},
+                     {&T::hrefHoverPre, {"<b><u>", ";"}}});
         t.fontSmoothing = chance(70) ? 1 : 0;
-        t.fontUnderline = flag();
-        t.leftBorder = text("0", {"2"});
-        t.rightBorder = text("0", {"2"});
-        t.scroll = text("", {"horizontal", "horizontal-right", "vertical", "vertical-up"});
-        t.scrollInterval = text("100", {"50"});
-        t.scrollPad = text("10", {"5"});
-        t.scrollSpeed = text("1", {"2"});
-        t.text = text("", {"Hello", "[time(\"%H:%M\")]", "a;b"});
-        t.tooltip = text("", {"Tip"});
-        t.tooltipMaxWidth = text("300", {"200"});
-        t.topBorder = text("0", {"2"});
-        t.updateAlways = flag();
-        t.updateInterval = text("1000", {"500"});
-        t.useFahrenheit = flag();
-        t.vertAlign = text("center", {"top", "bottom"});
-        t.balloonToolTip = flag();
-        t.newLineSpace = text("", {"2"});
-        t.noEscapeSequence = flag();
-        t.hrefHoverPost = text("", {"</u></b>", ";"});
-        t.hrefHoverPre = text("", {"<b><u>", ";"});
     }
 
     void eventSettings(LabelEventSettings& e) {
-        e.dropAction = text("", {"move", "copy", "delete files"});
-        e.dropFolder = text("", {"C:\\Drop", "a \"b\""});
-        for (std::string* action :
-             {&e.onEnter, &e.onLeave, &e.onLeftClick, &e.onLeftDoubleClick, &e.onMiddleClick, &e.onMiddleDoubleClick,
-              &e.onResize, &e.onRightClick, &e.onRightDoubleClick, &e.onTextChange, &e.onWheelDown, &e.onWheelUp,
-              &e.onMove, &e.onLeftClickDown, &e.onMiddleClickDown, &e.onRightClickDown})
-            *action = chance(50) ? std::string() : text("", {"!Run notepad", " !About", "!Exec \"a b\""});
+        using E = LabelEventSettings;
+        const std::vector<std::string_view> actions = {"!Run notepad", " !About", "!Exec \"a b\""};
+        std::vector<Choices<E>> choices = {{&E::dropAction, {"move", "copy", "delete files"}},
+                                           {&E::dropFolder, {"C:\\Drop", "a \"b\""}}};
+        for (const SectionRow<E>& row : eventrows::kRows)
+            if (row.text != &E::dropAction) choices.push_back({row.text, actions});
+        fillRows<E>(eventrows::kRows, e, choices);
         e.leftSingleClick = chance(60) ? 1 : 0;
         e.middleSingleClick = chance(60) ? 1 : 0;
         e.rightSingleClick = chance(60) ? 1 : 0;
@@ -309,10 +272,15 @@ private:
     }
 
     void animationSettings(LabelAnimationSettings& a) {
-        for (std::string* field :
-             {&a.frameCount, &a.frameDelay, &a.frameHeight, &a.frameLoops, &a.frameWidth, &a.hoverFrameCount,
-              &a.hoverFrameHeight, &a.hoverFrameLoops, &a.hoverFrameWidth, &a.imageFrame, &a.hoverImageFrame})
-            *field = chance(70) ? std::string() : text("", {"5", "32", "strip.bmp"});
+        using A = LabelAnimationSettings;
+        std::vector<Choices<A>> choices;
+        for (const auto rows : {std::span<const SectionRow<A>>(animationrows::kStripRows),
+                                std::span<const SectionRow<A>>(animationrows::kTailRows)}) {
+            for (const SectionRow<A>& row : rows)
+                choices.push_back({row.text, {"5", "32", "strip.bmp"}});
+        }
+        fillRows<A>(animationrows::kStripRows, a, choices);
+        fillRows<A>(animationrows::kTailRows, a, choices);
     }
 
     void shortcutSettings(ShortcutSettings& s, const std::string& name) {
@@ -338,83 +306,18 @@ private:
     }
 
     void desktopSettings(DesktopSettings& d) {
-        d.configFile = text("$themedir$desktop.rc", {"desk.rc"});
-        d.textPosition = text("bottom", {"top", "left", "right"});
-        d.alphaTransparency = text("255", {"200"});
-        d.autoCreate = flag();
-        d.cursor = text("", {"arrow.cur"});
-        d.direction = text("right", {"left", "up", "down"});
-        d.font = text("Arial", {"Tahoma"});
-        d.fontBold = flag();
-        d.fontColor = text("000000", {"FFFFFF"});
-        d.fontHeight = text("15", {"12"});
-        d.fontShadowX = text("1", {"2"});
-        d.fontShadowY = text("1", {"2"});
-        d.fontUnderline = flag();
-        d.itemHeight = text("75", {"60"});
-        d.hueIntensity = text("255", {"100"});
-        d.iconSize = text("32", {"16"});
-        d.rememberPosition = flag();
-        d.saturationIntensity = text("255", {"100"});
-        d.fontItalic = flag();
-        d.fontShadowColor = text("808080", {"000000"});
-        d.startHidden = flag();
-        d.background = text("FF00FF", {"000000", "FF00FF\" \"FF00FF"});
-        d.textSpacing = text("5", {"3"});
-        d.fontShadow = flag();
-        d.itemWidth = text("100", {"80"});
-        d.wrapCount = text("", {"4"});
-        d.wrapDirection = text("down", {"left", "right", "up"});
-        d.x = text("5", {"10"});
-        d.xSpacing = text("5", {"3"});
-        d.y = text("5", {"10"});
-        d.ySpacing = text("5", {"3"});
-        d.hueColor = text("", {"FF0000"});
-        d.backgroundBorderDark = text("FF00FF", {"000000"});
-        d.backgroundBorderLight = text("FF00FF", {"FFFFFF"});
+        using D = DesktopSettings;
+        fillRows<D>(desktoprows::kRows, d,
+                    {{&D::background, {"000000", "FF00FF\" \"FF00FF"}},
+                     {&D::onLeftClick, {".none", ".open", ".properties", ".context"}},
+                     {&D::onMiddleClick, {".open", ".move"}},
+                     {&D::onRightClick, {".none", ".open"}}});
         d.setDesktop = flag();
-        d.easyFocus = flag();
-        d.onLeftClick = text(".move", {".none", ".open", ".properties", ".context"});
-        d.onLeftDoubleClickOpen = flag();
-        d.onMiddleClick = text(".none", {".open", ".move"});
-        d.onMiddleDoubleClickOpen = flag();
-        d.moveable = flag();
-        d.onRightClick = text(".context", {".none", ".open"});
-        d.onRightDoubleClickOpen = flag();
     }
 
     void taskbarMain(TaskbarMainSettings& m) {
-        m.buttonDirection = text(".right", {".left", ".top", ".bottom"});
-        m.alwaysOnTop = flag();
-        m.bottomBorder = text("0", {"2"});
-        m.buttonXSpacing = text("0", {"2"});
-        m.buttonYSpacing = text("0", {"2"});
-        m.focusOnEnter = flag();
-        m.height = text("32", {"24"});
-        m.hueIntensity = text("0", {"100"});
-        m.image = text("", {"bar.bmp"});
-        m.imageBottomEdge = text("0", {"2"});
-        m.imageLeftEdge = text("0", {"2"});
-        m.imageRightEdge = text("0", {"2"});
-        m.imageTopEdge = text("0", {"2"});
-        m.leftBorder = text("0", {"2"});
-        m.loadInBox = flag();
-        m.maxButtonHeight = text("32", {"24"});
-        m.maxButtonWidth = text("$resolutionx$", {"150"});
-        m.rightBorder = text("0", {"2"});
-        m.saturationIntensity = text("255", {"100"});
-        m.showIcon = flag();
-        m.showText = flag();
-        m.showTooltip = flag();
-        m.hueColor = text("FFFFFF", {"FF0000"});
-        m.startHidden = flag();
-        m.topBorder = text("0", {"2"});
-        m.transparencyMode = flag();
-        m.updateIntervall = flag();
-        m.width = text("$resolutionx$", {"800"});
-        m.x = text("0", {"10"});
-        m.y = text("0", {"10"});
-        m.alphaTransparency = text("255", {"200"});
+        using TM = TaskbarMainSettings;
+        fillRows<TM>(taskbarrows::kRows, m, {{&TM::buttonDirection, {".top", ".bottom"}}});
         m.taskbarName = chance(50) ? std::string() : text("", {"Strand", "Bar", "My Bar", "Normal"});
         m.noCreateAtStartup = flag();
         m.removeClassName = text("", {"Shell_TrayWnd"});
@@ -436,54 +339,20 @@ private:
     }
 
     void buttonImageSet(ButtonImageSet& s) {
-        s.image = text("", {"button.bmp"});
-        s.imageMode = text("stretch", {"tile", "tile-horizontal", "tile-vertical"});
-        s.imageLeftEdge = text("0", {"2"});
-        s.imageRightEdge = text("0", {"2"});
-        s.imageTopEdge = text("0", {"2"});
-        s.imageBottomEdge = text("0", {"2"});
-        s.hueColor = text("FFFFFF", {"FF0000"});
-        s.hueIntensity = text("0", {"50"});
-        s.saturationIntensity = text("255", {"100"});
-        s.alphaBlend = text("255", {"200"});
+        fillRows<ButtonImageSet>(buttonimagerows::kRows, s,
+                                 {{&ButtonImageSet::imageMode, {"tile", "tile-horizontal", "tile-vertical"}}});
     }
 
-    void fontSet(FontSet& s) {
-        s.font = text("Arial", {"Tahoma"});
-        s.fontColor = text("000000", {"FFFFFF"});
-        s.fontHeight = text("15", {"12"});
-        s.fontAlign = text("left", {"right", "center"});
-        s.fontVertAlign = text("center", {"left", "right"});
-        s.fontLeftBorder = text("0", {"2"});
-        s.fontRightBorder = text("0", {"2"});
-        s.fontTopBorder = text("0", {"2"});
-        s.fontBottomBorder = text("0", {"2"});
-        s.fontShadow = flag();
-        s.fontShadowColor = text("000000", {"808080"});
-        s.fontShadowX = text("1", {"2"});
-        s.fontShadowY = text("1", {"2"});
-        s.fontBold = flag();
-        s.fontItalic = flag();
-        s.fontUnderline = flag();
-    }
+    void fontSet(FontSet& s) { fillRows<FontSet>(fontrows::kRows, s, {{&FontSet::fontAlign, {"right", "center"}}}); }
 
-    void iconSet(IconSet& s) {
-        s.iconX = text("0", {"2"});
-        s.iconY = text("0", {"2"});
-        s.iconSize = text("16", {"24"});
-        s.iconHueColor = text("FFFFFF", {"FF0000"});
-        s.iconHueIntensity = text("0", {"50"});
-        s.iconSaturationIntensity = text("255", {"100"});
-    }
+    void iconSet(IconSet& s) { fillRows<IconSet>(iconrows::kRows, s); }
 
     void taskbarEvents(TaskbarEventSettings& e) {
-        for (std::string* command : {&e.onAdd, &e.onEnter, &e.onLeave, &e.onLeftClickDown, &e.onLeftClickUp,
-                                     &e.onMiddleClickDown, &e.onMiddleClickUp, &e.onMove, &e.onRemove, &e.onResize,
-                                     &e.onRightClickDown, &e.onRightClickUp, &e.onWheelDown, &e.onWheelUp})
-            *command = chance(60) ? std::string() : text("", {"!Run a", " "});
-        e.onLeftClickButton = text(".select", {".none", ".menu", ".close", ".ontop"});
-        e.onMiddleClickButton = text(".none", {".select", ".menu"});
-        e.onRightClickButton = text(".menu", {".none", ".close"});
+        using TE = TaskbarEventSettings;
+        fillRows<TE>(taskbareventrows::kRows, e,
+                     {{&TE::onLeftClickButton, {".none", ".menu", ".close", ".ontop"}},
+                      {&TE::onMiddleClickButton, {".select", ".menu"}},
+                      {&TE::onRightClickButton, {".none", ".close"}}});
     }
 
     std::mt19937_64 rng_;

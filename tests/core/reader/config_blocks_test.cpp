@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -234,8 +235,8 @@ TEST(ConfigBlocks, TheUsersLinesRightAfterABlockStayOutsideIt) {
         std::string after;
     };
     const Case cases[] = {
-        {"a setting after a taskbar", kBar, crlf({"ClockFont \"Tahoma\"", "Mural .none .none"})},
-        {"a comment after a taskbar", kBar, crlf({"; mine", "Mural .none .none"})},
+        {"a setting after a taskbar", kBar, crlf({"ClockFont \"Tahoma\"", "*Script bang"})},
+        {"a comment after a taskbar", kBar, crlf({"; mine", "ClockX 5"})},
         {"empty lines after a label", weather("Sunny"), crlf({"", "", "ClockX 5"})},
     };
     for (const Case& c : cases) {
@@ -269,3 +270,38 @@ TEST(ConfigBlocks, AHeadingWithoutItsLabelLinesIsNoLabel) {
 }
 
 } // namespace
+
+// A search that its caller may stop: while it goes on, it finds what the plain search finds; once
+// stopped, at any of its questions, it gives nothing and asks no more.
+TEST(ConfigBlocks, AStoppableSearchFindsTheSameBlocksOrNothing) {
+    // Enough lines of the user's before the blocks that the search asks while it goes through them.
+    std::string file;
+    for (int i = 0; i < 300000; ++i)
+        file += "; line " + std::to_string(i) + "\r\n";
+    file += themeFile();
+    const std::vector<ConfigBlock> plain = findConfigBlocks(file);
+    ASSERT_EQ(plain.size(), 4u);
+
+    int asked = 0;
+    const std::optional<std::vector<ConfigBlock>> all = findConfigBlocks(file, [&asked] {
+        ++asked;
+        return true;
+    });
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->size(), plain.size());
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        EXPECT_EQ((*all)[k].name, plain[k].name);
+        EXPECT_EQ((*all)[k].begin, plain[k].begin);
+        EXPECT_EQ((*all)[k].end, plain[k].end);
+    }
+    // Through the user's lines and before each block.
+    EXPECT_GE(asked, 4 + 4);
+
+    for (int stopAt = 1; stopAt <= asked; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        int questions = 0;
+        const auto found = findConfigBlocks(file, [&questions, stopAt] { return ++questions < stopAt; });
+        EXPECT_FALSE(found);
+        EXPECT_EQ(questions, stopAt);
+    }
+}

@@ -45,4 +45,16 @@ TEST(LoadedBlocks, ShowsALabelReadBackInALabelMode) {
     }
 }
 
+// The line that declares a taskbar of that name, in a block or among the user's lines; letter case
+// counts, and an unnamed taskbar has no name to stand anywhere.
+TEST(LoadedBlocks, FindsTheLineThatDeclaresATaskbarName) {
+    const std::string file = "; mine\r\n*Strand bar\r\n; --------------Taskbar Settings--------------\r\n"
+                             "*Strand Bar\r\nBarX 0\n*Strand Other";
+    EXPECT_EQ(findTaskbarNameLine(file, "Bar"), 4u);
+    EXPECT_EQ(findTaskbarNameLine(file, "bar"), 2u);
+    EXPECT_EQ(findTaskbarNameLine(file, "Other"), 6u);
+    EXPECT_EQ(findTaskbarNameLine(file, "BAR"), std::nullopt);
+    EXPECT_EQ(findTaskbarNameLine(file, ""), std::nullopt);
+}
+
 } // namespace

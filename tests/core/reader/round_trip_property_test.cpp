@@ -19,8 +19,6 @@ namespace {
 using namespace corvid;
 using corvid::testing::RecordGenerator;
 
-constexpr std::string_view kModes[] = {kModeQuill, kModeQuillLight, kModeQuillLightMural, kModeMural, kModeStrand};
-
 // The number of random cases; CORVID_ROUNDTRIP_CASES raises (or lowers) it.
 std::size_t caseCount(std::size_t usual) {
     if (const char* value = std::getenv("CORVID_ROUNDTRIP_CASES")) {
@@ -51,7 +49,7 @@ TEST(RoundTripProperty, RandomLabelsWriteTheSameBytesInEveryMode) {
     const std::size_t cases = caseCount(10000);
     for (std::size_t i = 0; i < cases; ++i) {
         const LabelRecords records = generator.labelRecords();
-        const std::string_view mode = kModes[i % std::size(kModes)];
+        const std::string_view mode = kModuleModes[i % kModuleModes.size()].name;
         const std::string text = buildLabelText(mode, records);
 
         const std::optional<LabelReadResult> read = readLabelText(text);
@@ -111,7 +109,7 @@ WrittenBlock randomBlock(RecordGenerator& generator) {
         return {ConfigBlockKind::Taskbar, buildTaskbarText(records), {}, records.main.taskbarName};
     }
     const LabelRecords records = generator.labelRecords();
-    const std::string_view mode = kModes[generator.pick(std::size(kModes))];
+    const std::string_view mode = kModuleModes[generator.pick(kModuleModes.size())].name;
     return {ConfigBlockKind::Label, buildLabelText(mode, records), mode, records.main.labelName};
 }
 

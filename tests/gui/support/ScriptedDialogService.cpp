@@ -113,6 +113,12 @@ void ScriptedDialogService::queueMessage() {
     answers_.push_back(Answer(Kind::Message));
 }
 
+void ScriptedDialogService::queueMessageButton() {
+    Answer answer(Kind::Message);
+    answer.yes = true;
+    answers_.push_back(answer);
+}
+
 QStringList ScriptedDialogService::problems() const {
     QStringList all = faults_;
     for (const Answer& answer : answers_)
@@ -196,6 +202,13 @@ std::optional<QString> ScriptedDialogService::chooseFolder(QWidget*, const QStri
 void ScriptedDialogService::message(QWidget*, const QString& text, const QString& title, MessageIcon icon) {
     shown_ << Shown{Kind::Message, text, title, icon, false};
     take(Kind::Message);
+}
+
+bool ScriptedDialogService::messageOffering(QWidget*, const QString& text, const QString& title, MessageIcon icon,
+                                            const QString& button) {
+    shown_ << Shown{Kind::Message, text, title, icon, false, {}, button};
+    const std::optional<Answer> answer = take(Kind::Message);
+    return answer && answer->yes && !button.isEmpty();
 }
 
 bool ScriptedDialogService::ask(QWidget*, const QString& text, const QString& title, MessageIcon icon) {

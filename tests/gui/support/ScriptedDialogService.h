@@ -26,6 +26,7 @@ public:
         MessageIcon icon = MessageIcon::None;
         bool mustExist = false; // file chooser only
         QStringList items = {}; // list chooser only: its entries
+        QString button = {};    // message box only: the caption of its second button, if it has one
     };
 
     ScriptedDialogService() = default;
@@ -39,6 +40,8 @@ public:
     void queueCancel();         // the next chooser (colour, font, file, folder or list) is cancelled
     void queueAnswer(bool yes); // the next question is answered Yes (true) or No
     void queueMessage();        // the next message box is acknowledged with OK
+    // The next message box is closed with its second button (a message without one counts as OK).
+    void queueMessageButton();
     // The next folder picker accepts `path`; queueCancel() cancels it instead.
     void queueFolder(const QString& path);
     // The next list chooser takes the entry `index`; queueCancel() cancels it instead.
@@ -62,6 +65,8 @@ public:
     std::optional<QString> chooseFolder(QWidget* owner, const QString& caption, const QString& instruction,
                                         const QString& initialFolder) override;
     void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
+    bool messageOffering(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
+                         const QString& button) override;
     bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<int> chooseFromList(QWidget* parent, const QString& title, const QString& text,
                                       const QStringList& items) override;

@@ -1,0 +1,131 @@
+#include "app/UndoSave.h"
+
+#include "app/ContentsChange.h"
+#include "app/PlatformFile.h"
+
+#include <cstring>
+#include <vector>
+
+namespace corvid {
+
+namespace {
+
+using platform::File;
+using platform::FileError;
+
+// The file is read in pieces of this size to check it.
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+
+constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+
+std::uint64_t mixed(std::uint64_t state, std::uint64_t word) {
+    state ^= word;
+    state *= kMultiplier;
+    return state ^ (state >> 29);
+}
+
+// Taking a save back: a file that still holds exactly what the save wrote gets back the bytes that
+// the save's changed stretches replaced; every other byte is copied as it stands.
+class Restoring : public ContentsChange {
+public:
+    explicit Restoring(const SaveUndo& undo) : undo_(undo) {}
+
+    FileError read(File* file, std::uint64_t size, bool whole) override {
+        matches_ = false;
+        unchanged_ = 0;
+        if (file == nullptr || size != undo_.sizeAfter) return {};
+        Fingerprint fingerprint;
+        std::vector<char> piece(kPieceSize);
+        std::uint64_t done = 0;
+        if (FileError error = file->seek(0)) return error;
+        while (done < size) {
+            std::size_t got = 0;
+            const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), size - done));
+            if (FileError error = file->read(piece.data(), wanted, got)) return error;
+            if (got == 0) break;
+            fingerprint.add(std::string_view(piece.data(), got));
+            done += got;
+        }
+        matches_ = done == size && fingerprint.value() == undo_.fingerprintAfter;
+        if (!whole) unchanged_ = undo_.parts.empty() ? size : undo_.parts.front().offset;
+        return {};
+    }
+
+    bool declined() const override { return !matches_; }
+    std::uint64_t unchanged() const override { return unchanged_; }
+
+    FileError write(File& out, File* old) override {
+        std::uint64_t at = unchanged_;
+        for (const SaveUndo::Part& part : undo_.parts) {
+            if (part.offset > at) {
+                if (FileError error = out.copyFrom(*old, part.offset - at)) return error;
+            }
+            if (part.length > 0) {
+                if (FileError error = old->seek(old->position() + part.length)) return error;
+            }
+            if (FileError error = out.write(part.before.data(), part.before.size())) return error;
+            at = part.offset + part.length;
+        }
+        if (undo_.sizeAfter > at) return out.copyFrom(*old, undo_.sizeAfter - at);
+        return {};
+    }
+
+    // Taking a save back is not itself taken back.
+    bool undoParts(std::vector<SaveUndo::Part>&) const override { return false; }
+
+private:
+    const SaveUndo& undo_;
+    bool matches_ = false;
+    std::uint64_t unchanged_ = 0;
+};
+
+} // namespace
+
+std::size_t SaveUndo::bytesHeld() const {
+    std::size_t held = sizeof(SaveUndo) + path.size();
+    for (const Part& part : parts)
+        held += sizeof(Part) + part.before.size();
+    return held;
+}
+
+void Fingerprint::add(std::string_view bytes) {
+    length_ += bytes.size();
+    std::size_t at = 0;
+    // First the bytes that complete a word begun before.
+    while (pendingBytes_ != 0 && at < bytes.size()) {
+        pending_ |= std::uint64_t(static_cast<unsigned char>(bytes[at++])) << (8 * pendingBytes_);
+        if (++pendingBytes_ == 8) {
+            state_ = mixed(state_, pending_);
+            pending_ = 0;
+            pendingBytes_ = 0;
+        }
+    }
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        for (unsigned k = 0; k < 8; ++k)
+            word |= std::uint64_t(static_cast<unsigned char>(bytes[at + k])) << (8 * k);
+        state_ = mixed(state_, word);
+    }
+    for (; at < bytes.size(); ++at)
+        pending_ |= std::uint64_t(static_cast<unsigned char>(bytes[at])) << (8 * pendingBytes_++);
+}
+
+std::uint64_t Fingerprint::value() const {
+    std::uint64_t state = state_;
+    if (pendingBytes_ != 0) state = mixed(state, pending_ ^ (std::uint64_t(pendingBytes_) << 56));
+    state = mixed(state, length_);
+    return mixed(state, kMultiplier);
+}
+
+SaveResult undoSave(const SaveUndo& undo, const SaveOptions& options) {
+    if (!undo.available) {
+        return SaveResult{false, "Could not take the save of \"" + undo.path +
+                                     "\" back: it changed more of the file than is kept to take it back."};
+    }
+    Restoring change(undo);
+    SaveOptions plain = options;
+    plain.undo = nullptr;
+    return saveChange(undo.path, change, plain, "taken back");
+}
+
+} // namespace corvid

@@ -1,0 +1,288 @@
+#include "app/LinesView.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "app/CodePageCheck.h"
+#include "app/LineDiff.h"
+#include "app/LoadedBlockNotes.h"
+#include "app/MainConfigDialog.h"
+#include "app/SaveFlow.h"
+#include "widgets/LocalText.h"
+#include "widgets/PageTabControl.h"
+
+namespace corvid {
+
+namespace {
+
+// After the path box last changed, the file is counted after this long: typing a path reads nothing.
+constexpr int kPathPause = 300;
+// The view's width beside the window, in pixels.
+constexpr int kViewWidth = 560;
+
+QString kindWord(ConfigBlockKind kind) {
+    return kind == ConfigBlockKind::Label ? QStringLiteral("label") : QStringLiteral("taskbar");
+}
+
+QString lineText(std::string_view text, std::string_view end) {
+    QString shown = fromLocalText(text);
+    if (end == "\n") shown += QStringLiteral("   (ends in LF alone)");
+    return shown;
+}
+
+} // namespace
+
+LinesView::LinesView(MainConfigDialog& window) : QDialog(&window), window_(window) {
+    setObjectName(QStringLiteral("LinesView"));
+    setWindowTitle(QStringLiteral("Lines View"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    watchControls();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    lines_ = new QPlainTextEdit(this);
+    lines_->setObjectName(QStringLiteral("lines"));
+    lines_->setAccessibleName(QStringLiteral("Lines a save writes"));
+    lines_->setReadOnly(true);
+    lines_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lines_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(lines_);
+
+    refreshTimer_.setSingleShot(true);
+    refreshTimer_.setInterval(0);
+    connect(&refreshTimer_, &QTimer::timeout, this, &LinesView::refresh);
+    pathTimer_.setSingleShot(true);
+    pathTimer_.setInterval(kPathPause);
+    connect(&pathTimer_, &QTimer::timeout, this, &LinesView::fileChanged);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, &pathTimer_, qOverload<>(&QTimer::start));
+}
+
+void LinesView::watchControls() {
+    // Every control of the window and its pages that a save reads, the path box, the mode combo
+    // and the two "Show/Save" boxes included.
+    for (QWidget* control : window_.findChildren<QWidget*>()) {
+        if (control == this || isAncestorOf(control)) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            // An editable combo's own line edit: the combo tells.
+            if (qobject_cast<QComboBox*>(edit->parentWidget())) continue;
+            connect(edit, &QLineEdit::textChanged, this, &LinesView::schedule);
+            if (control->objectName() == QString::number(MainConfigDialog::ConfigPath))
+                connect(edit, &QLineEdit::textChanged, &pathTimer_, qOverload<>(&QTimer::start));
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+            connect(box, &QPlainTextEdit::textChanged, this, &LinesView::schedule);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            if (button->isCheckable()) connect(button, &QAbstractButton::toggled, this, &LinesView::schedule);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            connect(combo, &QComboBox::currentIndexChanged, this, &LinesView::schedule);
+            connect(combo, &QComboBox::editTextChanged, this, &LinesView::schedule);
+        } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+            connect(spin, &QSpinBox::valueChanged, this, &LinesView::schedule);
+        } else if (auto* list = qobject_cast<QAbstractItemView*>(control)) {
+            if (QAbstractItemModel* model = list->model()) {
+                connect(model, &QAbstractItemModel::rowsInserted, this, &LinesView::schedule);
+                connect(model, &QAbstractItemModel::rowsRemoved, this, &LinesView::schedule);
+                connect(model, &QAbstractItemModel::dataChanged, this, &LinesView::schedule);
+                connect(model, &QAbstractItemModel::modelReset, this, &LinesView::schedule);
+            }
+        }
+    }
+}
+
+void LinesView::schedule() {
+    // A hidden view refreshes when it is shown again.
+    if (isVisible() && !refreshTimer_.isActive()) refreshTimer_.start();
+}
+
+void LinesView::showBeside() {
+    if (isVisible()) {
+        raise();
+        return;
+    }
+    const QRect frame = window_.frameGeometry();
+    const QRect screen = window_.screen() != nullptr ? window_.screen()->availableGeometry() : QRect();
+    const int height = window_.height();
+    QPoint at(frame.right() + 1, frame.top());
+    if (screen.isValid() && at.x() + kViewWidth > screen.right() + 1) {
+        // No room on the right: on the left, or over the window's right edge where neither fits.
+        at.setX(frame.left() - kViewWidth >= screen.left() ? frame.left() - kViewWidth
+                                                           : std::max(screen.left(), screen.right() + 1 - kViewWidth));
+    }
+    resize(kViewWidth, height);
+    move(at);
+    show();
+}
+
+void LinesView::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fileChanged();
+}
+
+void LinesView::fileChanged() {
+    pathTimer_.stop();
+    file_.counted = false;
+    if (isVisible()) refresh();
+}
+
+void LinesView::countFileLines() {
+    file_ = CountedFile{};
+    file_.counted = true;
+    file_.path = window_.configPath_;
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+    if (file_.path.empty()) return;
+    QFile file(fromFileName(file_.path));
+    if (!file.exists()) return;
+    // Watched anew each time: a program that saves by replacing the file ends the watch.
+    watcher_.addPath(file.fileName());
+    file_.exists = true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        file_.problem = file.errorString();
+        return;
+    }
+    // In pieces: the file is never held whole.
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    char last = '\n';
+    for (;;) {
+        const qint64 got = file.read(piece.data(), piece.size());
+        if (got < 0) {
+            file_.problem = file.errorString();
+            return;
+        }
+        if (got == 0) break;
+        file_.lines += std::size_t(std::count(piece.constData(), piece.constData() + got, '\n'));
+        last = piece[got - 1];
+    }
+    if (last != '\n') ++file_.lines;
+}
+
+QString LinesView::whereNewLinesGo() const {
+    const QString name = QFileInfo(fromFileName(file_.path)).fileName();
+    if (file_.path.empty()) return QStringLiteral("new lines; no configuration file is chosen yet");
+    if (!file_.exists) return QStringLiteral("new lines, the first of the new file \"%1\"").arg(name);
+    if (!file_.problem.isEmpty())
+        return QStringLiteral("added at the end of \"%1\" (its lines could not be counted: %2)")
+            .arg(name, file_.problem);
+    if (file_.lines == 0) return QStringLiteral("the first lines of \"%1\", which is empty").arg(name);
+    return QStringLiteral("added after line %1 of \"%2\", its last line").arg(file_.lines).arg(name);
+}
+
+void LinesView::refresh() {
+    refreshTimer_.stop();
+    ++refreshes_;
+    MainConfigDialog& w = window_;
+    w.updateFields();
+    // A path put in by a command (a chooser, a load) is counted at once; a typed one after a pause.
+    if (!file_.counted || (w.configPath_ != file_.path && !pathTimer_.isActive())) countFileLines();
+
+    QList<Row> rows;
+    const std::vector<PlannedBlock> blocks = w.saveFlow_->plannedBlocks();
+    if (blocks.empty()) {
+        rows << Row{RowKind::Heading, QStringLiteral("Nothing is written: \"Show/Save Label\" and \"Show/Save "
+                                                     "Taskbar\" are both cleared.")};
+    }
+    for (const PlannedBlock& block : blocks) {
+        PageTabControl& tabs = block.kind == ConfigBlockKind::Label ? *w.labelTabs_ : *w.taskbarTabs_;
+        if (const std::optional<UnwritableField> bad = firstUnwritableField(tabs)) {
+            rows << Row{RowKind::Heading,
+                        QStringLiteral("=== The %1 is not shown: %2. Saving is refused until it is changed. ===")
+                            .arg(kindWord(block.kind), unwritableFieldText(*bad))};
+            continue;
+        }
+        if (block.replaces == nullptr) {
+            rows << Row{RowKind::Heading,
+                        QStringLiteral("=== The %1: %2 ===").arg(kindWord(block.kind), whereNewLinesGo())};
+            for (const DiffLine& line : diffLines({}, block.text))
+                rows << Row{RowKind::Added, QStringLiteral("+        ") + lineText(line.text, line.end)};
+            continue;
+        }
+        const LoadedIntoPages& loaded = *block.replaces;
+        const std::vector<DiffLine> diff = diffLines(loaded.blockText, block.text);
+        const bool same = loaded.blockText == block.text;
+        rows << Row{RowKind::Heading,
+                    QStringLiteral("=== %1, lines %2 to %3 of \"%4\": %5 ===")
+                        .arg(blockCalled(loaded.kind, loaded.name))
+                        .arg(loaded.firstLine)
+                        .arg(loaded.firstLine + loaded.lineCount - 1)
+                        .arg(QFileInfo(fromFileName(loaded.path)).fileName(),
+                             same ? QStringLiteral("nothing changes") : QStringLiteral("replaced where it stands"))};
+        for (const DiffLine& line : diff) {
+            const QString number = line.kind == DiffLine::Kind::Added
+                                       ? QString(7, u' ')
+                                       : QStringLiteral("%1").arg(loaded.firstLine + line.line, 7);
+            const RowKind kind = line.kind == DiffLine::Kind::Same      ? RowKind::Same
+                                 : line.kind == DiffLine::Kind::Removed ? RowKind::Removed
+                                                                        : RowKind::Added;
+            const QChar sign = kind == RowKind::Same ? u' ' : kind == RowKind::Removed ? u'-' : u'+';
+            rows << Row{kind, sign + number + u' ' + lineText(line.text, line.end)};
+        }
+    }
+    display(rows);
+    emit refreshed();
+}
+
+void LinesView::display(const QList<Row>& rows) {
+    QStringList all;
+    all.reserve(rows.size());
+    for (const Row& row : rows)
+        all << row.text;
+    QString text = all.join(u'\n');
+    if (text == shown_) return;
+    shown_ = std::move(text);
+
+    // Kept where the user scrolled to.
+    const int scrolled = lines_->verticalScrollBar() != nullptr ? lines_->verticalScrollBar()->value() : 0;
+    lines_->setPlainText(shown_);
+    QTextBlock line = lines_->document()->firstBlock();
+    QTextCursor cursor(lines_->document());
+    cursor.beginEditBlock();
+    for (const Row& row : rows) {
+        if (!line.isValid()) break;
+        QTextBlockFormat format;
+        QTextCharFormat chars;
+        switch (row.kind) {
+        case RowKind::Heading:
+            format.setBackground(QColor(0xE8, 0xE8, 0xF0));
+            chars.setFontWeight(QFont::Bold);
+            break;
+        case RowKind::Removed:
+            format.setBackground(QColor(0xFF, 0xDD, 0xDD));
+            break;
+        case RowKind::Added:
+            format.setBackground(QColor(0xDD, 0xF5, 0xDD));
+            break;
+        case RowKind::Same:
+            break;
+        }
+        if (row.kind != RowKind::Same) {
+            cursor.setPosition(line.position());
+            cursor.setBlockFormat(format);
+            if (row.kind == RowKind::Heading) {
+                cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                cursor.mergeCharFormat(chars);
+            }
+        }
+        line = line.next();
+    }
+    cursor.endEditBlock();
+    if (lines_->verticalScrollBar() != nullptr) lines_->verticalScrollBar()->setValue(scrolled);
+}
+
+QString LinesView::shownText() const {
+    return shown_;
+}
+
+} // namespace corvid

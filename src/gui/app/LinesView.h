@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDialog>
+#include <QFileSystemWatcher>
+#include <QString>
+#include <QTimer>
+#include <cstddef>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace corvid {
+
+class MainConfigDialog;
+
+// The lines view: beside the main window, not modal, it shows the lines that "Save And Add More"
+// would write now, as the pages are filled in. A block loaded from the file is shown against its
+// lines there: lines that stay are marked " ", lines that go "-" and lines that come "+", also in
+// colour. A new block says after which line of the file it goes. It follows the "Show/Save" boxes;
+// a field that the file's code page cannot hold is named instead of its block being shown.
+//
+// The pages' controls tell it of every change; it refreshes once the events waiting are done, so
+// typing never waits for it. The file is read only to count its lines: when the view opens, when
+// the path stops changing for a moment, after a save, a load or a save taken back, and a moment
+// after another program changed the file.
+class LinesView : public QDialog {
+    Q_OBJECT
+public:
+    explicit LinesView(MainConfigDialog& window);
+
+    // Shows the view beside the window (to its right, or its left where the screen ends), or
+    // brings it forward; the window keeps the focus.
+    void showBeside();
+    // The file was saved, loaded or a save taken back: its lines are counted again.
+    void fileChanged();
+    // Refreshes at once.
+    void refresh();
+
+    // The lines shown, one per line: headings as they read, every line of a block with its sign
+    // and its line number in the file.
+    QString shownText() const;
+    // How often the view was refreshed so far.
+    int refreshCount() const { return refreshes_; }
+
+signals:
+    void refreshed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class RowKind { Heading, Same, Removed, Added };
+    struct Row {
+        RowKind kind;
+        QString text;
+    };
+
+    void watchControls();
+    void schedule();
+    void countFileLines();
+    QString whereNewLinesGo() const;
+    void display(const QList<Row>& rows);
+
+    MainConfigDialog& window_;
+    QPlainTextEdit* lines_ = nullptr;
+    QTimer refreshTimer_;
+    QTimer pathTimer_;
+    // The file counted, for another program's changes to it.
+    QFileSystemWatcher watcher_;
+    int refreshes_ = 0;
+    QString shown_;
+
+    // The file as last counted.
+    struct CountedFile {
+        bool counted = false;
+        std::string path;
+        bool exists = false;
+        std::size_t lines = 0;
+        QString problem;
+    } file_;
+};
+
+} // namespace corvid

@@ -1,0 +1,99 @@
+#include "app/SaveHistory.h"
+
+#include <algorithm>
+
+#include "app/LockWait.h"
+#include "app/MainConfigDialog.h"
+#include "widgets/DialogService.h"
+#include "widgets/LocalText.h"
+
+namespace corvid {
+
+namespace {
+
+std::size_t bytesOf(const std::optional<LoadedIntoPages>& loaded) {
+    return loaded ? loaded->blockText.size() + loaded->path.size() + 256 : 0;
+}
+
+bool sameLoaded(const std::optional<LoadedIntoPages>& a, const std::optional<LoadedIntoPages>& b) {
+    if (!a || !b) return !a && !b;
+    return a->kind == b->kind && a->path == b->path && a->name == b->name && a->firstLine == b->firstLine &&
+           a->blockText == b->blockText;
+}
+
+} // namespace
+
+SaveHistory::SaveHistory(MainConfigDialog& window) : window_(window) {}
+
+void SaveHistory::noteSave(SaveUndo undo, LoadedFromFile loadedBefore, std::string snapshotBefore) {
+    // Earlier saves of the file no longer match it once a save that is not kept changed it.
+    lastKept_ = undo.available;
+    if (!undo.available) {
+        forgetSavesOf(undo.path);
+        emit changed();
+        return;
+    }
+    Entry entry{std::move(undo), std::move(loadedBefore), window_.loaded_, std::move(snapshotBefore)};
+    entry.bytes = entry.undo.bytesHeld() + entry.snapshotBefore.size() + bytesOf(entry.loadedBefore.label) +
+                  bytesOf(entry.loadedBefore.taskbar) + bytesOf(entry.loadedAfter.label) +
+                  bytesOf(entry.loadedAfter.taskbar);
+    bytes_ += entry.bytes;
+    entries_.push_back(std::move(entry));
+    while (!entries_.empty() && (entries_.size() > kMostSaves || bytes_ > kMostBytes)) {
+        bytes_ -= entries_.front().bytes;
+        entries_.pop_front();
+    }
+    emit changed();
+}
+
+void SaveHistory::forgetSavesOf(const std::string& path) {
+    const auto from =
+        std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.undo.path == path; });
+    for (auto it = from; it != entries_.end(); ++it)
+        bytes_ -= it->bytes;
+    entries_.erase(from, entries_.end());
+}
+
+void SaveHistory::undoLast() {
+    if (entries_.empty()) return;
+    MainConfigDialog& w = window_;
+    const Entry& entry = entries_.back();
+    const QString file = fromFileName(entry.undo.path);
+    LockWait wait(&w, entry.undo.path);
+    const SaveResult result = undoSave(entry.undo, wait.options());
+    if (result.cancelled) return;
+    if (!result.ok) {
+        if (result.declined) {
+            dialogs().message(&w,
+                              QStringLiteral("The last save into \"%1\" cannot be taken back: the file has been "
+                                             "changed since (by another program or by hand), and taking the save "
+                                             "back would lose that change. Nothing was changed.")
+                                  .arg(file),
+                              QStringLiteral("Undo Save"), MessageIcon::Warning);
+            // No earlier save of the file matches it either.
+            forgetSavesOf(entry.undo.path);
+            emit changed();
+        } else {
+            dialogs().message(&w, fromFileName(result.error), QStringLiteral("Undo Save"), MessageIcon::Critical);
+        }
+        return;
+    }
+    // The window as it was before the save, unless another block was loaded since: then the pages
+    // show that one and stay with it.
+    if (sameLoaded(w.loaded_.label, entry.loadedAfter.label) &&
+        sameLoaded(w.loaded_.taskbar, entry.loadedAfter.taskbar)) {
+        w.loaded_ = entry.loadedBefore;
+        w.settingsSnapshot_ = entry.snapshotBefore;
+    }
+    bytes_ -= entry.bytes;
+    entries_.pop_back();
+    lastKept_ = false;
+    emit changed();
+    dialogs().message(&w,
+                      QStringLiteral("The last save into \"%1\" was taken back: the file holds again what it held "
+                                     "before that save. The pages keep their settings.")
+                          .arg(file),
+                      QStringLiteral("Undo Save"), MessageIcon::Information);
+}
+
+} // namespace corvid

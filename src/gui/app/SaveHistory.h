@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <cstddef>
+#include <deque>
+#include <string>
+
+#include "app/LoadedBlockNotes.h"
+#include "app/UndoSave.h"
+
+namespace corvid {
+
+class MainConfigDialog;
+
+// The saves of this session that can be taken back, the last on top. Each keeps only what taking
+// it back needs (the stretches it changed, their old bytes and a fingerprint of the file it left)
+// and the window's loaded blocks and snapshot from before it. It keeps at most kMostSaves saves and
+// kMostBytes bytes in all; beyond that the oldest are forgotten.
+class SaveHistory : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::size_t kMostSaves = 20;
+    static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
+
+    explicit SaveHistory(MainConfigDialog& window);
+
+    // A save has written the file; `undo` says what taking it back needs.
+    void noteSave(SaveUndo undo, LoadedFromFile loadedBefore, std::string snapshotBefore);
+    bool canUndo() const { return !entries_.empty(); }
+    // Whether the save noted last can be taken back now: the report of that save offers it.
+    bool lastSaveKept() const { return lastKept_ && canUndo(); }
+    std::size_t count() const { return entries_.size(); }
+    std::size_t bytesHeld() const { return bytes_; }
+    // The file of the save that "Undo Save" takes back next.
+    const std::string& lastPath() const { return entries_.back().undo.path; }
+
+    // "Undo Save": the last save is taken back, the file getting the bytes it held before it;
+    // refused, with a message, when the file was changed since.
+    void undoLast();
+
+signals:
+    // A save was noted or taken back, or forgotten.
+    void changed();
+
+private:
+    struct Entry {
+        SaveUndo undo;
+        LoadedFromFile loadedBefore;
+        LoadedFromFile loadedAfter;
+        std::string snapshotBefore;
+        std::size_t bytes = 0;
+    };
+
+    void forgetSavesOf(const std::string& path);
+
+    MainConfigDialog& window_;
+    std::deque<Entry> entries_;
+    std::size_t bytes_ = 0;
+    bool lastKept_ = false;
+};
+
+} // namespace corvid

@@ -1,0 +1,260 @@
+// The lines view beside the window and "Undo Save": the view follows typing, ticking, the mode and
+// the two "Show/Save" boxes; a loaded block is shown against its lines in the file; a save is
+// taken back to the exact bytes before it, and refused once another program changed the file.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+#include <string>
+
+#include "app/LinesView.h"
+#include "app/MainConfigDialog.h"
+#include "app/SaveHistory.h"
+#include "label/LabelMainPage.h"
+#include "support/PageDriver.h"
+#include "support/ScriptedDialogService.h"
+#include "support/WindowSession.h"
+#include "widgets/LocalText.h"
+
+using namespace corvid;
+using corvid::test::fileBytes;
+using W = MainConfigDialog;
+
+namespace {
+
+const char* const kLabelHeading = "; ----------------Label Main Settings----------------";
+const char* const kEventsHeading = "; ----------------Label Event Settings----------------";
+
+// The lines of the view that carry a sign of change, "-" or "+".
+QStringList changedLines(const QString& shown) {
+    QStringList changed;
+    for (const QString& line : shown.split(u'\n'))
+        if (line.startsWith(u'-') || line.startsWith(u'+')) changed << line;
+    return changed;
+}
+
+} // namespace
+
+class LinesViewTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowSession> s;
+
+    LinesView& openView() {
+        s->click(W::ShowLines);
+        LinesView* view = s->window->linesView();
+        if (view == nullptr) qFatal("the lines view did not open");
+        return *view;
+    }
+    QString shown() const { return s->window->linesView()->shownText(); }
+    QWidget& mainPage() const { return s->page<LabelMainPage>(); }
+    bool undoEnabled() const { return s->control(W::UndoLastSave)->isEnabled(); }
+
+private slots:
+    void init() { s = std::make_unique<test::WindowSession>(); }
+
+    void cleanup() {
+        QVERIFY(s->finish());
+        s.reset();
+    }
+
+    // Opened from its button, Ctrl+L and F7, non-modal and beside the window; the window's
+    // controls stay where they are.
+    void opensBesideTheWindow() {
+        const QRect pathBox = s->control(W::ConfigPath)->geometry();
+        LinesView& view = openView();
+        QVERIFY(view.isVisible());
+        QVERIFY(!view.isModal());
+        QVERIFY(!s->window->frameGeometry().intersects(view.frameGeometry()) ||
+                view.x() >= s->window->frameGeometry().right() - view.width());
+        QCOMPARE(s->control(W::ConfigPath)->geometry(), pathBox);
+        view.hide();
+        for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F7)}) {
+            QTest::keySequence(s->control(W::ConfigPath), keys);
+            QTRY_VERIFY(view.isVisible());
+            view.hide();
+        }
+        QVERIFY(s->window->modal.isEmpty());
+    }
+
+    // Typing, ticking, a mode change and both "Show/Save" boxes: the view shows what a save writes
+    // each time, without any command.
+    void followsEveryChange() {
+        LinesView& view = openView();
+        QVERIFY(shown().contains(QLatin1String(kLabelHeading)));
+        QVERIFY(shown().contains(QStringLiteral("=== The label: new lines; no configuration file is chosen yet ===")));
+        QVERIFY(shown().contains(QStringLiteral("=== The taskbar: ")));
+        QVERIFY(shown().contains(QStringLiteral("+        *Label Label")));
+
+        // Typing: every key shows.
+        QTest::keyClicks(test::find<QLineEdit>(mainPage(), LabelMainPage::LabelName), QStringLiteral("Sun"));
+        QTRY_VERIFY(shown().contains(QStringLiteral("+        *Label LabelSun")));
+        QVERIFY(!shown().contains(QStringLiteral("*Label Label\n")));
+
+        // A mode without the module hooks.
+        s->selectMode(QStringLiteral("Mural"));
+        QTRY_VERIFY(!shown().contains(QStringLiteral("*Label LabelSun")));
+        s->selectMode(QStringLiteral("Quill"));
+        QTRY_VERIFY(shown().contains(QStringLiteral("*Label LabelSun")));
+
+        // Ticking "Ghosted Image": no events section.
+        QVERIFY(shown().contains(QLatin1String(kEventsHeading)));
+        test::click(mainPage(), LabelMainPage::Ghosted);
+        QTRY_VERIFY(!shown().contains(QLatin1String(kEventsHeading)));
+
+        // The "Show/Save" boxes.
+        s->click(W::SaveTaskbar);
+        QTRY_VERIFY(!shown().contains(QStringLiteral("=== The taskbar: ")));
+        QVERIFY(shown().contains(QLatin1String(kLabelHeading)));
+        s->click(W::SaveLabel);
+        QTRY_VERIFY(shown().startsWith(QStringLiteral("Nothing is written")));
+        s->click(W::SaveTaskbar);
+        QTRY_VERIFY(shown().contains(QStringLiteral("=== The taskbar: ")));
+        QVERIFY(!shown().contains(QLatin1String(kLabelHeading)));
+
+        // Several changes before the view gets its turn refresh it once.
+        const int before = view.refreshCount();
+        s->click(W::SaveLabel);
+        QTest::keyClicks(test::find<QLineEdit>(mainPage(), LabelMainPage::X), QStringLiteral("12"));
+        QTRY_VERIFY(view.refreshCount() > before);
+        QCOMPARE(view.refreshCount(), before + 1);
+        QVERIFY(s->window->modal.isEmpty());
+    }
+
+    // A field the file's code page cannot hold is named in place of its block, never shown changed;
+    // the other block is still shown, and the label comes back once the field is mended.
+    void namesAFieldTheCodePageCannotHold() {
+        useCodePageForTests(QStringConverter::Latin1);
+        openView();
+        // Typed as a keyboard of another language puts it in.
+        test::find<QLineEdit>(mainPage(), LabelMainPage::LabelName)->insert(QStringLiteral("\u03a9"));
+        QTRY_VERIFY(shown().contains(QStringLiteral("=== The label is not shown: The field \"Label Name\" on the page "
+                                                    "\"Main Settings\" holds characters that the local code page")));
+        QVERIFY(!shown().contains(QLatin1String(kLabelHeading)));
+        QVERIFY(!shown().contains(QStringLiteral("*Label Label")));
+        QVERIFY(shown().contains(QStringLiteral("=== The taskbar: ")));
+        QTest::keyClick(test::find<QLineEdit>(mainPage(), LabelMainPage::LabelName), Qt::Key_Backspace);
+        QTRY_VERIFY(shown().contains(QStringLiteral("+        *Label Label")));
+        QVERIFY(s->window->modal.isEmpty());
+        useCodePageForTests(std::nullopt);
+    }
+
+    // A new block says after which line of the file it goes; the file is counted again after a save.
+    void newBlockSaysWhereItGoes() {
+        s->typePath(s->themeFile());
+        openView();
+        QVERIFY(
+            shown().contains(QStringLiteral("=== The label: added after line 1 of \"theme.rc\", its last line ===")));
+        s->saveAndAddMore(s->path(QStringLiteral("theme.rc")), test::WindowSession::Texts::Label);
+        const std::string saved = fileBytes(s->path(QStringLiteral("theme.rc")));
+        const auto lines = std::count(saved.begin(), saved.end(), '\n');
+        QTRY_VERIFY(shown().contains(QStringLiteral("added after line %1 of \"theme.rc\"").arg(lines)));
+
+        // Another program adds a line: the view counts the file again a moment later.
+        test::writeFile(s->path(QStringLiteral("theme.rc")), saved + "; theirs\r\n");
+        QTRY_VERIFY(shown().contains(QStringLiteral("added after line %1 of \"theme.rc\"").arg(lines + 1)));
+    }
+
+    // A label loaded from the file, one field changed: the difference is exactly that field's line,
+    // the old one with "-" and its line number, the new one with "+".
+    void loadedBlockShowsTheChangedLineOnly() {
+        const QString file = s->path(QStringLiteral("theme.rc"));
+        test::writeFile(file, "; mine\r\n" + test::fixture("weather.rc"));
+        test::typeInto(*s->window, W::ConfigPath, file);
+        s->service.queueChoice(0);
+        s->click(W::Load);
+        openView();
+        QVERIFY(shown().contains(QStringLiteral("the label \"Weather\", lines 2 to ")));
+        QVERIFY(shown().contains(QStringLiteral(": nothing changes ===")));
+        QCOMPARE(changedLines(shown()), QStringList());
+
+        test::typeInto(mainPage(), LabelMainPage::X, QStringLiteral("15"));
+        QTRY_COMPARE(changedLines(shown()), (QStringList{QStringLiteral("-      3 WeatherX \"10\""),
+                                                         QStringLiteral("+        WeatherX \"15\"")}));
+        QVERIFY(shown().contains(QStringLiteral(": replaced where it stands ===")));
+    }
+
+    // "Undo Save" gives the file back its exact bytes, save after save; it is offered only when
+    // there is a save to take back.
+    void undoRestoresTheExactBytes() {
+        const QString file = s->themeFile();
+        const std::string original = fileBytes(file);
+        QVERIFY(!undoEnabled());
+        s->saveAndAddMore(file, test::WindowSession::Texts::Both);
+        QCOMPARE(s->lastShown().button, QStringLiteral("Undo Save"));
+        const std::string first = fileBytes(file);
+        s->saveAndAddMore(file, test::WindowSession::Texts::Label);
+        QVERIFY(fileBytes(file) != first);
+        QVERIFY(undoEnabled());
+
+        s->service.queueMessage();
+        s->click(W::UndoLastSave);
+        COMPARE_BYTES(fileBytes(file), first);
+        QVERIFY(s->lastShown().text.contains(QStringLiteral("was taken back")));
+        s->service.queueMessage();
+        s->click(W::UndoLastSave);
+        COMPARE_BYTES(fileBytes(file), original);
+        QVERIFY(!undoEnabled());
+    }
+
+    // A loaded label saved with "Save And Add More" and taken back: the window has it loaded again,
+    // so the next save replaces it where it stands instead of adding a second one.
+    void undoGivesBackTheLoadedBlock() {
+        const QString file = s->path(QStringLiteral("theme.rc"));
+        const std::string original = "; mine\r\n" + test::fixture("weather.rc");
+        test::writeFile(file, original);
+        test::typeInto(*s->window, W::ConfigPath, file);
+        s->service.queueChoice(0);
+        s->click(W::Load);
+        test::typeInto(mainPage(), LabelMainPage::X, QStringLiteral("15"));
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
+        s->service.queueMessage();
+        s->click(W::UndoLastSave);
+        COMPARE_BYTES(fileBytes(file), original);
+
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
+        COMPARE_BYTES(fileBytes(file), test::withLine(original, "WeatherX \"10\"", "WeatherX \"15\""));
+    }
+
+    // However many saves, the window keeps the last ones only, within its memory bound.
+    void keepsABoundedNumberOfSaves() {
+        const QString file = s->themeFile();
+        for (std::size_t k = 0; k < SaveHistory::kMostSaves + 3; ++k)
+            s->saveAndAddMore(file, test::WindowSession::Texts::Label);
+        QCOMPARE(s->window->saveHistory().count(), SaveHistory::kMostSaves);
+        QVERIFY(s->window->saveHistory().bytesHeld() < std::size_t{1} << 20);
+    }
+
+    // The message that reports the save takes it back with its second button.
+    void undoFromTheSaveReport() {
+        const QString file = s->themeFile();
+        const std::string original = fileBytes(file);
+        test::typeInto(*s->window, W::ConfigPath, file);
+        s->service.queueMessageButton();
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
+        COMPARE_BYTES(fileBytes(file), original);
+        QVERIFY(!undoEnabled());
+    }
+
+    // Another program wrote to the file after the save: taking the save back would lose its lines,
+    // so the file stays as it is and the user is told.
+    void undoRefusedAfterAnotherWriter() {
+        const QString file = s->themeFile();
+        s->saveAndAddMore(file, test::WindowSession::Texts::Label);
+        const std::string theirs = fileBytes(file) + "; theirs\r\n";
+        test::writeFile(file, theirs);
+
+        s->service.queueMessage();
+        s->click(W::UndoLastSave);
+        COMPARE_BYTES(fileBytes(file), theirs);
+        QVERIFY(s->lastShown().text.contains(QStringLiteral("cannot be taken back")));
+        QVERIFY(s->lastShown().text.contains(QStringLiteral("changed since")));
+        QVERIFY(!undoEnabled());
+    }
+};
+
+QTEST_MAIN(LinesViewTest)
+#include "lines_view_test.moc"
