@@ -14,6 +14,7 @@
 #include "desktop/DesktopPage.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelTextPage.h"
+#include "taskbar/TaskbarFontPage.h"
 #include "support/WindowSession.h"
 #include "widgets/PageTabControl.h"
 
@@ -76,6 +77,8 @@ private slots:
         QTest::newRow("font height") << "LabelTextPage" << int(LabelTextPage::FontHeight) << "FontHeight";
         QTest::newRow("shadow offset") << "LabelTextPage" << int(LabelTextPage::FontShadowX) << "FontShadowX";
         QTest::newRow("update interval") << "LabelTextPage" << int(LabelTextPage::UpdateInterval) << "UpdateIntervall";
+        QTest::newRow("a state's font shadow: three gates") << "TaskbarFontPage" << 1283 << "MinimizedFontShadow";
+        QTest::newRow("the Normal font shadow") << "TaskbarFontPage" << int(TaskbarFontPage::FontShadow) << "FontShadow";
     }
     void keysFromTheWriters() {
         QFETCH(QString, page);
