@@ -26,6 +26,7 @@
 
 #include "support/BindingCheck.h"
 #include "support/ScriptedDialogService.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/DialogService.h"
 #include "widgets/DialogTemplate.h"
 #include "widgets/PageTabControl.h"
@@ -190,6 +191,8 @@ private slots:
     void platformChoosersStartPlainAndHandBackTheFamily();
     void fontChooserKeysAndTypedFamily_data();
     void fontChooserKeysAndTypedFamily();
+    void boxesArePairedWithTheCaptionBesideThem_data();
+    void boxesArePairedWithTheCaptionBesideThem();
     void oneLineBoxesHoldNoLineBreak();
     void boxesDropNul();
     void flagsAndRadioGroups();
@@ -552,6 +555,37 @@ void WidgetsTest::fontChooserKeysAndTypedFamily() {
     QCOMPARE(chooser.result(), result);
     QVERIFY(families->isVisibleTo(&chooser));
     QCOMPARE(chooser.choice().family, QStringLiteral("DejaVu Sans Mono"));
+}
+
+void WidgetsTest::boxesArePairedWithTheCaptionBesideThem_data() {
+    // Pixels, with a line of text 16 high; the box stands at (300, 100), 200 by 20.
+    QTest::addColumn<QList<PlacedCaption>>("captions");
+    QTest::addColumn<QString>("name");
+    const auto st = [](int x, int y, int w, const char* text) {
+        return PlacedCaption{ControlKind::Static, QRect(x, y, w, 16), QString::fromLatin1(text)};
+    };
+    const auto button = [](int x, int w, const char* text) {
+        return PlacedCaption{ControlKind::PushButton, QRect(x, 100, w, 20), QString::fromLatin1(text)};
+    };
+    QTest::newRow("caption right beside") << QList{st(505, 102, 60, "Width"), button(900, 80, "Search")} << "Width";
+    QTest::newRow("caption left beside, nearer than one right")
+        << QList{st(230, 102, 65, "X Position"), st(560, 102, 60, "Far")} << "X Position";
+    // An image box with its button beside it; the caption further along the line is the caption of
+    // the controls past the button.
+    QTest::newRow("its button, a caption far along the line")
+        << QList{button(502, 120, "Pressed Image"), st(900, 102, 100, "Overblend Style")} << "Pressed Image";
+    QTest::newRow("a button on one side, its caption on the other")
+        << QList{button(180, 118, "Choose Hue Color"), st(505, 102, 90, "Hue Intensity")} << "Hue Intensity";
+    QTest::newRow("caption just above") << QList{st(300, 82, 100, "Auto Max Width")} << "Auto Max Width";
+    QTest::newRow("only a caption far along the line") << QList{st(900, 102, 40, "Far")} << "Far";
+    QTest::newRow("inside a frame") << QList{PlacedCaption{ControlKind::GroupBox, QRect(0, 0, 800, 400), "Frame"}}
+                                    << "Frame";
+}
+
+void WidgetsTest::boxesArePairedWithTheCaptionBesideThem() {
+    QFETCH(QList<PlacedCaption>, captions);
+    QFETCH(QString, name);
+    QCOMPARE(pairedCaption(QRect(300, 100, 200, 20), captions, 16), name);
 }
 
 void WidgetsTest::oneLineBoxesHoldNoLineBreak() {
