@@ -14,8 +14,8 @@
 #include "desktop/DesktopPage.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelTextPage.h"
-#include "taskbar/TaskbarFontPage.h"
 #include "support/WindowSession.h"
+#include "taskbar/TaskbarFontPage.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
@@ -78,7 +78,8 @@ private slots:
         QTest::newRow("shadow offset") << "LabelTextPage" << int(LabelTextPage::FontShadowX) << "FontShadowX";
         QTest::newRow("update interval") << "LabelTextPage" << int(LabelTextPage::UpdateInterval) << "UpdateIntervall";
         QTest::newRow("a state's font shadow: three gates") << "TaskbarFontPage" << 1283 << "MinimizedFontShadow";
-        QTest::newRow("the Normal font shadow") << "TaskbarFontPage" << int(TaskbarFontPage::FontShadow) << "FontShadow";
+        QTest::newRow("the Normal font shadow")
+            << "TaskbarFontPage" << int(TaskbarFontPage::FontShadow) << "FontShadow";
     }
     void keysFromTheWriters() {
         QFETCH(QString, page);

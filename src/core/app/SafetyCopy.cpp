@@ -536,11 +536,10 @@ std::vector<LeftCopy> restoreLeftCopies() {
             Header header;
             FileFacts facts{};
             if (part.openExistingNoLinks(path, false) || lockNow(part)) continue;
-            const bool over =
-                readHeader(part, header)
-                    ? !platform::fileExists(header.target) || (!file.openExisting(header.target, false) &&
-                                                               !lockNow(file))
-                    : !part.facts(facts) && nowNs() - facts.modifiedNs > kStalePartNs;
+            const bool over = readHeader(part, header)
+                                  ? !platform::fileExists(header.target) ||
+                                        (!file.openExisting(header.target, false) && !lockNow(file))
+                                  : !part.facts(facts) && nowNs() - facts.modifiedNs > kStalePartNs;
             if (over) (void)platform::removeFile(path);
             continue;
         }
