@@ -5,31 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly title="Corvid Config Tool by Varden"
-
 photograph() {
-    unset QT_QPA_PLATFORM
-    "$program" &
-    pid=$!
-    trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
-    local window=""
-    for _ in $(seq 1 40); do
-        sleep 0.5
-        window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
-        [[ -n "$window" ]] && break
-    done
-    if [[ -z "$window" ]]; then
-        echo "The program's window did not appear." >&2
-        return 1
-    fi
+    source scripts/window-driver.sh
+    start_program
     xdotool windowmove "$window" 0 0
     sleep 1
-    local WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-    local baseWidth=$(((WIDTH * 4 + 220) / 440))
-    local baseHeight=$(((HEIGHT * 8 + 201) / 402))
-    local pageX=$((3 * baseWidth / 4 + 4))
-    local pageY=$((25 * baseHeight / 8 + 28))
+    measure_window
 
     # The find box: Ctrl+F and a word of a caption.
     # A click into the path box gives the window the keyboard (the virtual display has no window
@@ -46,7 +27,7 @@ photograph() {
     sleep 0.3
     xdotool mousemove_relative 2 1
     sleep 2
-    import -window root -crop 1024x640+0+0 docs/screenshot-find.png
+    import -window root -crop 1024x700+0+0 docs/screenshot-find.png
 }
 
 if [[ "${1:-}" == "--on-display" ]]; then
