@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietDialogs.h"
 #include "app/LinesView.h"
 #include "app/MainConfigDialog.h"
 #include "label/LabelMainPage.h"
@@ -31,23 +32,6 @@ namespace {
 
 using namespace corvid;
 
-// Loading picks the one label of the file; messages are taken as read.
-class QuietDialogs : public DialogService {
-public:
-    std::optional<QColor> chooseColor(QWidget*) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont(QWidget*) override { return std::nullopt; }
-    std::optional<QString> chooseFile(QWidget*, const QString&, bool) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void message(QWidget*, const QString&, const QString&, MessageIcon) override {}
-    bool ask(QWidget*, const QString&, const QString&, MessageIcon) override { return true; }
-    std::optional<int> chooseFromList(QWidget*, const QString&, const QString&, const QStringList&) override {
-        return 0;
-    }
-    std::unique_ptr<ProgressMessage> progress(QWidget*, const QString&, const QString&) override { return nullptr; }
-};
-
 // A file of about `megabytes` MB: the user's lines, the label's block in the middle, more lines.
 std::string themeWithLabel(const std::string& block, std::size_t megabytes) {
     std::string half;
@@ -57,7 +41,7 @@ std::string themeWithLabel(const std::string& block, std::size_t megabytes) {
 }
 
 void keystrokeToRefreshedView(benchmark::State& state) {
-    QuietDialogs dialogs;
+    bench::QuietDialogs dialogs;
     setDialogService(&dialogs);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("theme.rc"));

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietDialogs.h"
 #include "ThemeFile.h"
 #include "app/BackgroundWork.h"
 #include "app/MainConfigDialog.h"
@@ -36,16 +37,8 @@ using namespace corvid::bench;
 namespace {
 
 // Answers every dialog at once, noting when the list came.
-class TimingService : public DialogService {
+class TimingService : public QuietDialogs {
 public:
-    std::optional<QColor> chooseColor(QWidget*) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont(QWidget*) override { return std::nullopt; }
-    std::optional<QString> chooseFile(QWidget*, const QString&, bool) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void message(QWidget*, const QString&, const QString&, MessageIcon) override {}
-    bool ask(QWidget*, const QString&, const QString&, MessageIcon) override { return true; }
     std::optional<int> chooseFromList(QWidget* parent, const QString& title, const QString& text,
                                       const QStringList& items) override {
         if (realList) {

@@ -1,6 +1,7 @@
 #include "app/ConfigFile.h"
 
 #include "app/ContentsChange.h"
+#include "app/Fingerprint.h"
 #include "app/LeftoverFiles.h"
 #include "app/PathParts.h"
 #include "app/PlatformFile.h"

@@ -1,5 +1,6 @@
 #include "app/LeftoverFiles.h"
 
+#include "app/Fingerprint.h"
 #include "app/PathParts.h"
 #include "app/SafetyCopy.h"
 #include "widgets/LocalFolders.h"
@@ -37,11 +38,7 @@ std::string nameOf(const std::string& path) {
 
 // The note's name for a temporary file: a hash of its path, so each has its own.
 std::string noteNameFor(const std::string& temporary) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const unsigned char c : temporary) {
-        hash ^= c;
-        hash *= 1099511628211ULL;
-    }
+    const std::uint64_t hash = nameHash(temporary);
     char name[48];
     std::snprintf(name, sizeof name, "%s%016llx%s", kNotePrefix, static_cast<unsigned long long>(hash), kNoteEnd);
     return name;

@@ -1,6 +1,7 @@
 #include "app/SafetyCopy.h"
 
 #include "app/ConfigFile.h"
+#include "app/Fingerprint.h"
 #include "app/PathParts.h"
 #include "widgets/LocalFolders.h"
 
@@ -53,55 +54,6 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// A 64-bit hash of a stream of bytes, eight at a time: it tells whether the bytes before the copied
-// part are still the ones the save saw, without keeping them.
-class BytesHash {
-public:
-    void add(const char* data, std::size_t size) {
-        total_ += size;
-        while (size > 0) {
-            if (pending_ == 0) {
-                for (; size >= 8; data += 8, size -= 8) {
-                    std::uint64_t word = 0;
-                    std::memcpy(&word, data, 8);
-                    mix(word);
-                }
-                if (size == 0) break;
-            }
-            const std::size_t take = std::min(size, 8 - pending_);
-            std::memcpy(tail_ + pending_, data, take);
-            pending_ += take;
-            data += take;
-            size -= take;
-            if (pending_ == 8) {
-                std::uint64_t word = 0;
-                std::memcpy(&word, tail_, 8);
-                mix(word);
-                pending_ = 0;
-            }
-        }
-    }
-
-    std::uint64_t value() const {
-        std::uint64_t hash = hash_;
-        std::uint64_t word = 0;
-        std::memcpy(&word, tail_, pending_);
-        hash = (hash ^ word ^ total_) * 0x9E3779B97F4A7C15ULL;
-        return hash ^ (hash >> 32);
-    }
-
-private:
-    void mix(std::uint64_t word) {
-        hash_ = (hash_ ^ word) * 0xFF51AFD7ED558CCDULL;
-        hash_ ^= hash_ >> 29;
-    }
-
-    std::uint64_t hash_ = 0x243F6A8885A308D3ULL;
-    std::uint64_t total_ = 0;
-    char tail_[8] = {};
-    std::size_t pending_ = 0;
-};
-
 // Reads exactly `size` bytes; `complete` is false when the file ends first.
 FileError readFully(File& file, char* data, std::size_t size, bool& complete) {
     std::size_t done = 0;
@@ -117,14 +69,14 @@ FileError readFully(File& file, char* data, std::size_t size, bool& complete) {
 
 // The hash of the first `size` bytes of `file`; `complete` is false when it is shorter.
 FileError hashOfStart(File& file, std::uint64_t size, std::uint64_t& hash, bool& complete) {
-    BytesHash bytes;
+    Fingerprint bytes;
     std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(size, kChunkSize)));
     complete = true;
     if (FileError error = file.seek(0)) return error;
     for (std::uint64_t done = 0; done < size && complete;) {
         const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - done));
         if (FileError error = readFully(file, chunk.data(), wanted, complete)) return error;
-        bytes.add(chunk.data(), wanted);
+        bytes.add(std::string_view(chunk.data(), wanted));
         done += wanted;
     }
     hash = bytes.value();
@@ -133,11 +85,7 @@ FileError hashOfStart(File& file, std::uint64_t size, std::uint64_t& hash, bool&
 
 // The copy's name in the folder: a hash of the identity, so one file always has the same name.
 std::string nameFor(const std::string& identity) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const unsigned char c : identity) {
-        hash ^= c;
-        hash *= 1099511628211ULL;
-    }
+    const std::uint64_t hash = nameHash(identity);
     char name[32];
     std::snprintf(name, sizeof name, "copy-%016llx", static_cast<unsigned long long>(hash));
     return name;

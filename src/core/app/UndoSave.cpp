@@ -1,6 +1,7 @@
 #include "app/UndoSave.h"
 
 #include "app/ContentsChange.h"
+#include "app/Fingerprint.h"
 #include "app/PlatformFile.h"
 
 #include <cstring>
@@ -15,14 +16,6 @@ using platform::FileError;
 
 // The file is read in pieces of this size to check it.
 constexpr std::size_t kPieceSize = std::size_t{1} << 20;
-
-constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-
-std::uint64_t mixed(std::uint64_t state, std::uint64_t word) {
-    state ^= word;
-    state *= kMultiplier;
-    return state ^ (state >> 29);
-}
 
 // Taking a save back: a file that still holds exactly what the save wrote gets back the bytes that
 // the save's changed stretches replaced; every other byte is copied as it stands.
@@ -86,35 +79,6 @@ std::size_t SaveUndo::bytesHeld() const {
     for (const Part& part : parts)
         held += sizeof(Part) + part.before.size();
     return held;
-}
-
-void Fingerprint::add(std::string_view bytes) {
-    length_ += bytes.size();
-    std::size_t at = 0;
-    // First the bytes that complete a word begun before.
-    while (pendingBytes_ != 0 && at < bytes.size()) {
-        pending_ |= std::uint64_t(static_cast<unsigned char>(bytes[at++])) << (8 * pendingBytes_);
-        if (++pendingBytes_ == 8) {
-            state_ = mixed(state_, pending_);
-            pending_ = 0;
-            pendingBytes_ = 0;
-        }
-    }
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word = 0;
-        for (unsigned k = 0; k < 8; ++k)
-            word |= std::uint64_t(static_cast<unsigned char>(bytes[at + k])) << (8 * k);
-        state_ = mixed(state_, word);
-    }
-    for (; at < bytes.size(); ++at)
-        pending_ |= std::uint64_t(static_cast<unsigned char>(bytes[at])) << (8 * pendingBytes_++);
-}
-
-std::uint64_t Fingerprint::value() const {
-    std::uint64_t state = state_;
-    if (pendingBytes_ != 0) state = mixed(state, pending_ ^ (std::uint64_t(pendingBytes_) << 56));
-    state = mixed(state, length_);
-    return mixed(state, kMultiplier);
 }
 
 SaveResult undoSave(const SaveUndo& undo, const SaveOptions& options) {

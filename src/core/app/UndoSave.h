@@ -37,21 +37,6 @@ struct SaveUndo {
     std::size_t bytesHeld() const;
 };
 
-// A fingerprint of bytes given piece by piece: two different contents give the same one only by a
-// chance of about one in 2^64. It tells whether a file still holds exactly what a save wrote.
-class Fingerprint {
-public:
-    void add(std::string_view bytes);
-    std::uint64_t value() const;
-
-private:
-    std::uint64_t state_ = 0x243F6A8885A308D3ull;
-    std::uint64_t length_ = 0;
-    // Bytes of a word not yet complete.
-    std::uint64_t pending_ = 0;
-    unsigned pendingBytes_ = 0;
-};
-
 // Takes the save recorded in `undo` back: the file at `undo.path` gets the bytes it held before that
 // save, through the same lock, change check and safe writing as every save. Only a file that still
 // holds exactly what that save wrote is changed; otherwise nothing is written and the result says

@@ -1,6 +1,7 @@
 // Taking a save back: the file gets back exactly the bytes it held before the save, through the
 // same lock and change check, and only while it still holds exactly what the save wrote.
 
+#include "app/Fingerprint.h"
 #include "app/SaveFixture.h"
 #include "app/UndoSave.h"
 
