@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ModuleMode.h"
 #include "app/LoadedBlockNotes.h"
 
 class QAction;
@@ -134,7 +135,7 @@ private:
     std::string configPath_;
     int saveLabel_ = 1;
     int saveTaskbar_ = 1;
-    std::string moduleMode_ = "Quill";
+    std::string moduleMode_{kStartMode.name};
     // The label text when the window opened or when the label text was last saved.
     std::string settingsSnapshot_;
 
