@@ -118,6 +118,12 @@ inline constexpr std::array<ModuleModeRow, 5> kModuleModes = {{
 // The mode the window starts in.
 inline constexpr const ModuleModeRow& kStartMode = kModuleModes[0];
 
+// Whether a label whose desktop switch is `setDesktop` can have been written in `mode`: the window
+// switches the desktop on in the modes that set it, so they fit only a label that has it on.
+constexpr bool modeFitsDesktop(const ModuleModeRow& mode, int setDesktop) {
+    return mode.setDesktop != 1 || setDesktop == 1;
+}
+
 // The row of `mode`, compared exactly, letter case included; nullptr for any other text.
 constexpr const ModuleModeRow* findModuleMode(std::string_view mode) {
     for (const ModuleModeRow& row : kModuleModes)

@@ -526,7 +526,7 @@ bool stillNamed(const std::string& path, const std::string& target, const FileFa
     std::string now;
     FileFacts named{};
     if (platform::resolveLinks(path, now) || now != target || platform::factsOfPath(target, named)) return false;
-    return named.device == facts.device && named.inode == facts.inode;
+    return platform::sameFile(named, facts);
 }
 
 // Whether `file` still holds what was read: its name still leads to it, and its size and times are

@@ -53,7 +53,7 @@ bool removeIfLeftover(const std::string& path) {
     if (file.tryLock()) return false;
     // Still the file that was locked: not one that a save made under the same name meanwhile.
     FileFacts named{};
-    if (platform::factsOfPath(path, named) || named.device != facts.device || named.inode != facts.inode) return false;
+    if (platform::factsOfPath(path, named) || !platform::sameFile(named, facts)) return false;
     if (platform::removeFile(path)) return false;
     // Its note, if the save that left it made one, has served its end.
     if (std::string cache; !safetyCopyFolder(cache))
@@ -98,8 +98,8 @@ FileError SaveTemporary::create(const std::string& folder, std::uint32_t mode) {
         const bool held = !locked || locked.problem == FileProblem::NotSupported;
         FileFacts facts{};
         FileFacts named{};
-        const bool stillNamed = !file_.facts(facts) && !platform::factsOfPath(name_, named) &&
-                                named.device == facts.device && named.inode == facts.inode;
+        const bool stillNamed =
+            !file_.facts(facts) && !platform::factsOfPath(name_, named) && platform::sameFile(named, facts);
         if (held && stillNamed) break;
         file_.close();
         // Held by a save that is removing it, or no longer under this name: not this one's to remove.

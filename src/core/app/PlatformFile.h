@@ -61,6 +61,11 @@ struct FileFacts {
     std::uint32_t mode = 0; // permission bits, set-id and sticky bits included
 };
 
+// Whether two sets of facts describe the same file: the same volume and the same number there.
+inline bool sameFile(const FileFacts& a, const FileFacts& b) {
+    return a.device == b.device && a.inode == b.inode;
+}
+
 // Follows symbolic links from `path` to the file they finally name, which need not exist.
 FileError resolveLinks(const std::string& path, std::string& target);
 

@@ -505,10 +505,9 @@ std::optional<LabelReadResult> readLabelAt(std::string_view text, std::size_t fi
     blockscan::Comparison bestComparison;
     for (const bool anyMode : {false, true}) {
         for (const ModuleModeRow* mode : modesInReaderOrder()) {
-            // The main window switches the desktop on in the modes that set it: they fit only a
-            // label that has it on.
-            if (mode->setDesktop == 1 && result.records.desktop.setDesktop != 1) continue;
-            if (!anyMode && !shape.mayBeWrittenIn(*mode)) continue;
+            if (!modeFitsDesktop(*mode, result.records.desktop.setDesktop)) continue;
+            // The second turn tries only the modes the first one left out.
+            if (shape.mayBeWrittenIn(*mode) == anyMode) continue;
             Written written = writeLabel(mode->name, result.records);
             if (!written.layout) continue;
             const blockscan::Comparison c =

@@ -29,7 +29,6 @@ std::chrono::milliseconds& BackgroundWork::showProgressAfter() {
 
 SaveOptions BackgroundWork::fileOptions() {
     SaveOptions options;
-    options.lockWait = kLongestLockWait;
     options.whileWaiting = [this] {
         waitingForLock_ = true;
         return keepGoing();

@@ -16,9 +16,9 @@ LockWait::LockWait(QWidget* parent, const std::string& path) : parent_(parent), 
 LockWait::~LockWait() = default;
 
 SaveOptions LockWait::options() {
+    // One command waits in all as long as one save would: once the wait began in an earlier step,
+    // what is left of it.
     SaveOptions options;
-    options.lockWait = kLongestLockWait;
-    // The wait began in an earlier step: what is left of it.
     if (deadline_) {
         const auto left = *deadline_ - std::chrono::steady_clock::now();
         options.lockWait =
@@ -30,7 +30,7 @@ SaveOptions LockWait::options() {
 
 bool LockWait::keepWaiting() {
     if (cancelled_) return false;
-    if (!deadline_) deadline_ = std::chrono::steady_clock::now() + kLongestLockWait;
+    if (!deadline_) deadline_ = std::chrono::steady_clock::now() + SaveOptions{}.lockWait;
     // Repaints and timers go on; the user's input waits for the progress message to take it.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!progress_) {

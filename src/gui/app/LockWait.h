@@ -13,9 +13,6 @@ namespace corvid {
 
 class ProgressMessage;
 
-// How long one command waits in all for another program to let go of the file.
-inline constexpr std::chrono::seconds kLongestLockWait{10};
-
 // The progress message's text while a command waits for another program's lock on `fileName`.
 QString lockWaitText(const QString& fileName);
 

@@ -31,8 +31,6 @@ public:
     bool lastSaveKept() const { return lastKept_ && canUndo(); }
     std::size_t count() const { return entries_.size(); }
     std::size_t bytesHeld() const { return bytes_; }
-    // The file of the save that "Undo Save" takes back next.
-    const std::string& lastPath() const { return entries_.back().undo.path; }
 
     // "Undo Save": the last save is taken back, the file getting the bytes it held before it;
     // refused, with a message, when the file was changed since.
