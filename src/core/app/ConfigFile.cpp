@@ -844,22 +844,10 @@ void Save::noteUndo(File& written) const {
         return;
     }
     // The whole file as the save left it, read while the save still holds it.
-    Fingerprint fingerprint;
-    std::uint64_t size = 0;
-    std::vector<char> chunk(kChunkSize);
-    if (written.seek(0)) return;
-    for (;;) {
-        std::size_t got = 0;
-        if (written.read(chunk.data(), chunk.size(), got)) {
-            undo->parts.clear();
-            return;
-        }
-        if (got == 0) break;
-        fingerprint.add(std::string_view(chunk.data(), got));
-        size += got;
+    if (fingerprintFile(written, kWholeFile, undo->fingerprintAfter, undo->sizeAfter)) {
+        undo->parts.clear();
+        return;
     }
-    undo->sizeAfter = size;
-    undo->fingerprintAfter = fingerprint.value();
     undo->available = true;
 }
 

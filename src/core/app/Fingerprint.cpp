@@ -1,5 +1,8 @@
 #include "app/Fingerprint.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace corvid {
 
 namespace {
@@ -41,6 +44,25 @@ std::uint64_t Fingerprint::value() const {
     if (pendingBytes_ != 0) state = mixed(state, pending_ ^ (std::uint64_t(pendingBytes_) << 56));
     state = mixed(state, length_);
     return mixed(state, kMultiplier);
+}
+
+platform::FileError fingerprintFile(platform::File& file, std::uint64_t size, std::uint64_t& value,
+                                    std::uint64_t& read) {
+    constexpr std::uint64_t kPieceSize = std::uint64_t{1} << 20;
+    Fingerprint fingerprint;
+    read = 0;
+    std::vector<char> piece(static_cast<std::size_t>(std::min(size, kPieceSize)));
+    if (platform::FileError error = file.seek(0)) return error;
+    while (read < size) {
+        std::size_t got = 0;
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), size - read));
+        if (platform::FileError error = file.read(piece.data(), wanted, got)) return error;
+        if (got == 0) break;
+        fingerprint.add(std::string_view(piece.data(), got));
+        read += got;
+    }
+    value = fingerprint.value();
+    return {};
 }
 
 std::uint64_t nameHash(std::string_view name) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
+
+#include "app/PlatformFile.h"
 
 namespace corvid {
 
@@ -20,6 +23,12 @@ private:
     std::uint64_t pending_ = 0;
     unsigned pendingBytes_ = 0;
 };
+
+// Reads `file` from its start, in pieces, up to `size` bytes or its end, whichever comes first:
+// `value` is the fingerprint of the bytes read, `read` how many there were.
+inline constexpr std::uint64_t kWholeFile = std::numeric_limits<std::uint64_t>::max();
+platform::FileError fingerprintFile(platform::File& file, std::uint64_t size, std::uint64_t& value,
+                                    std::uint64_t& read);
 
 // A short hash of a name, for names of files in the cache folder that stand for it: the same name
 // always gives the same hash.

@@ -69,18 +69,10 @@ FileError readFully(File& file, char* data, std::size_t size, bool& complete) {
 
 // The hash of the first `size` bytes of `file`; `complete` is false when it is shorter.
 FileError hashOfStart(File& file, std::uint64_t size, std::uint64_t& hash, bool& complete) {
-    Fingerprint bytes;
-    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(size, kChunkSize)));
-    complete = true;
-    if (FileError error = file.seek(0)) return error;
-    for (std::uint64_t done = 0; done < size && complete;) {
-        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - done));
-        if (FileError error = readFully(file, chunk.data(), wanted, complete)) return error;
-        bytes.add(std::string_view(chunk.data(), wanted));
-        done += wanted;
-    }
-    hash = bytes.value();
-    return {};
+    std::uint64_t read = 0;
+    FileError error = fingerprintFile(file, size, hash, read);
+    complete = read == size;
+    return error;
 }
 
 // The copy's name in the folder: a hash of the identity, so one file always has the same name.

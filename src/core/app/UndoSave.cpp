@@ -14,9 +14,6 @@ namespace {
 using platform::File;
 using platform::FileError;
 
-// The file is read in pieces of this size to check it.
-constexpr std::size_t kPieceSize = std::size_t{1} << 20;
-
 // Taking a save back: a file that still holds exactly what the save wrote gets back the bytes that
 // the save's changed stretches replaced; every other byte is copied as it stands.
 class Restoring : public ContentsChange {
@@ -27,19 +24,10 @@ public:
         matches_ = false;
         unchanged_ = 0;
         if (file == nullptr || size != undo_.sizeAfter) return {};
-        Fingerprint fingerprint;
-        std::vector<char> piece(kPieceSize);
-        std::uint64_t done = 0;
-        if (FileError error = file->seek(0)) return error;
-        while (done < size) {
-            std::size_t got = 0;
-            const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), size - done));
-            if (FileError error = file->read(piece.data(), wanted, got)) return error;
-            if (got == 0) break;
-            fingerprint.add(std::string_view(piece.data(), got));
-            done += got;
-        }
-        matches_ = done == size && fingerprint.value() == undo_.fingerprintAfter;
+        std::uint64_t fingerprint = 0;
+        std::uint64_t read = 0;
+        if (FileError error = fingerprintFile(*file, size, fingerprint, read)) return error;
+        matches_ = read == size && fingerprint == undo_.fingerprintAfter;
         if (!whole) unchanged_ = undo_.parts.empty() ? size : undo_.parts.front().offset;
         return {};
     }
