@@ -90,6 +90,20 @@ private slots:
         QVERIFY2(found->keys.contains(key), qPrintable(found->keys.join(",")));
     }
 
+    // What a tooltip names as a fresh page's value is the value the page opened with, also when the
+    // user typed into the field before the first tooltip.
+    void freshValueIsThePagesOpeningValue() {
+        auto* x = s->control<QLineEdit>(LabelMainPage::X);
+        QVERIFY(x != nullptr);
+        x->setText(QStringLiteral("123"));
+        s->page("LabelMainPage").updateRecord();
+        const SettingKey* found = keyOf(*s, "LabelMainPage", int(LabelMainPage::X));
+        QVERIFY(found != nullptr);
+        QVERIFY2(!found->defaultValue.contains(QStringLiteral("123")), qPrintable(found->defaultValue));
+        QVERIFY2(!x->toolTip().contains(QStringLiteral("123")), qPrintable(x->toolTip()));
+        QCOMPARE(x->text(), QStringLiteral("123"));
+    }
+
     // Every bound control of every page has a tooltip naming a key, or saying that no line is
     // written for it.
     void everyBoundControlHasATooltip() {

@@ -62,6 +62,10 @@ std::array<SettingsPage*, 8> LabelPageSet::recordPages() const {
 LabelRecords LabelPageSet::readRecords() const {
     for (SettingsPage* page : recordPages())
         page->updateRecord();
+    return records();
+}
+
+LabelRecords LabelPageSet::records() const {
     return LabelRecords{main->settings(),    hook->settings(),      text->settings(),      events->settings(),
                         regions->settings(), animation->settings(), shortcuts->settings(), desktop->settings()};
 }
@@ -108,6 +112,10 @@ TaskbarRecords TaskbarPageSet::readRecords() const {
     // The writer's order: the main settings, then fonts, icons, events and the button images.
     for (SettingsPage* page : std::initializer_list<SettingsPage*>{main, font, icon, events, button})
         page->updateRecord();
+    return records();
+}
+
+TaskbarRecords TaskbarPageSet::records() const {
     return TaskbarRecords{main->settings(), button->settings(), font->settings(), icon->settings(), events->settings()};
 }
 

@@ -34,6 +34,8 @@ public:
     // The records of the pages as they show them now: each page copies its controls into its
     // record first, in the writer's order (the tab order).
     LabelRecords readRecords() const;
+    // The records as they stand, the controls not read.
+    LabelRecords records() const;
     // Replaces every record and shows it: each page back in its opening state with the new record
     // in its controls, then the switches run in an order a user can set them in, so that every
     // page looks as if filled by hand. The Desktop page keeps the state the module mode gave it.
@@ -61,6 +63,8 @@ public:
 
     // The records of the pages as they show them now, each page read in the writer's order.
     TaskbarRecords readRecords() const;
+    // The records as they stand, the controls not read.
+    TaskbarRecords records() const;
     // Replaces every record and shows it, each page as if filled by hand; the first tab is shown.
     void showRecords(const TaskbarRecords& records);
 

@@ -36,6 +36,21 @@ namespace corvid {
 
 namespace {
 
+// The mode whose label text holds every section: the keys are worked out from its text.
+const ModuleModeRow& everySectionMode() {
+    for (const ModuleModeRow& mode : kModuleModes)
+        if (mode.writesModuleHooks && mode.writesShortcuts && mode.writesDesktop && mode.writesDesktopActions)
+            return mode;
+    return kStartMode;
+}
+
+// The name of the mode that shows the taskbar pages.
+QString taskbarModeName() {
+    for (const ModuleModeRow& mode : kModuleModes)
+        if (!mode.showsLabelTabs) return QString::fromLatin1(mode.name.data(), qsizetype(mode.name.size()));
+    return {};
+}
+
 // What a key does, where the reference pages (Misc Settings) tell more about it: the bang
 // commands that change it while the shell runs, the escape sequences and the shortcut flags.
 struct KeyNote {
@@ -225,9 +240,9 @@ bool FindSettingPopup::choose(int row) {
         note_->setText(labelPage ? QStringLiteral("\"%1\" is a label page; the mode \"%2\" shows the taskbar pages. "
                                                   "Choose a label mode in the mode box to reach this setting.")
                                        .arg(page, QString::fromStdString(window_.moduleMode()))
-                                 : QStringLiteral("\"%1\" is a taskbar page; only the mode \"Strand\" shows the "
+                                 : QStringLiteral("\"%1\" is a taskbar page; only the mode \"%2\" shows the "
                                                   "taskbar pages. Choose it in the mode box to reach this setting.")
-                                       .arg(page));
+                                       .arg(page, taskbarModeName()));
         return false;
     }
     if (!key.tabs->isTabUsable(key.tab)) {
@@ -284,26 +299,19 @@ SettingHelp::SettingHelp(MainConfigDialog& window, LabelPageSet& labelPages, Tas
     KeyedPageSet labelSet{&labelPages.tabs,
                           {label.begin(), label.end()},
                           tabIndexes(labelPages.tabs, label),
-                          [&labelPages] {
-                              const LabelPageSet& p = labelPages;
-                              return buildLabelText(kModeQuill,
-                                                    LabelRecords{p.main->settings(), p.hook->settings(),
-                                                                 p.text->settings(), p.events->settings(),
-                                                                 p.regions->settings(), p.animation->settings(),
-                                                                 p.shortcuts->settings(), p.desktop->settings()});
-                          },
-                          QString::fromStdString(labelPages.main->settings().labelName)};
+                          [&labelPages] { return buildLabelText(everySectionMode().name, labelPages.records()); },
+                          QString::fromStdString(labelPages.main->settings().labelName),
+                          {}};
     KeyedPageSet taskbarSet{&taskbarPages.tabs,
                             {taskbar.begin(), taskbar.end()},
                             tabIndexes(taskbarPages.tabs, taskbar),
-                            [&taskbarPages] {
-                                const TaskbarPageSet& p = taskbarPages;
-                                return buildTaskbarText(TaskbarRecords{p.main->settings(), p.button->settings(),
-                                                                       p.font->settings(), p.icon->settings(),
-                                                                       p.events->settings()});
-                            },
-                            QString::fromStdString(taskbarPrefix(taskbarPages.main->settings()))};
+                            [&taskbarPages] { return buildTaskbarText(taskbarPages.records()); },
+                            QString::fromStdString(taskbarPrefix(taskbarPages.main->settings())),
+                            {}};
     sets_ = {labelSet, taskbarSet};
+    // What the pages hold now, while they are fresh: the values the tooltips name as a fresh page's.
+    for (KeyedPageSet& set : sets_)
+        noteFreshValues(set);
     // The tooltips show while the find box is the active window too.
     window.setAttribute(Qt::WA_AlwaysShowToolTips);
     qApp->installEventFilter(this);

@@ -262,8 +262,8 @@ void findInSet(const KeyedPageSet& set, std::vector<SettingKey>& out) {
         key.namePrefix = set.defaultPrefix;
         key.control = findDialogControl(field.page, field.binding.id);
         key.caption = key.control != nullptr ? captionOf(key.control) : QString();
-        key.defaultValue =
-            isTextKind(field.binding.kind) ? QString::fromStdString(field.savedText) : QString::number(field.savedFlag);
+        if (const auto fresh = set.freshValues.find(field.binding.field); fresh != set.freshValues.end())
+            key.defaultValue = fresh->second;
         // A flag's own line is not among the lines it switches.
         for (const QString& own : key.keys)
             key.switched.removeAll(own);
@@ -272,6 +272,18 @@ void findInSet(const KeyedPageSet& set, std::vector<SettingKey>& out) {
 }
 
 } // namespace
+
+void noteFreshValues(KeyedPageSet& set) {
+    for (SettingsPage* page : set.pages) {
+        DataExchange dx(page, DataExchange::Direction::Walk);
+        page->exchange(dx);
+        for (const DataExchange::Binding& binding : dx.bindings())
+            set.freshValues.emplace(binding.field,
+                                    isTextKind(binding.kind)
+                                        ? QString::fromStdString(*static_cast<std::string*>(binding.field))
+                                        : QString::number(*static_cast<int*>(binding.field)));
+    }
+}
 
 std::vector<SettingKey> findSettingKeys(const std::vector<KeyedPageSet>& sets) {
     std::vector<SettingKey> keys;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,12 @@ struct KeyedPageSet {
     std::function<std::string()> writeText;
     // The prefix the writer puts before the keys while the name field holds its default.
     QString defaultPrefix;
+    // What each bound field held while the pages were fresh, by the field's address.
+    std::map<const void*, QString> freshValues;
 };
+
+// Notes what every bound field of `set` holds now, as the values of a fresh page.
+void noteFreshValues(KeyedPageSet& set);
 
 // Works out every bound control's keys. The page records are put back as they were afterwards.
 std::vector<SettingKey> findSettingKeys(const std::vector<KeyedPageSet>& sets);
