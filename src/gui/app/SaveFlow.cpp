@@ -46,39 +46,29 @@ bool SaveFlow::save(AfterSave after) {
     // A label or taskbar loaded from this file is replaced where it stands; the rest is appended.
     std::optional<LoadedIntoPages>& loadedLabel = w.loaded_.label;
     std::optional<LoadedIntoPages>& loadedTaskbar = w.loaded_.taskbar;
-    const bool replaceLabel = w.saveLabel_ == 1 && loadedFrom(loadedLabel, w.configPath_);
-    const bool replaceTaskbar = w.saveTaskbar_ == 1 && loadedFrom(loadedTaskbar, w.configPath_);
+    bool replaceLabel = false;
+    bool replaceTaskbar = false;
     std::string labelText;
     std::string labelName;
-    std::string taskbarText;
     std::string taskbarName;
     std::string generated;
     std::vector<BlockReplacement> replacements;
     std::vector<std::string> writtenNow; // the generated text of each replacement
-    if (w.saveLabel_ == 1) {
-        const LabelRecords records = w.labelPages_->readRecords();
-        labelText = corvid::buildLabelText(w.moduleMode_, records);
-        labelName = records.main.labelName;
-        if (replaceLabel) {
-            replacements.push_back({&*loadedLabel, loadedBlockText(*loadedLabel, labelText, [&] {
-                                        return labelBlockText(w.moduleMode_, records, loadedLabel->keptLines);
-                                    })});
-            writtenNow.push_back(labelText);
+    for (PlannedBlock& block : plannedBlocks()) {
+        const bool label = block.kind == ConfigBlockKind::Label;
+        if (label) {
+            labelText = block.written;
+            labelName = block.name;
+            replaceLabel = block.replaces != nullptr;
         } else {
-            generated += labelText;
+            taskbarName = block.name;
+            replaceTaskbar = block.replaces != nullptr;
         }
-    }
-    if (w.saveTaskbar_ == 1) {
-        const TaskbarRecords records = w.taskbarPages_->readRecords();
-        taskbarText = corvid::buildTaskbarText(records);
-        taskbarName = records.main.taskbarName;
-        if (replaceTaskbar) {
-            replacements.push_back({&*loadedTaskbar, loadedBlockText(*loadedTaskbar, taskbarText, [&] {
-                                        return taskbarBlockText(records, loadedTaskbar->keptLines);
-                                    })});
-            writtenNow.push_back(taskbarText);
+        if (block.replaces != nullptr) {
+            replacements.push_back({block.replaces, std::move(block.text)});
+            writtenNow.push_back(std::move(block.written));
         } else {
-            generated += taskbarText;
+            generated += block.text;
         }
     }
     // The duplicate-name check and the save wait for another program's lock as one.
@@ -208,28 +198,34 @@ std::vector<PlannedBlock> SaveFlow::plannedBlocks() {
     std::vector<PlannedBlock> blocks;
     if (w.saveLabel_ == 1) {
         std::optional<LoadedIntoPages>& loaded = w.loaded_.label;
+        const LabelRecords records = w.labelPages_->readRecords();
+        PlannedBlock block{ConfigBlockKind::Label,
+                           {},
+                           nullptr,
+                           corvid::buildLabelText(w.moduleMode_, records),
+                           records.main.labelName};
         if (loadedFrom(loaded, w.configPath_)) {
-            const LabelRecords records = w.labelPages_->readRecords();
-            blocks.push_back(
-                {ConfigBlockKind::Label,
-                 loadedBlockText(*loaded, corvid::buildLabelText(w.moduleMode_, records),
-                                 [&] { return labelBlockText(w.moduleMode_, records, loaded->keptLines); }),
-                 &*loaded});
+            block.replaces = &*loaded;
+            block.text = loadedBlockText(*loaded, block.written,
+                                         [&] { return labelBlockText(w.moduleMode_, records, loaded->keptLines); });
         } else {
-            blocks.push_back({ConfigBlockKind::Label, w.buildLabelText(Snapshot::Leave), nullptr});
+            block.text = block.written;
         }
+        blocks.push_back(std::move(block));
     }
     if (w.saveTaskbar_ == 1) {
         std::optional<LoadedIntoPages>& loaded = w.loaded_.taskbar;
+        const TaskbarRecords records = w.taskbarPages_->readRecords();
+        PlannedBlock block{
+            ConfigBlockKind::Taskbar, {}, nullptr, corvid::buildTaskbarText(records), records.main.taskbarName};
         if (loadedFrom(loaded, w.configPath_)) {
-            const TaskbarRecords records = w.taskbarPages_->readRecords();
-            blocks.push_back({ConfigBlockKind::Taskbar,
-                              loadedBlockText(*loaded, corvid::buildTaskbarText(records),
-                                              [&] { return taskbarBlockText(records, loaded->keptLines); }),
-                              &*loaded});
+            block.replaces = &*loaded;
+            block.text =
+                loadedBlockText(*loaded, block.written, [&] { return taskbarBlockText(records, loaded->keptLines); });
         } else {
-            blocks.push_back({ConfigBlockKind::Taskbar, w.buildTaskbarText(), nullptr});
+            block.text = block.written;
         }
+        blocks.push_back(std::move(block));
     }
     return blocks;
 }

@@ -17,8 +17,10 @@ struct LoadedIntoPages;
 // takes the place of (null when it is added at the end of the file).
 struct PlannedBlock {
     ConfigBlockKind kind;
-    std::string text;
+    std::string text; // what goes into the file: a loaded block edited line by line, or a new block
     const LoadedIntoPages* replaces = nullptr;
+    std::string written; // the block as the writer writes it now, from the records
+    std::string name;    // the label's or taskbar's name
 };
 
 class LabelPageSet;
