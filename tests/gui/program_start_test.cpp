@@ -12,6 +12,15 @@ const QString kProgram = QStringLiteral(QT_TESTCASE_BUILDDIR "/../../src/QuillCF
 const QString kProgram = QStringLiteral(QT_TESTCASE_BUILDDIR "/../../src/QuillCFG");
 #endif
 
+// What the program writes on the terminal, line by line: on Windows the C library ends each line
+// with CR LF there, as every console program's lines end.
+QString terminalLines(QString text) {
+#ifdef Q_OS_WIN
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+#endif
+    return text;
+}
+
 // The environment of a session without any display.
 QProcessEnvironment withoutDisplay() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -57,8 +66,8 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), status);
         const QString shown = QString::fromLocal8Bit(process.readAllStandardOutput());
-        QVERIFY2(shown.startsWith(output) && (output.isEmpty() == shown.isEmpty()), qPrintable(shown));
-        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), errors);
+        QVERIFY2(shown.startsWith(terminalLines(output)) && (output.isEmpty() == shown.isEmpty()), qPrintable(shown));
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), terminalLines(errors));
     }
 
     void noDisplay_data() {

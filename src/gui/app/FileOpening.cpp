@@ -18,8 +18,11 @@ namespace {
 constexpr const char* kFilesKey = "recentFiles";
 constexpr const char* kModeKey = "lastModuleMode";
 
+// The platform's usual place for a user's program settings: the registry on Windows, a file
+// elsewhere. A caller that chose another default format (the tests choose files in a folder of
+// their own) gets that one, so that nothing ever reaches the user's registry from a test.
 QSettings programSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvid"),
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Corvid"),
                      QStringLiteral("QuillCFG"));
 }
 

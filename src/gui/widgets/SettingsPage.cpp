@@ -1,8 +1,10 @@
 #include "widgets/SettingsPage.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 
 namespace corvid {
@@ -92,7 +94,15 @@ void SettingsPage::appendListLine(int listId, std::string& list, const std::stri
     if (!list.empty() && list.back() != '\n') list += "\r\n";
     list += line;
     updateControls();
-    control<QPlainTextEdit>(listId)->moveCursor(QTextCursor::End);
+    // The box shows the end of its list, the newest line last. Bringing the cursor into view alone
+    // may stop a few pixels short of the end, depending on the font's line height; and the box
+    // shows or hides its scroll bars a moment after its lines change (a line wider than the box
+    // brings in the horizontal bar, which would cover the newest line): the bars are settled
+    // first, then the box is scrolled to its end.
+    auto* box = control<QPlainTextEdit>(listId);
+    box->moveCursor(QTextCursor::End);
+    QCoreApplication::sendPostedEvents(box, QEvent::MetaCall);
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
 }
 
 void SettingsPage::keyPressEvent(QKeyEvent* event) {

@@ -29,9 +29,10 @@ int TestWindow::runModal(QDialog& dialog) {
 
 WindowSession::WindowSession() {
     QVERIFY(dir.isValid());
-    // The program's own settings (the recent files) go to the temporary folder, never to the
-    // user's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    // The program's own settings (the recent files) go to a file in the temporary folder, never
+    // to the user's settings: on Windows those are in the registry, which no path redirects.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
     freshWindow();
 }
 
