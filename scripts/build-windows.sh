@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Windows program on a Debian machine, with Debian's mingw-w64 compilers:
 #   1. once, Qt (Core, Gui, Widgets, Test) from Debian's own qtbase source, for Windows, into a
-#      cache folder (about an hour on two cores; later runs reuse it);
+#      cache folder (five minutes on 15 cores, an hour on two; later runs reuse it);
 #   2. the whole program and its tests for Windows;
-#   3. every test under wine (the GUI tests with the offscreen platform);
-#   4. a folder with QuillCFG.exe and the DLLs it needs (build/windows/QuillCFG).
+#   3. a folder with QuillCFG.exe and the DLLs it needs (build/windows/QuillCFG);
+#   4. the release in dist/: a portable zip and an installer, both named with the version;
+#   5. every test under wine (the GUI tests with the offscreen platform), then the installer and
+#      the zip checked as a user gets them.
 # Environment: CORVID_WINDOWS_CACHE (default ~/.cache/corvid-windows) holds Qt's source and build;
-# CORVID_SKIP_TESTS=1 leaves out step 3.
+# CORVID_SKIP_TESTS=1 leaves out the tests.
+# --if-qt-built: when Qt for Windows is not built yet, say so in one line and stop with status 3
+# instead of building it (CI runs the Windows tests only where a machine has it already).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -15,6 +19,11 @@ qt_version=6.4.2
 qt_package="qt6-base=${qt_version}+dfsg-10"
 cache=${CORVID_WINDOWS_CACHE:-$HOME/.cache/corvid-windows}
 qt_prefix=$cache/qt-$qt_version-mingw
+
+if [[ ${1:-} == --if-qt-built && ! -f $qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake ]]; then
+    echo "No Qt for Windows in $qt_prefix yet (scripts/build-windows.sh builds it): the program is not built for Windows here."
+    exit 3
+fi
 build=$root/build/windows
 jobs=$(nproc)
 
@@ -23,7 +32,8 @@ if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 
 # --- What the build needs from Debian -------------------------------------------------------
 bash scripts/install-deps.sh
-bash scripts/install-deps.sh mingw-w64 wine wine64 googletest qt6-base-dev-tools dpkg-dev xz-utils
+bash scripts/install-deps.sh mingw-w64 wine wine64 googletest qt6-base-dev-tools dpkg-dev xz-utils \
+    nsis zip unzip python3 xvfb xauth
 
 # --- Qt for Windows, once -------------------------------------------------------------------
 if [[ ! -f $qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake ]]; then
@@ -98,21 +108,69 @@ if [[ ${CORVID_SKIP_BUILD:-0} != 1 ]]; then
     cp "$build/src/QuillCFG.exe" "$dist/"
     for dll in Qt6Core Qt6Gui Qt6Widgets; do cp "$qt_prefix/bin/$dll.dll" "$dist/"; done
     cp "$qt_prefix/plugins/platforms/qwindows.dll" "$dist/platforms/"
-    if [[ -f $qt_prefix/plugins/styles/qwindowsvistastyle.dll ]]; then
-        cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
-    fi
+    # The native look of Windows; without it Qt would fall back to its plain Windows 95 style.
+    cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
     gcc_runtime=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)
     for dll in "$gcc_runtime/libstdc++-6.dll" "$gcc_runtime/libgcc_s_seh-1.dll" \
         /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll; do
         cp "$dll" "$dist/"
     done
+    # The debugging symbols stay in the build: the shipped files are a third of the size.
+    find "$dist" -name '*.dll' -o -name '*.exe' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+    # What a user reads, with Windows line ends: the README and the licences of what is shipped.
+    version=$(sed -n 's/^project(QuillCFG VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    sed "s/@VERSION@/$version/g; s/\$/\r/" packaging/windows/README.txt >"$dist/README.txt"
+    mkdir -p "$dist/licenses"
+    for licence in LGPL-3.0-only GPL-3.0-only; do
+        sed 's/$/\r/' "$cache/qtbase-everywhere-src-$qt_version/LICENSES/$licence.txt" >"$dist/licenses/Qt-$licence.txt"
+    done
+    python3 packaging/windows/third_party_notices.py "$cache/qtbase-everywhere-src-$qt_version" \
+        "$dist/licenses/Qt-third-party.txt"
+    sed 's/$/\r/' /usr/share/doc/gcc-mingw-w64-base/copyright >"$dist/licenses/GCC-runtime.txt"
+    sed 's/$/\r/' /usr/share/doc/mingw-w64-common/copyright >"$dist/licenses/mingw-w64-runtime.txt"
     echo "The program and its DLLs: $dist"
+
+    # --- The release: a portable zip and an installer -------------------------------------------
+    release=QuillCFG-$version-windows-x64
+    mkdir -p dist
+    rm -f "dist/$release.zip" "dist/$release-setup.exe"
+    # The zip holds one folder named after the release, which runs wherever it is unpacked.
+    staging=$build/release
+    rm -rf "$staging" && mkdir -p "$staging" && cp -r "$dist" "$staging/$release"
+    (cd "$staging" && zip -q -r -X -9 "$root/dist/$release.zip" "$release")
+    # The installer's lists: every file of the folder, and for the uninstaller the same files,
+    # then their folders, deepest first, each removed only when empty.
+    files=$build/installer-files.nsh
+    unfiles=$build/installer-unfiles.nsh
+    : >"$files" && : >"$unfiles"
+    (cd "$dist" && find . -type d | sort) | while read -r folder; do
+        folder=${folder#.} && folder=${folder#/}
+        target='$INSTDIR'${folder:+\\${folder//\//\\}}
+        echo "SetOutPath \"$target\"" >>"$files"
+        (cd "$dist/$folder" && find . -maxdepth 1 -type f | sort) | while read -r file; do
+            file=${file#./}
+            echo "File \"$dist/${folder:+$folder/}$file\"" >>"$files"
+            echo "Delete \"$target\\$file\"" >>"$unfiles"
+        done
+    done
+    echo 'SetOutPath "$INSTDIR"' >>"$files"
+    (cd "$dist" && find . -mindepth 1 -type d | sort -r) | while read -r folder; do
+        folder=${folder#.} && folder=${folder#/}
+        echo "RMDir \"\$INSTDIR\\${folder//\//\\}\"" >>"$unfiles"
+    done
+    quad=$version
+    while [[ $quad != *.*.*.* ]]; do quad=$quad.0; done
+    makensis -V2 -DVERSION="$version" -DVERSION_QUAD="$quad" \
+        -DICON="$root/src/gui/res/windows/quillcfg.ico" -DFILES="$files" -DUNFILES="$unfiles" \
+        -DOUTFILE="$root/dist/$release-setup.exe" packaging/windows/QuillCFG.nsi
+    ls -l "dist/$release.zip" "dist/$release-setup.exe"
 fi
 dist=$build/QuillCFG
 
 # --- Every test under wine --------------------------------------------------------------------
-# Qt's Windows event loop needs wine's display driver even when drawing offscreen: the tests run
-# on a virtual X display of their own.
+# The tests run on a virtual X display of their own, for wine's desktop. The GUI tests draw
+# offscreen; wine passes no QT_ variable of the environment to a program, so the tests name
+# theirs WINEQT_... as well (tests/gui/CMakeLists.txt).
 if [[ ${CORVID_SKIP_TESTS:-0} != 1 ]]; then
     if [[ -z ${CORVID_UNDER_XVFB:-} ]]; then
         CORVID_UNDER_XVFB=1 CORVID_SKIP_BUILD=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
@@ -129,19 +187,25 @@ if [[ ${CORVID_SKIP_TESTS:-0} != 1 ]]; then
     "$wineserver" -p # one wine server for the whole run
     trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
     "$wine" wineboot --init >/dev/null 2>&1 || true
-    # Qt loads its platform plugins only with its DLLs beside the program (not through wine's DLL
-    # path): the test programs and the program the start-up test runs get copies of them.
+    # Qt finds its DLLs and plugins beside the program, as in the shipped folder: the test
+    # programs and the program the start-up test runs get copies of them, with Qt Test and the
+    # offscreen platform.
     for folder in "$build/tests/gui" "$build/src"; do
         cp "$dist"/*.dll "$qt_prefix/bin/Qt6Test.dll" "$folder/"
-        mkdir -p "$folder/platforms"
+        mkdir -p "$folder/platforms" "$folder/styles"
         cp "$qt_prefix/plugins/platforms/qoffscreen.dll" "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
+        cp "$dist/styles/"*.dll "$folder/styles/"
     done
     status=0
     ctest --test-dir "$build" -L core -j "$jobs" --output-on-failure || status=$?
     echo "Core tests for Windows ran under wine in $(($(date +%s) - start)) s"
     start=$(date +%s)
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -L gui -j "$jobs" --timeout "${CORVID_GUI_TEST_TIMEOUT:-600}" \
+    ctest --test-dir "$build" -L gui -j "$jobs" --timeout "${CORVID_GUI_TEST_TIMEOUT:-300}" \
         --output-on-failure || status=$?
     echo "GUI tests for Windows ran under wine in $(($(date +%s) - start)) s"
+    # The installer and the zip as a user gets them: installed, started, uninstalled.
+    if [[ -x scripts/check-windows-installer.sh || -f scripts/check-windows-installer.sh ]]; then
+        bash scripts/check-windows-installer.sh || status=$?
+    fi
     exit "$status"
 fi
