@@ -9,17 +9,13 @@
 
 #include "ModuleMode.h"
 #include "app/MainConfigDialog.h"
+#include "app/PlatformFile.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
 #include "support/PageDriver.h"
 #include "support/WindowSession.h"
 #include "taskbar/TaskbarSettingsWriter.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
+#include "widgets/LocalText.h"
 
 using namespace corvid;
 using corvid::test::fileBytes;
@@ -29,32 +25,23 @@ using W = corvid::MainConfigDialog::Control;
 
 namespace {
 
-// Another program's lock on a file, as a save takes it, until it is let go or this ends.
+// Another program's lock on a file, as a save takes it, until it is let go or this ends. The lock
+// belongs to its own opening of the file, so the window's save, which opens the file anew, finds
+// it taken as it would find another program's (on Windows and elsewhere alike).
 class HeldLock {
 public:
     explicit HeldLock(const QString& path) {
-#ifndef _WIN32
-        handle_ = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
-        if (handle_ >= 0 && ::flock(handle_, LOCK_EX) != 0) release();
-#else
-        Q_UNUSED(path);
-#endif
-    }
-    ~HeldLock() {
-        release();
+        if (file_.openExisting(toFileName(path), false) || file_.tryLock()) file_.close();
     }
     bool held() const {
-        return handle_ >= 0;
+        return file_.isOpen();
     }
     void release() {
-#ifndef _WIN32
-        if (handle_ >= 0) ::close(handle_);
-#endif
-        handle_ = -1;
+        file_.close();
     }
 
 private:
-    int handle_ = -1;
+    platform::File file_;
 };
 
 } // namespace
@@ -74,9 +61,6 @@ class LockWaitTest : public QObject {
 
 private slots:
     void init() {
-#ifdef _WIN32
-        QSKIP("the lock of another program is played with flock");
-#endif
         s = std::make_unique<test::WindowSession>();
     }
 
