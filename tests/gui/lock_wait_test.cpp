@@ -33,12 +33,8 @@ public:
     explicit HeldLock(const QString& path) {
         if (file_.openExisting(toFileName(path), false) || file_.tryLock()) file_.close();
     }
-    bool held() const {
-        return file_.isOpen();
-    }
-    void release() {
-        file_.close();
-    }
+    bool held() const { return file_.isOpen(); }
+    void release() { file_.close(); }
 
 private:
     platform::File file_;
@@ -60,9 +56,7 @@ class LockWaitTest : public QObject {
     }
 
 private slots:
-    void init() {
-        s = std::make_unique<test::WindowSession>();
-    }
+    void init() { s = std::make_unique<test::WindowSession>(); }
 
     void cleanup() {
         if (s) QVERIFY(s->finish());
