@@ -204,8 +204,6 @@ if [[ ${CORVID_SKIP_TESTS:-0} != 1 ]]; then
         --output-on-failure || status=$?
     echo "GUI tests for Windows ran under wine in $(($(date +%s) - start)) s"
     # The installer and the zip as a user gets them: installed, started, uninstalled.
-    if [[ -x scripts/check-windows-installer.sh || -f scripts/check-windows-installer.sh ]]; then
-        bash scripts/check-windows-installer.sh || status=$?
-    fi
+    bash scripts/check-windows-installer.sh || status=$?
     exit "$status"
 fi

@@ -35,6 +35,12 @@ int DialogUnits::toPixelsY(int y) const {
 
 QFont dialogFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+#ifdef Q_OS_WIN
+    // The windows were laid out in dialog units of "MS Sans Serif" 8, whose captions fill their
+    // controls closely: on Windows they take that face (its TrueType successor first, as the
+    // system's own dialogs do), the system's font only where neither is installed.
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"), font.family()});
+#endif
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;

@@ -83,7 +83,8 @@ private:
     int baseHeight_;
 };
 
-// The font of every dialog and page: this platform's sans-serif at 8 points.
+// The font of every dialog and page: "MS Sans Serif" 8 on Windows, where it is installed, and
+// elsewhere this platform's sans-serif at 8 points.
 QFont dialogFont();
 
 // Makes every control of the template as a child of `dialog` (whose font becomes the dialog
