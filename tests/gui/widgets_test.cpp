@@ -12,10 +12,12 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 
 #ifdef Q_OS_UNIX
@@ -137,7 +139,7 @@ public:
 };
 
 // Runs `fault` in a child process and returns what it wrote (the test framework logs a fatal
-// message on standard output), or an empty text when the child did not stop with an abort.
+// message on standard output), or an empty text when the child did not stop at the fault.
 QString stderrOfAbort(const std::function<void()>& fault) {
 #ifdef Q_OS_UNIX
     int pipeEnds[2];
@@ -163,8 +165,29 @@ QString stderrOfAbort(const std::function<void()>& fault) {
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGABRT) return {};
     return QString::fromLocal8Bit(written);
 #else
-    Q_UNUSED(fault);
-    return {};
+    // Without fork the test program runs again for just this case, and there runs `fault`.
+    if (qEnvironmentVariableIsSet("CORVID_FAULT_CHILD")) {
+        fault();
+        std::_Exit(0);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVID_FAULT_CHILD"), QStringLiteral("1"));
+    // The child's log goes to its standard output, not to the debugger.
+    environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QLatin1String(QTest::currentTestFunction()) + u':' + QLatin1String(QTest::currentDataTag())});
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return {};
+    }
+    // A fatal message ends a Windows program at once with a status of failure (Qt raises a
+    // fail-fast exception); only a child that ran `fault` to its end finishes with 0.
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) return {};
+    return QString::fromLocal8Bit(child.readAll());
 #endif
 }
 
@@ -1012,9 +1035,6 @@ void WidgetsTest::controlFaultsStopTheProgram_data() {
 }
 
 void WidgetsTest::controlFaultsStopTheProgram() {
-#ifndef Q_OS_UNIX
-    QSKIP("needs a child process made by fork");
-#endif
     // In every build type a wrong control number stops the program at once, naming page and number.
     QFETCH(int, fault);
     QFETCH(QString, message);
