@@ -221,6 +221,7 @@ private slots:
     void flagsAndRadioGroups();
     void enterAndEscapeStayInsideThePage();
     void tabControlShowsOnlyTheFirstPage();
+    void tabRowFitsItsControl();
     void unusableTabRefusesClickKeyAndProgram();
     void selectedTabMadeUnusableStaysSelected();
     void pickColor_data();
@@ -741,6 +742,40 @@ void WidgetsTest::tabControlShowsOnlyTheFirstPage() {
     QCOMPARE(tabs.tabBar()->tabText(2), QStringLiteral("Events"));
     QCOMPARE(tabs.page(1), pages[1]);
     QVERIFY(tabs.isTabUsable(2));
+}
+
+void WidgetsTest::tabRowFitsItsControl() {
+    // The window's nine captions: where their tabs are wider than the control, every tab gives up
+    // room around its caption, so that the whole row shows without scroll arrows and every caption
+    // still fits its tab; with room enough the style's own tabs stay.
+    const QStringList captions{"&Main Settings", "&Text", "&Events", "Re&gions", "Label &Hook",
+                               "A&nimation", "&Desktop", "&Shortcuts", "M&isc Settings"};
+    PageTabControl tabs;
+    tabs.resize(2000, 300);
+    for (const QString& caption : captions)
+        tabs.addPage(new QWidget(&tabs), caption);
+    tabs.show();
+    QTabBar* bar = tabs.tabBar();
+    const auto rowWidth = [bar] {
+        int width = 0;
+        for (int i = 0; i < bar->count(); ++i)
+            width += bar->tabRect(i).width();
+        return width;
+    };
+    const int natural = rowWidth();
+    QVERIFY(natural < 2000);
+
+    tabs.resize(natural - 40, 300);
+    QVERIFY2(rowWidth() <= tabs.width(), qPrintable(QString::number(rowWidth())));
+    QCOMPARE(bar->tabRect(0).left(), 0);
+    const QFontMetrics metrics(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+        const int caption = metrics.size(Qt::TextShowMnemonic, captions[i]).width();
+        QVERIFY2(bar->tabRect(i).width() >= caption + 8, qPrintable(captions[i]));
+    }
+
+    tabs.resize(2000, 300);
+    QCOMPARE(rowWidth(), natural);
 }
 
 void WidgetsTest::unusableTabRefusesClickKeyAndProgram() {

@@ -2,11 +2,34 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 
 namespace corvid {
+
+namespace {
+
+// The platform's style with less room around each tab's caption, for a row of tabs that would
+// not fit its control otherwise: a narrow dialog font in a style with wide tabs (the native
+// Windows one) would make the row grow scroll arrows and hide its last tab.
+class TabSpacingStyle : public QProxyStyle {
+public:
+    TabSpacingStyle(const QString& platformStyle, int space) : QProxyStyle(platformStyle), space_(space) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return metric == PM_TabBarTabHSpace ? space_ : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int space_;
+};
+
+// The least room around a caption: a few pixels on either side.
+constexpr int kLeastTabSpace = 8;
+
+} // namespace
 
 PageTabControl::PageTabControl(QWidget* parent) : QWidget(parent), tabBar_(new QTabBar(this)) {
     tabBar_->setDrawBase(false);
@@ -169,7 +192,32 @@ void PageTabControl::resizeEvent(QResizeEvent* event) {
 }
 
 void PageTabControl::layoutTabBar() {
+    fitTabRow();
     tabBar_->setGeometry(0, 0, width(), std::min(tabBar_->sizeHint().height(), pageY_));
+}
+
+void PageTabControl::fitTabRow() {
+    // The row as the style lays it out, with its own room around every caption.
+    QStyle* platform = style();
+    const int space = platform->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabBar_);
+    const int shownSpace = tabSpacing_ ? tabSpacing_->pixelMetric(QStyle::PM_TabBarTabHSpace) : space;
+    int natural = 0;
+    for (int i = 0; i < count(); ++i)
+        natural += tabBar_->tabRect(i).width() + space - shownSpace;
+    // Where it is wider than the control, every tab gives up the same room, as little as fits.
+    int wanted = space;
+    if (count() > 0 && width() > 0 && natural > width())
+        wanted = std::max(kLeastTabSpace, space - (natural - width() + count() - 1) / count());
+    if (wanted == shownSpace) return;
+    tabBar_->setStyle(nullptr);
+    delete tabSpacing_;
+    tabSpacing_ = nullptr;
+    if (wanted != space) {
+        // The row's own copy of the platform's style, which goes with the row.
+        tabSpacing_ = new TabSpacingStyle(platform->name(), wanted);
+        tabSpacing_->setParent(tabBar_);
+        tabBar_->setStyle(tabSpacing_);
+    }
 }
 
 void PageTabControl::paintEvent(QPaintEvent*) {

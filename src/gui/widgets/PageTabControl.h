@@ -45,11 +45,14 @@ private:
     void onCurrentChanged(int index);
     void setCurrentQuietly(int index);
     void layoutTabBar();
+    // Narrows the room around the tabs' captions where the row would be wider than the control.
+    void fitTabRow();
 
     QTabBar* tabBar_;
-    std::vector<int> usable_;     // one flag per tab: 1 usable, 0 unusable
-    std::vector<QWidget*> pages_; // not owned: the pages belong to the window
-    int previous_ = 0;            // the tab selected before the user's change
+    QStyle* tabSpacing_ = nullptr; // the tab row's own style while it is narrowed; a child of the row
+    std::vector<int> usable_;      // one flag per tab: 1 usable, 0 unusable
+    std::vector<QWidget*> pages_;  // not owned: the pages belong to the window
+    int previous_ = 0;             // the tab selected before the user's change
     int pageX_ = 4;
     int pageY_ = 28;
 };
