@@ -33,7 +33,7 @@ if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 # --- What the build needs from Debian -------------------------------------------------------
 bash scripts/install-deps.sh
 bash scripts/install-deps.sh mingw-w64 wine wine64 googletest qt6-base-dev-tools dpkg-dev xz-utils \
-    nsis zip unzip python3 xvfb xauth fonts-wine
+    nsis zip unzip python3 xvfb xauth
 
 # --- Qt for Windows, once -------------------------------------------------------------------
 if [[ ! -f $qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake ]]; then
