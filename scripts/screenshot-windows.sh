@@ -71,28 +71,7 @@ photograph() {
     xdotool key ctrl+a
     xdotool type --delay 20 "$rc_path"
 
-    type_into 9 7 178 13 "ClockLabel"  # Label Name
-    type_into 9 24 106 13 "12"         # X Position
-    type_into 9 40 106 13 "740"        # Y Position
-    type_into 178 24 106 13 "160"      # Width
-    type_into 178 40 106 13 "28"       # Height
-    type_into 9 57 106 13 "TopBar"     # Add To Group
-    # Image Mode follows; "tile" lies below "stretch". Chosen with the keys: under wine the combo
-    # box would stay drawn hovered after its list was open.
-    xdotool key --delay 100 Tab Down
-    tick 330 8 64 10                   # Always On Top
-    type_into 9 84 106 14 "clock-bg.png"            # Image
-    type_into 9 100 106 13 "clock-bg-hover.png"     # Hover Image
-    type_into 9 115 106 13 "clock-bg-pressed.png"   # Pressed Image
-    type_into 197 84 55 13 "6"         # Left Border
-    type_into 197 100 55 13 "6"        # Right Border
-    type_into 303 84 55 13 "3"         # Top Border
-    type_into 303 100 55 13 "3"        # Bottom Border
-    type_into 218 265 36 13 "230"      # Alpha Transparency
-    type_into 218 297 40 13 "3A6EA5"   # hue colour
-    type_into 332 298 36 13 "128"      # Hue Intensity
-    tick 11 237 47 10                  # Moveable
-    type_into 8 296 97 13 "hand.cur"   # Cursor
+    fill_main_settings
     echo "Filled in the label ClockLabel and the path $rc_path"
 
     # Rest the pointer on a bare part of the page, so that nothing shows it hovered; then the

@@ -53,3 +53,30 @@ type_into() {
 tick() {
     click "$pageX" "$pageY" "$1" "$2" "$3" "$4"
 }
+
+# Fills in the "Main Settings" page the way a theme author would, for the pictures: the label
+# ClockLabel with its place, size, group, images, borders, colours and cursor.
+fill_main_settings() {
+    type_into 9 7 178 13 "ClockLabel"  # Label Name
+    type_into 9 24 106 13 "12"         # X Position
+    type_into 9 40 106 13 "740"        # Y Position
+    type_into 178 24 106 13 "160"      # Width
+    type_into 178 40 106 13 "28"       # Height
+    type_into 9 57 106 13 "TopBar"     # Add To Group
+    # Image Mode follows; "tile" lies below "stretch". Chosen with the keys: under wine a combo
+    # box whose list was open stays drawn hovered.
+    xdotool key --delay 100 Tab Down
+    tick 330 8 64 10                   # Always On Top
+    type_into 9 84 106 14 "clock-bg.png"            # Image
+    type_into 9 100 106 13 "clock-bg-hover.png"     # Hover Image
+    type_into 9 115 106 13 "clock-bg-pressed.png"   # Pressed Image
+    type_into 197 84 55 13 "6"         # Left Border
+    type_into 197 100 55 13 "6"        # Right Border
+    type_into 303 84 55 13 "3"         # Top Border
+    type_into 303 100 55 13 "3"        # Bottom Border
+    type_into 218 265 36 13 "230"      # Alpha Transparency
+    type_into 218 297 40 13 "3A6EA5"   # hue colour
+    type_into 332 298 36 13 "128"      # Hue Intensity
+    tick 11 237 47 10                  # Moveable
+    type_into 8 296 97 13 "hand.cur"   # Cursor
+}
