@@ -178,11 +178,7 @@ if [[ ${CORVID_SKIP_TESTS:-0} != 1 ]]; then
     start=$(date +%s)
     export WINEPREFIX=${WINEPREFIX:-$build/wineprefix}
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    # Debian keeps the 64-bit loader out of PATH.
-    wine=$(command -v wine64 || true)
-    if [[ -z $wine && -x /usr/lib/wine/wine64 ]]; then wine=/usr/lib/wine/wine64; fi
-    if [[ -z $wine ]]; then wine=$(command -v wine); fi
-    wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+    source scripts/wine-programs.sh
     mkdir -p "$WINEPREFIX"
     "$wineserver" -p # one wine server for the whole run
     trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT

@@ -41,11 +41,7 @@ export WINEPREFIX=$root/build/windows/wineprefix-install
 # Quiet, no offer to install Mono or Gecko, and no menu entries on the Linux desktop for the
 # shortcuts the installer makes.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Debian keeps the 64-bit loader out of PATH.
-wine=$(command -v wine64 || true)
-if [[ -z $wine && -x /usr/lib/wine/wine64 ]]; then wine=/usr/lib/wine/wine64; fi
-if [[ -z $wine ]]; then wine=$(command -v wine); fi
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+source scripts/wine-programs.sh
 
 scratch=$(mktemp -d)
 trap '"$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT

@@ -30,11 +30,7 @@ echo "Built in $(($(date +%s) - start)) s"
 # --- The tests under wine -------------------------------------------------------------------
 export WINEPREFIX=${WINEPREFIX:-$build/wineprefix}
 export WINEDEBUG=-all
-# Debian keeps the 64-bit loader out of PATH.
-wine=$(command -v wine64 || true)
-if [[ -z $wine && -x /usr/lib/wine/wine64 ]]; then wine=/usr/lib/wine/wine64; fi
-if [[ -z $wine ]]; then wine=$(command -v wine); fi
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+source scripts/wine-programs.sh
 
 start=$(date +%s)
 # One server for the whole run, ended whatever happens; then the prefix, made once.
