@@ -118,7 +118,7 @@ if [[ ${CORVID_SKIP_BUILD:-0} != 1 ]]; then
     # The debugging symbols stay in the build: the shipped files are a third of the size.
     find "$dist" -name '*.dll' -o -name '*.exe' | xargs x86_64-w64-mingw32-strip --strip-unneeded
     # What a user reads, with Windows line ends: the README and the licences of what is shipped.
-    version=$(sed -n 's/^project(QuillCFG VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    source scripts/windows-release.sh
     sed "s/@VERSION@/$version/g; s/\$/\r/" packaging/windows/README.txt >"$dist/README.txt"
     mkdir -p "$dist/licenses"
     for licence in LGPL-3.0-only GPL-3.0-only; do
@@ -131,13 +131,12 @@ if [[ ${CORVID_SKIP_BUILD:-0} != 1 ]]; then
     echo "The program and its DLLs: $dist"
 
     # --- The release: a portable zip and an installer -------------------------------------------
-    release=QuillCFG-$version-windows-x64
     mkdir -p dist
-    rm -f "dist/$release.zip" "dist/$release-setup.exe"
+    rm -f "$release_zip" "$release_setup"
     # The zip holds one folder named after the release, which runs wherever it is unpacked.
     staging=$build/release
     rm -rf "$staging" && mkdir -p "$staging" && cp -r "$dist" "$staging/$release"
-    (cd "$staging" && zip -q -r -X -9 "$root/dist/$release.zip" "$release")
+    (cd "$staging" && zip -q -r -X -9 "$root/$release_zip" "$release")
     # The installer's lists: every file of the folder, and for the uninstaller the same files,
     # then their folders, deepest first, each removed only when empty.
     files=$build/installer-files.nsh
@@ -158,12 +157,10 @@ if [[ ${CORVID_SKIP_BUILD:-0} != 1 ]]; then
         folder=${folder#.} && folder=${folder#/}
         echo "RMDir \"\$INSTDIR\\${folder//\//\\}\"" >>"$unfiles"
     done
-    quad=$version
-    while [[ $quad != *.*.*.* ]]; do quad=$quad.0; done
-    makensis -V2 -DVERSION="$version" -DVERSION_QUAD="$quad" \
+    makensis -V2 -DVERSION="$version" -DVERSION_QUAD="$version_quad" \
         -DICON="$root/src/gui/res/windows/quillcfg.ico" -DFILES="$files" -DUNFILES="$unfiles" \
-        -DOUTFILE="$root/dist/$release-setup.exe" packaging/windows/QuillCFG.nsi
-    ls -l "dist/$release.zip" "dist/$release-setup.exe"
+        -DOUTFILE="$root/$release_setup" packaging/windows/QuillCFG.nsi
+    ls -l "$release_zip" "$release_setup"
 fi
 dist=$build/QuillCFG
 
@@ -188,9 +185,8 @@ if [[ ${CORVID_SKIP_TESTS:-0} != 1 ]]; then
     # offscreen platform.
     for folder in "$build/tests/gui" "$build/src"; do
         cp "$dist"/*.dll "$qt_prefix/bin/Qt6Test.dll" "$folder/"
-        mkdir -p "$folder/platforms" "$folder/styles"
+        mkdir -p "$folder/platforms"
         cp "$qt_prefix/plugins/platforms/qoffscreen.dll" "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
-        cp "$dist/styles/"*.dll "$folder/styles/"
     done
     status=0
     ctest --test-dir "$build" -L core -j "$jobs" --output-on-failure || status=$?

@@ -14,10 +14,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-version=$(sed -n 's/^project(QuillCFG VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-release=QuillCFG-$version-windows-x64
-setup=$root/dist/$release-setup.exe
-zip=$root/dist/$release.zip
+source scripts/windows-release.sh
+setup=$root/$release_setup
+zip=$root/$release_zip
 for file in "$setup" "$zip"; do
     if [[ ! -f $file ]]; then
         echo "$file is missing: scripts/build-windows.sh makes it." >&2

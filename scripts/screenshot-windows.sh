@@ -10,8 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-version=$(sed -n 's/^project(QuillCFG VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-setup=$root/dist/QuillCFG-$version-windows-x64-setup.exe
+source scripts/windows-release.sh
+setup=$root/$release_setup
 picture=docs/screenshot-windows-wine.png
 
 # Runs on the virtual display: installs, fills the page, photographs the window and saves.

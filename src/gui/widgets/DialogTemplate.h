@@ -83,8 +83,8 @@ private:
     int baseHeight_;
 };
 
-// The font of every dialog and page: "MS Sans Serif" 8 on Windows, where it is installed, and
-// elsewhere this platform's sans-serif at 8 points.
+// The font of every dialog and page at 8 points: on Windows the face the windows were laid out
+// in (Microsoft Sans Serif, or MS Sans Serif), elsewhere this platform's sans-serif.
 QFont dialogFont();
 
 // Makes every control of the template as a child of `dialog` (whose font becomes the dialog
