@@ -15,6 +15,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
 #include "widgets/LocalText.h"
+#include "widgets/PageTabControl.h"
 
 using namespace corvid;
 using corvid::test::fileBytes;
@@ -58,15 +59,19 @@ private slots:
         s.reset();
     }
 
-    // Opened from its button, Ctrl+L and F7, non-modal and beside the window; the window's
-    // controls stay where they are.
+    // Opened from its button, Ctrl+L and F7, non-modal and beside the window, or where the screen
+    // has no room for that, over none of the window's mode combo, tab row and bottom row; the
+    // window's controls stay where they are.
     void opensBesideTheWindow() {
         const QRect pathBox = s->control(W::ConfigPath)->geometry();
         LinesView& view = openView();
         QVERIFY(view.isVisible());
         QVERIFY(!view.isModal());
-        QVERIFY(!s->window->frameGeometry().intersects(view.frameGeometry()) ||
-                view.x() >= s->window->frameGeometry().right() - view.width());
+        for (int id : {W::ModuleMode, W::LabelTabs, W::SaveAndClose, W::Cancel, W::ShowSettings, W::ShowLines}) {
+            QWidget* control = id == W::LabelTabs ? s->window->labelTabs()->tabBar() : s->control(id);
+            const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(!view.frameGeometry().intersects(place), qPrintable(QString::number(id)));
+        }
         QCOMPARE(s->control(W::ConfigPath)->geometry(), pathBox);
         view.hide();
         for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F7)}) {

@@ -330,7 +330,8 @@ private slots:
             QVERIFY(scroller->widget()->isAncestorOf(control(id)));
         QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
         QVERIFY(scroller->horizontalScrollBar()->maximum() > 0);
-        // The bottom row stands below the scrolled part, inside the window, and follows it sideways.
+        // The bottom row stands below the scrolled part, inside the window, and stays whole in sight
+        // when the pages scroll sideways.
         const auto placeOf = [this](int id) {
             return QRect(control(id)->mapTo(s->window.get(), QPoint(0, 0)), control(id)->size());
         };
@@ -339,10 +340,10 @@ private slots:
             QVERIFY(placeOf(id).top() > scroller->geometry().bottom());
             QVERIFY(control(id)->isVisible());
         }
-        const int before = placeOf(W::ShowSettings).left();
+        const QRect before = placeOf(W::ShowSettings);
+        QVERIFY(s->window->rect().contains(before));
         scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
-        QCOMPARE(placeOf(W::ShowSettings).left(), before - scroller->horizontalScrollBar()->maximum());
-        QVERIFY(s->window->rect().contains(placeOf(W::ShowSettings)));
+        QCOMPARE(placeOf(W::ShowSettings), before);
 
         // The window keeps working: a page control is still reached and the save still writes.
         const QString file = path("small.rc");

@@ -1,8 +1,14 @@
 // Starting the program where no display can be opened: one plain sentence and a failure status
-// instead of an abort. "--help" and "--version" are answered on the terminal, display or not.
+// instead of an abort. "--help" and "--version" are answered on the terminal, display or not, and
+// "--help" names every key of the window.
+#include <QAction>
 #include <QFileInfo>
 #include <QProcess>
+#include <QShortcut>
 #include <QtTest>
+
+#include "app/ConfigToolApp.h"
+#include "app/MainConfigDialog.h"
 
 namespace {
 
@@ -68,6 +74,28 @@ private slots:
         const QString shown = QString::fromLocal8Bit(process.readAllStandardOutput());
         QVERIFY2(shown.startsWith(terminalLines(output)) && (output.isEmpty() == shown.isEmpty()), qPrintable(shown));
         QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), terminalLines(errors));
+    }
+
+    // Every key the window answers to is in the help, as the help writes keys, and so are the
+    // lines view, Undo Save and what Escape does.
+    void helpNamesEveryKeyOfTheWindow() {
+        const QString help = QString::fromStdString(corvid::answerCommandLine("QuillCFG", {"--help"}).output);
+        corvid::MainConfigDialog window;
+        QList<QKeySequence> keys;
+        for (QAction* action : window.findChildren<QAction*>())
+            keys << action->shortcuts();
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+            keys << shortcut->key();
+        QVERIFY(keys.size() >= 10);
+        for (const QKeySequence& key : keys) {
+            QString written = key.toString(QKeySequence::PortableText);
+            written.replace(QStringLiteral("Shift+Backtab"), QStringLiteral("Shift+Tab"))
+                .replace(QStringLiteral("Backtab"), QStringLiteral("Shift+Tab"))
+                .replace(QStringLiteral("PgDown"), QStringLiteral("PgDn"));
+            QVERIFY2(help.contains(written), qPrintable(written));
+        }
+        for (const char* named : {"Lines View", "Undo Save", "Escape", "Alt+", "Enter"})
+            QVERIFY2(help.contains(QLatin1String(named)), named);
     }
 
     void noDisplay_data() {

@@ -1,14 +1,18 @@
 // The window on the keyboard: Ctrl+Tab and Ctrl+PgDn land in the page they show, so that Enter
 // presses no save button; the access keys of the window's buttons and tab captions press or show
-// what they name, and no two of them that are in sight together share a letter.
+// what they name, and no two of them that are in sight together share a letter. Escape never ends
+// the program by surprise: after a tab's key or a click on a tab it is the page's, in the lines
+// view it closes the view, and where it does ask the quit question, Enter there answers No.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QtTest>
 #include <memory>
 
+#include "app/LinesView.h"
 #include "app/MainConfigDialog.h"
 #include "app/WindowMnemonics.h"
 #include "label/LabelMainPage.h"
@@ -49,9 +53,11 @@ class WindowKeyboardTest : public QObject {
 
     std::unique_ptr<WindowSession> s;
 
+    // The window made the active one: a tool window of it, such as the lines view, counts as
+    // active with it, so the application's active window is what tells.
     void activate() {
         s->window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s->window.get()));
+        QTRY_COMPARE(QApplication::activeWindow(), s->window.get());
     }
 
 private slots:
@@ -121,6 +127,111 @@ private slots:
         s->showTaskbarPages();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         QCOMPARE(s->window->taskbarTabs()->currentIndex(), 2);
+    }
+
+    // A tab's access key or a click on a tab shows the page with the cursor in its first field;
+    // the next Escape is the page's and does nothing: nothing changed, so the window's Escape
+    // would have ended the program without a question.
+    void tabKeysAndClicksLeaveEscapeToThePage_data() {
+        QTest::addColumn<bool>("taskbar");
+        QTest::addColumn<int>("key"); // with Alt; 0 for a click on the tab
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Alt+T: Text") << false << int(Qt::Key_T) << 1;
+        QTest::newRow("Alt+G: Regions") << false << int(Qt::Key_G) << 3;
+        QTest::newRow("Alt+M: the tab shown") << false << int(Qt::Key_M) << 0;
+        QTest::newRow("click on Events") << false << 0 << 2;
+        QTest::newRow("click on the tab shown") << false << 0 << 0;
+        QTest::newRow("Alt+U: taskbar Button") << true << int(Qt::Key_U) << 1;
+        QTest::newRow("click on taskbar Font Settings") << true << 0 << 2;
+    }
+    void tabKeysAndClicksLeaveEscapeToThePage() {
+        QFETCH(bool, taskbar);
+        QFETCH(int, key);
+        QFETCH(int, tab);
+        activate();
+        PageTabControl* tabs = taskbar ? &s->showTaskbarPages() : s->window->labelTabs();
+        // The focus starts on a control of the window itself, where Escape is the window's.
+        s->control(W::ConfigPath)->setFocus();
+        if (key != 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        } else {
+            QTabBar* bar = tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        }
+        QCOMPARE(tabs->currentIndex(), tab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        QVERIFY2(tabs->page(tab)->isAncestorOf(focus), qPrintable(focus->objectName()));
+
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(!s->closed());
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QVERIFY(s->service.shown().isEmpty());
+    }
+
+    // The lines view takes the focus when it opens; Escape there closes the view alone, without a
+    // question, and the keys go back to the window.
+    void escapeInTheLinesViewClosesOnlyTheView_data() {
+        QTest::addColumn<QKeySequence>("keys"); // empty: its button, clicked
+        QTest::newRow("Ctrl+L") << QKeySequence(Qt::CTRL | Qt::Key_L);
+        QTest::newRow("F7") << QKeySequence(Qt::Key_F7);
+        QTest::newRow("Lines View... button") << QKeySequence();
+    }
+    void escapeInTheLinesViewClosesOnlyTheView() {
+        QFETCH(QKeySequence, keys);
+        activate();
+        // A change: an Escape that reached the window would ask the quit question, which has no
+        // answer in the script.
+        QWidget* name = s->page<LabelMainPage>().control(LabelMainPage::LabelName);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Sun"));
+        const auto open = [&] {
+            if (keys.isEmpty())
+                s->click(W::ShowLines);
+            else
+                QTest::keySequence(QApplication::focusWidget(), keys);
+        };
+        for (int round = 0; round < 2; ++round) {
+            open();
+            LinesView* view = s->window->linesView();
+            QVERIFY(view != nullptr);
+            QTRY_COMPARE(QApplication::activeWindow(), view);
+            QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
+            QVERIFY(qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()));
+            // Back in the window with the view still open, the same command gives the view the
+            // focus again.
+            activate();
+            name->setFocus();
+            open();
+            QTRY_COMPARE(QApplication::activeWindow(), view);
+            QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!view->isVisible());
+            QVERIFY(!s->closed());
+            QCOMPARE(s->askedQuestions(), 0);
+            QTRY_COMPARE(QApplication::activeWindow(), s->window.get());
+        }
+    }
+
+    // Escape on a control of the window itself asks when the label settings changed; Enter on the
+    // question keeps the window: its default button is No. Yes, chosen, ends the program.
+    void enterOnTheQuitQuestionKeepsTheWindow() {
+        activate();
+        QTest::keyClicks(s->page<LabelMainPage>().control(LabelMainPage::LabelName), QStringLiteral("Sun"));
+        QWidget* pathBox = s->control(W::ConfigPath);
+        pathBox->setFocus();
+        s->service.queueEnter();
+        QTest::keyClick(pathBox, Qt::Key_Escape);
+        QCOMPARE(s->askedQuestions(), 1);
+        QCOMPARE(s->lastShown().title, QStringLiteral("Really Quit?"));
+        QVERIFY(s->lastShown().defaultNo);
+        QVERIFY(!s->closed());
+
+        s->service.queueAnswer(true);
+        QTest::keyClick(pathBox, Qt::Key_Escape);
+        QVERIFY(s->closed());
+        QCOMPARE(s->window->result(), int(QDialog::Rejected));
     }
 
     // With every page of both tab sets in turn, the access keys in sight are all different.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "app/SaveFlow.h"
 #include "widgets/LocalText.h"
 #include "widgets/PageTabControl.h"
+#include "widgets/ScreenFit.h"
 
 namespace corvid {
 
@@ -30,8 +32,10 @@ namespace {
 
 // After the path box last changed, the file is counted after this long: typing a path reads nothing.
 constexpr int kPathPause = 300;
-// The view's width beside the window, in pixels.
+// The view's width beside the window, in pixels, and the least it is given where the screen has
+// less room beside the window.
 constexpr int kViewWidth = 560;
+constexpr int kLeastViewWidth = 400;
 
 QString kindWord(ConfigBlockKind kind) {
     return kind == ConfigBlockKind::Label ? QStringLiteral("label") : QStringLiteral("taskbar");
@@ -50,7 +54,6 @@ LinesView::LinesView(MainConfigDialog& window) : QDialog(&window), window_(windo
     setWindowTitle(QStringLiteral("Lines View"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    setAttribute(Qt::WA_ShowWithoutActivating);
     watchControls();
 
     auto* layout = new QVBoxLayout(this);
@@ -109,22 +112,29 @@ void LinesView::schedule() {
 }
 
 void LinesView::showBeside() {
-    if (isVisible()) {
-        raise();
-        return;
+    // Placed once; afterwards it opens where the user left it, at the size they gave it.
+    if (!placed_ && !isVisible()) {
+        placed_ = true;
+        const QRect frame = window_.frameGeometry();
+        const QScreen* screen = window_.screen();
+        // The view's frame is taken to be as wide as the window's.
+        const QMargins edges(window_.geometry().left() - frame.left(), window_.geometry().top() - frame.top(),
+                             frame.right() - window_.geometry().right(), frame.bottom() - window_.geometry().bottom());
+        const QRect place = screen == nullptr ? QRect(frame.right() + 1, frame.top(), kViewWidth, frame.height())
+                                              : placeBeside(screen->availableGeometry(), frame, kViewWidth,
+                                                            kLeastViewWidth, window_.pageArea());
+        setGeometry(place.marginsRemoved(edges));
     }
-    const QRect frame = window_.frameGeometry();
-    const QRect screen = window_.screen() != nullptr ? window_.screen()->availableGeometry() : QRect();
-    const int height = window_.height();
-    QPoint at(frame.right() + 1, frame.top());
-    if (screen.isValid() && at.x() + kViewWidth > screen.right() + 1) {
-        // No room on the right: on the left, or over the window's right edge where neither fits.
-        at.setX(frame.left() - kViewWidth >= screen.left() ? frame.left() - kViewWidth
-                                                           : std::max(screen.left(), screen.right() + 1 - kViewWidth));
-    }
-    resize(kViewWidth, height);
-    move(at);
     show();
+    raise();
+    activateWindow();
+    lines_->setFocus(Qt::OtherFocusReason);
+}
+
+void LinesView::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    // Escape or the close box: the keys go back to the window, where they were before.
+    if (window_.isVisible() && !event->spontaneous()) window_.activateWindow();
 }
 
 void LinesView::showEvent(QShowEvent* event) {

@@ -29,8 +29,9 @@ class LinesView : public QDialog {
 public:
     explicit LinesView(MainConfigDialog& window);
 
-    // Shows the view beside the window (to its right, or its left where the screen ends), or
-    // brings it forward; the window keeps the focus.
+    // Shows the view and gives it the focus; Escape closes it again. The first time it opens
+    // beside the window where the screen has room, otherwise over the window's pages only; from
+    // then on where the user left it, at the size they gave it.
     void showBeside();
     // The file was saved, loaded or a save taken back: its lines are counted again.
     void fileChanged();
@@ -48,6 +49,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     enum class RowKind { Heading, Same, Removed, Added };
@@ -69,6 +71,7 @@ private:
     // The file counted, for another program's changes to it.
     QFileSystemWatcher watcher_;
     int refreshes_ = 0;
+    bool placed_ = false;
     QString shown_;
 
     // The file as last counted.

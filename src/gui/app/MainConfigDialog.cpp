@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ModuleMode.h"
 #include "app/AboutDialog.h"
@@ -242,14 +243,32 @@ void MainConfigDialog::showLinesView() {
     linesView_->showBeside();
 }
 
+QRect MainConfigDialog::pageArea() const {
+    const auto globalRect = [](const QWidget* widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    const PageTabControl* tabs = labelTabs_->isVisible() ? labelTabs_ : taskbarTabs_;
+    int top = globalRect(findDialogControl(this, ModuleMode)).bottom() + 1;
+    top = std::max(top, globalRect(tabs->tabBar()).bottom() + 1);
+    int bottom = mapToGlobal(QPoint(0, height())).y();
+    for (Control id : kBottomRow)
+        if (const QWidget* control = findDialogControl(this, id); control && control->isVisible())
+            bottom = std::min(bottom, globalRect(control).top());
+    // A few pixels clear of them, for a frame a little wider than this window's.
+    const int clear = 4;
+    const QRect client = globalRect(this);
+    return QRect(client.left(), top + clear, client.width(), std::max(0, bottom - top - 2 * clear));
+}
+
 void MainConfigDialog::undoLastSave() {
     saveHistory_->undoLast();
 }
 
 void MainConfigDialog::confirmQuit() {
+    // Yes throws the changes away: it has to be chosen, Enter answers No.
     if (buildLabelText(Snapshot::Leave) == settingsSnapshot_ ||
-        dialogs().ask(this, QStringLiteral("You have changed Settings, do you really want to quit?"),
-                      QStringLiteral("Really Quit?"), MessageIcon::Question)) {
+        dialogs().askDefaultNo(this, QStringLiteral("You have changed Settings, do you really want to quit?"),
+                               QStringLiteral("Really Quit?"), MessageIcon::Question)) {
         done(QDialog::Rejected);
     }
 }

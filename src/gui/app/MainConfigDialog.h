@@ -82,10 +82,15 @@ public:
     void openConfigFile(const QString& path);
     // Selects `mode` in the mode combo, as the user does; a text that is no mode changes nothing.
     void chooseModuleMode(const QString& mode);
-    // "Lines View...", Ctrl+L and F7: the lines view beside the window, made on first use.
+    // "Lines View...", Ctrl+L and F7: the lines view beside the window, made on first use; it
+    // takes the focus.
     void showLinesView();
     // "Undo Save": the last save of this session is taken back.
     void undoLastSave();
+    // The part of the window between its top rows (the path box, the mode combo and the tab row)
+    // and its bottom row, in screen coordinates: what the lines view may cover where the screen has
+    // no room beside the window.
+    QRect pageArea() const;
     // The lines view, once it was opened.
     LinesView* linesView() const { return linesView_; }
     const SaveHistory& saveHistory() const { return *saveHistory_; }

@@ -17,7 +17,8 @@ struct KeyedCaption {
     const char* keyed;
 };
 
-// The window's own controls: F R L S A C B K W V. "Undo Save" has Ctrl+Z and no letter left.
+// The window's own controls: F R L S A C B K W V. "Undo Save" has no letter left; the context
+// menu and the message that reports a save offer it too.
 constexpr struct {
     int id;
     const char* keyed;

@@ -85,8 +85,11 @@ public:
     }
 
     bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override {
-        QMessageBox box(boxIcon(icon), titleOrAppName(title), text, QMessageBox::Yes | QMessageBox::No, parent);
-        return box.exec() == QMessageBox::Yes;
+        return askWith(parent, text, title, icon, QMessageBox::Yes);
+    }
+
+    bool askDefaultNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override {
+        return askWith(parent, text, title, icon, QMessageBox::No);
     }
 
     std::unique_ptr<ProgressMessage> progress(QWidget* parent, const QString& text, const QString& title) override {
@@ -98,6 +101,14 @@ public:
         ListChoiceDialog dialog(title, text, items, parent);
         if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return std::nullopt;
         return dialog.chosen();
+    }
+
+private:
+    static bool askWith(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
+                        QMessageBox::StandardButton byDefault) {
+        QMessageBox box(boxIcon(icon), titleOrAppName(title), text, QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(byDefault);
+        return box.exec() == QMessageBox::Yes;
     }
 };
 

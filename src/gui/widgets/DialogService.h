@@ -65,8 +65,15 @@ public:
     }
     // Question with Yes and No; true for Yes. An empty title means the application's name.
     virtual bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
-    // A list of `items` under `text`, titled `title`, to choose one entry from; the first starts
-    // chosen. Returns the chosen entry's index; nothing when cancelled.
+    // The same question with No as its default button, the one Enter presses: for a Yes that
+    // throws the user's work away, so that only Yes chosen on purpose says Yes. Services without
+    // buttons to choose from ask as ask() does.
+    virtual bool askDefaultNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) {
+        return ask(parent, text, title, icon);
+    }
+    // A list of `items` under `text`, titled `title`, to choose one entry from, with a filter box
+    // that narrows it to the entries holding what is typed; the first starts chosen. Returns the
+    // chosen entry's index among `items`; nothing when cancelled.
     virtual std::optional<int> chooseFromList(QWidget* parent, const QString& title, const QString& text,
                                               const QStringList& items) = 0;
     // A progress message with `text`, titled `title` (empty: the application's name), over `parent`

@@ -1,6 +1,7 @@
 #include "widgets/PageTabControl.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QShortcut>
@@ -154,6 +155,21 @@ bool PageTabControl::selectUsableFrom(int start, int step, bool wrap) {
 }
 
 bool PageTabControl::eventFilter(QObject* watched, QEvent* event) {
+    // Alt and a tab's letter: the row shows the tab (an unusable one does not answer), then the
+    // cursor goes into the page shown, as with Ctrl+Tab. Left on the row or where it was, it would
+    // make the next Escape the window's, which can end the program.
+    if (watched == tabBar_ && event->type() == QEvent::Shortcut) {
+        static_cast<QObject*>(tabBar_)->event(event);
+        focusCurrentPage();
+        return true;
+    }
+    // A click on the selected tab, or one that selected it, does the same.
+    if (watched == tabBar_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int tab = tabBar_->tabAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && tab >= 0 && tab == currentIndex()) focusCurrentPage();
+        return false;
+    }
     // Home and End on the tab row go to the first and the last usable tab.
     if (watched == tabBar_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -11,7 +11,8 @@ namespace corvid {
 // the selected tab unusable keeps it selected and its page shown. The keyboard passes over
 // unusable tabs: arrow keys, Home and End on the tab row, and Ctrl+Tab, Ctrl+Shift+Tab,
 // Ctrl+PgDn and Ctrl+PgUp anywhere in the window, which go round the usable pages and put the
-// focus on the first control of the page they reach.
+// focus on the first control of the page they reach. Alt and a tab's letter, and a click on a
+// tab, put it there too.
 class PageTabControl : public QWidget {
     Q_OBJECT
 public:

@@ -109,6 +109,12 @@ void ScriptedDialogService::queueAnswer(bool yes) {
     answers_.push_back(answer);
 }
 
+void ScriptedDialogService::queueEnter() {
+    Answer answer(Kind::Question);
+    answer.enter = true;
+    answers_.push_back(answer);
+}
+
 void ScriptedDialogService::queueMessage() {
     answers_.push_back(Answer(Kind::Message));
 }
@@ -212,8 +218,17 @@ bool ScriptedDialogService::messageOffering(QWidget*, const QString& text, const
 }
 
 bool ScriptedDialogService::ask(QWidget*, const QString& text, const QString& title, MessageIcon icon) {
-    shown_ << Shown{Kind::Question, text, title, icon, false};
+    return question(text, title, icon, false);
+}
+
+bool ScriptedDialogService::askDefaultNo(QWidget*, const QString& text, const QString& title, MessageIcon icon) {
+    return question(text, title, icon, true);
+}
+
+bool ScriptedDialogService::question(const QString& text, const QString& title, MessageIcon icon, bool defaultNo) {
+    shown_ << Shown{Kind::Question, text, title, icon, false, {}, {}, defaultNo};
     const std::optional<Answer> answer = take(Kind::Question);
+    if (answer && answer->enter) return !defaultNo;
     return answer && answer->yes;
 }
 

@@ -27,6 +27,7 @@ public:
         bool mustExist = false; // file chooser only
         QStringList items = {}; // list chooser only: its entries
         QString button = {};    // message box only: the caption of its second button, if it has one
+        bool defaultNo = false; // question only: No is the button Enter presses
     };
 
     ScriptedDialogService() = default;
@@ -39,7 +40,9 @@ public:
     void queueFile(const QString& path);
     void queueCancel();         // the next chooser (colour, font, file, folder or list) is cancelled
     void queueAnswer(bool yes); // the next question is answered Yes (true) or No
-    void queueMessage();        // the next message box is acknowledged with OK
+    // The next question is answered with Enter: its default button.
+    void queueEnter();
+    void queueMessage(); // the next message box is acknowledged with OK
     // The next message box is closed with its second button (a message without one counts as OK).
     void queueMessageButton();
     // The next folder picker accepts `path`; queueCancel() cancels it instead.
@@ -68,6 +71,7 @@ public:
     bool messageOffering(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                          const QString& button) override;
     bool ask(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
+    bool askDefaultNo(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
     std::optional<int> chooseFromList(QWidget* parent, const QString& title, const QString& text,
                                       const QStringList& items) override;
     std::unique_ptr<ProgressMessage> progress(QWidget* parent, const QString& text, const QString& title) override;
@@ -81,10 +85,12 @@ private:
         FontChoice font;
         QString path;
         bool yes = false;
+        bool enter = false; // a question: answered with its default button
         int index = -1;
         std::function<void(int)> onAsked;
     };
 
+    bool question(const QString& text, const QString& title, MessageIcon icon, bool defaultNo);
     // Takes the next answer for a dialog of `kind`; nothing (and a fault) when none fits.
     std::optional<Answer> take(Kind kind);
 
