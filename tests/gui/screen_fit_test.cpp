@@ -79,8 +79,8 @@ private slots:
         QVERIFY(s->window->linesView() && s->window->linesView()->isVisible());
     }
 
-    // Where the lines view opens, for a window of 770 x 680 pixels whose pages lie between y 120
-    // and 600: the frame rectangle it gets.
+    // Where the lines view opens, 560 pixels wide by choice, at least 400 by 160, for a window
+    // whose pages lie between y 120 and 600: the frame rectangle it gets.
     void linesViewPlace_data() {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("window");
@@ -94,6 +94,8 @@ private slots:
             << QRect(0, 0, 1366, 768) << QRect(298, 40, 770, 680) << QRect(966, 120, 400, 480);
         QTest::newRow("the window fills the screen: over the pages only, at the roomier side")
             << QRect(0, 0, 683, 384) << QRect(10, 5, 660, 370) << QRect(283, 120, 400, 264);
+        QTest::newRow("the pages too low for the view: up from their foot, at the roomier side")
+            << QRect(0, 0, 455, 256) << QRect(8, 30, 440, 220) << QRect(0, 96, 400, 160);
         QTest::newRow("the window reaches below the screen: moved up into it")
             << QRect(0, 0, 1920, 1080) << QRect(100, 600, 770, 680) << QRect(870, 400, 560, 680);
         QTest::newRow("a second screen to the right")
@@ -104,7 +106,7 @@ private slots:
         QFETCH(QRect, window);
         QFETCH(QRect, place);
         const QRect pages(window.left() + 4, 120, window.width() - 8, 480);
-        QCOMPARE(placeBeside(screen, window, 560, 400, pages), place);
+        QCOMPARE(placeBeside(screen, window, 560, 400, 160, pages), place);
     }
 
     // The view keeps the place and size the user gave it for the session, closed and opened again.

@@ -36,6 +36,8 @@ constexpr int kPathPause = 300;
 // less room beside the window.
 constexpr int kViewWidth = 560;
 constexpr int kLeastViewWidth = 400;
+// The least height it is given over the window's pages, frame included.
+constexpr int kLeastViewHeight = 160;
 
 QString kindWord(ConfigBlockKind kind) {
     return kind == ConfigBlockKind::Label ? QStringLiteral("label") : QStringLiteral("taskbar");
@@ -122,7 +124,7 @@ void LinesView::showBeside() {
                              frame.right() - window_.geometry().right(), frame.bottom() - window_.geometry().bottom());
         const QRect place = screen == nullptr ? QRect(frame.right() + 1, frame.top(), kViewWidth, frame.height())
                                               : placeBeside(screen->availableGeometry(), frame, kViewWidth,
-                                                            kLeastViewWidth, window_.pageArea());
+                                                            kLeastViewWidth, kLeastViewHeight, window_.pageArea());
         setGeometry(place.marginsRemoved(edges));
     }
     show();

@@ -134,7 +134,8 @@ bool fitWindowInto(QWidget& window, const QSize& available, const QList<QWidget*
     return true;
 }
 
-QRect placeBeside(const QRect& screen, const QRect& window, int width, int leastWidth, const QRect& coverable) {
+QRect placeBeside(const QRect& screen, const QRect& window, int width, int leastWidth, int leastHeight,
+                  const QRect& coverable) {
     const int rightRoom = screen.right() - window.right();
     const int leftRoom = window.left() - screen.left();
     const bool right = rightRoom >= width || (leftRoom < width && rightRoom >= leftRoom);
@@ -146,7 +147,8 @@ QRect placeBeside(const QRect& screen, const QRect& window, int width, int least
         return QRect(right ? window.right() + 1 : window.left() - besideWidth, top, besideWidth, height);
     }
     const int coverWidth = std::min({leastWidth, width, screen.width()});
-    const QRect band = coverable.intersected(screen);
+    QRect band = coverable.intersected(screen);
+    if (band.height() < leastHeight) band.setTop(std::max(screen.top(), band.bottom() + 1 - leastHeight));
     return QRect(right ? screen.right() + 1 - coverWidth : screen.left(), band.top(), coverWidth, band.height());
 }
 

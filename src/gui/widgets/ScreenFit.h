@@ -26,7 +26,10 @@ bool fitWindowInto(QWidget& window, const QSize& available, const QList<QWidget*
 // `leastWidth`. Otherwise it cannot help covering part of the window: then it is `leastWidth` wide
 // against the screen's edge on the roomier side and spans only `coverable`, the window's rows that
 // hold none of its own controls (the pages), so that the mode combo, the tab row and the bottom row
-// stay in sight. Beside the window it is as tall as the window, moved up or down into the screen.
-QRect placeBeside(const QRect& screen, const QRect& window, int width, int leastWidth, const QRect& coverable);
+// stay in sight; where those rows are lower than `leastHeight` (a large scale on a small screen),
+// it is that tall, up from their foot, so that at least the bottom row stays in sight. Beside the
+// window it is as tall as the window, moved up or down into the screen.
+QRect placeBeside(const QRect& screen, const QRect& window, int width, int leastWidth, int leastHeight,
+                  const QRect& coverable);
 
 } // namespace corvid
