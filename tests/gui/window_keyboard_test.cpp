@@ -169,6 +169,16 @@ private slots:
         QVERIFY(s->service.shown().isEmpty());
     }
 
+    // A click on the tab shown while the cursor is in its page leaves the cursor where it is.
+    void clickOnTheShownTabKeepsTheCursor() {
+        activate();
+        QWidget* x = s->page<LabelMainPage>().control(LabelMainPage::X);
+        x->setFocus();
+        QTabBar* bar = s->window->labelTabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        QCOMPARE(QApplication::focusWidget(), x);
+    }
+
     // The lines view takes the focus when it opens; Escape there closes the view alone, without a
     // question, and the keys go back to the window.
     void escapeInTheLinesViewClosesOnlyTheView_data() {

@@ -1,5 +1,6 @@
 #include "widgets/PageTabControl.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -163,11 +164,14 @@ bool PageTabControl::eventFilter(QObject* watched, QEvent* event) {
         focusCurrentPage();
         return true;
     }
-    // A click on the selected tab, or one that selected it, does the same.
+    // A click on a tab that selected it, or on the selected tab, does the same, unless the cursor
+    // is in that page already.
     if (watched == tabBar_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const int tab = tabBar_->tabAt(mouse->position().toPoint());
-        if (mouse->button() == Qt::LeftButton && tab >= 0 && tab == currentIndex()) focusCurrentPage();
+        if (mouse->button() == Qt::LeftButton && tab >= 0 && tab == currentIndex() &&
+            !pages_[size_t(tab)]->isAncestorOf(QApplication::focusWidget()))
+            focusCurrentPage();
         return false;
     }
     // Home and End on the tab row go to the first and the last usable tab.
