@@ -119,7 +119,7 @@ void LinesView::showBeside() {
         placed_ = true;
         const QRect frame = window_.frameGeometry();
         const QScreen* screen = window_.screen();
-        // The view's frame is taken to be as wide as the window's.
+        // The view's frame is taken to be as thick as the window's.
         const QMargins edges(window_.geometry().left() - frame.left(), window_.geometry().top() - frame.top(),
                              frame.right() - window_.geometry().right(), frame.bottom() - window_.geometry().bottom());
         const QRect place = screen == nullptr ? QRect(frame.right() + 1, frame.top(), kViewWidth, frame.height())
