@@ -42,6 +42,10 @@ struct KeptLine {
     int anchor = -1;
 };
 
+// Whether `text`, a line inside a block, is the user's formatting rather than a setting: a comment
+// (its first character other than a blank is ";") or a line of nothing but blanks.
+bool isFormattingLine(std::string_view text);
+
 // The labels and taskbars in `contents`, in file order. Lines between blocks (the user's own lines)
 // belong to none. A "Label Main Settings" heading without the label's X and Y lines after it is no
 // label.
