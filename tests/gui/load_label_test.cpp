@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -231,9 +232,10 @@ private slots:
         const auto& note = lastShown();
         QCOMPARE(note.kind, Kind::Message);
         QCOMPARE(note.title, QStringLiteral("Load Label"));
-        for (const char* kept : {"line 7: ; my own note", "line 9: NoteImageMode \"stretch\"", "line 10: NoteBlink 1",
-                                 "line 11: NoteX \"9\""})
+        for (const char* kept : {"line 9: NoteImageMode \"stretch\"", "line 10: NoteBlink 1", "line 11: NoteX \"9\""})
             QVERIFY2(note.text.contains(QLatin1String(kept)), qPrintable(note.text));
+        // A comment is the user's formatting, not a line of no setting.
+        QVERIFY2(!note.text.contains(QStringLiteral("my own note")), qPrintable(note.text));
         QVERIFY2(!note.text.contains(QStringLiteral("differently")), qPrintable(note.text));
 
         test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("5"));
@@ -243,21 +245,21 @@ private slots:
     }
 
     // Appending a label whose name stands in the file asks first and names the line; No saves
-    // nothing, Yes appends. A label this window appended itself is appended again without a
-    // question, as "Save And Add More" twice always did.
+    // nothing, Yes appends. Every later save that appends it again asks again.
     void duplicateNameIsAskedAbout() {
         const QString file = path("theme.rc");
         const std::string mine = "; mine\r\n*Label Label\r\nLabelX 5\r\n";
         writeFile(file, mine);
         typePath(file);
         const std::string texts = buildLabelText(kModeQuill, LabelRecords{}) + buildTaskbarText(TaskbarRecords{});
+        const QString question =
+            "A label named \"Label\" already stands in line 2 of \"" + file + "\".\nSave another label of that name?";
 
         s->service.queueAnswer(false);
         click(W::SaveAndAddMore);
         QCOMPARE(lastShown().kind, Kind::Question);
         QCOMPARE(lastShown().title, QStringLiteral("Label Name In Use"));
-        QCOMPARE(lastShown().text, "A label named \"Label\" already stands in line 2 of \"" + file +
-                                       "\".\nSave another label of that name?");
+        QCOMPARE(lastShown().text, question);
         COMPARE_BYTES(fileBytes(file), mine);
 
         s->service.queueAnswer(true);
@@ -265,10 +267,41 @@ private slots:
         click(W::SaveAndAddMore);
         COMPARE_BYTES(fileBytes(file), mine + texts);
 
+        s->service.queueAnswer(true);
         s->service.queueMessage();
         click(W::SaveAndAddMore);
         COMPARE_BYTES(fileBytes(file), mine + texts + texts);
-        QCOMPARE(s->service.shown().size(), 4);
+        QCOMPARE(s->service.shown().size(), 5);
+        QCOMPARE(s->service.shown()[3].text, question);
+    }
+
+    // A label of this tool with the name: the question names its lines as the Load list does, each
+    // time a save would add another; No the second time saves nothing.
+    void duplicateNameNamesTheBlocksLines() {
+        const QString file = path("theme.rc");
+        const std::string label = buildLabelText(kModeQuill, LabelRecords{});
+        const std::string theme = "; mine\r\n" + label;
+        writeFile(file, theme);
+        typePath(file);
+        s->service.queueCancel();
+        click(kLoadButton);
+        const QString last = QString::number(1 + std::count(label.begin(), label.end(), '\n'));
+        QCOMPARE(lastShown().items, QStringList{"Label \"Label\", lines 2 to " + last});
+        const QString question = "A label named \"Label\" already stands in lines 2 to " + last + " of \"" + file +
+                                 "\".\nSave another label of that name?";
+
+        s->service.queueAnswer(true);
+        s->service.queueMessage();
+        click(W::SaveAndAddMore);
+        QCOMPARE(s->service.shown()[1].text, question);
+        const std::string once = fileBytes(file);
+        QVERIFY(once.size() > theme.size());
+
+        s->service.queueAnswer(false);
+        click(W::SaveAndAddMore);
+        QCOMPARE(lastShown().title, QStringLiteral("Label Name In Use"));
+        QCOMPARE(lastShown().text, question);
+        COMPARE_BYTES(fileBytes(file), once);
     }
 
     // A loaded label renamed to a name that stands elsewhere in the file asks too; keeping its own
@@ -278,10 +311,16 @@ private slots:
         writeFile(file, themeFile());
         typePath(file);
         load(1);
+        // Named by the lines the Load list gives the "Date" label.
+        QString dateLines;
+        for (const QString& entry : s->service.shown().first().items)
+            if (entry.startsWith(QStringLiteral("Label \"Date\", "))) dateLines = entry.mid(14);
+        QVERIFY(dateLines.startsWith(QStringLiteral("lines ")));
         test::typeInto(page("LabelMainPage"), LabelMainPage::LabelName, QStringLiteral("Date"));
         s->service.queueAnswer(false);
         click(W::SaveAndClose);
-        QVERIFY(lastShown().text.startsWith(QStringLiteral("A label named \"Date\" already stands in line 44 of")));
+        QVERIFY2(lastShown().text.startsWith("A label named \"Date\" already stands in " + dateLines + " of"),
+                 qPrintable(lastShown().text));
         COMPARE_BYTES(fileBytes(file), themeFile());
         QVERIFY(s->window->isVisible());
     }

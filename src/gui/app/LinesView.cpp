@@ -164,6 +164,9 @@ void LinesView::countFileLines() {
         }
         if (got == 0) break;
         file_.lines += std::size_t(std::count(piece.constData(), piece.constData() + got, '\n'));
+        if (std::find(piece.constData(), piece.constData() + got, '\0') != piece.constData() + got)
+            file_.refused = QStringLiteral("it holds NUL bytes, which no configuration file holds, so saving into it "
+                                           "is refused");
         last = piece[got - 1];
     }
     if (last != '\n') ++file_.lines;
@@ -172,6 +175,7 @@ void LinesView::countFileLines() {
 QString LinesView::whereNewLinesGo() const {
     const QString name = QFileInfo(fromFileName(file_.path)).fileName();
     if (file_.path.empty()) return QStringLiteral("new lines; no configuration file is chosen yet");
+    if (!file_.refused.isEmpty()) return QStringLiteral("not written into \"%1\": %2").arg(name, file_.refused);
     if (!file_.exists) return QStringLiteral("new lines, the first of the new file \"%1\"").arg(name);
     if (!file_.problem.isEmpty())
         return QStringLiteral("added at the end of \"%1\" (its lines could not be counted: %2)")
@@ -212,13 +216,15 @@ void LinesView::refresh() {
         const LoadedIntoPages& loaded = *block.replaces;
         const std::vector<DiffLine> diff = diffLines(loaded.blockText, block.text);
         const bool same = loaded.blockText == block.text;
-        rows << Row{RowKind::Heading,
-                    QStringLiteral("=== %1, lines %2 to %3 of \"%4\": %5 ===")
-                        .arg(blockCalled(loaded.kind, loaded.name))
-                        .arg(loaded.firstLine)
-                        .arg(loaded.firstLine + loaded.lineCount - 1)
-                        .arg(QFileInfo(fromFileName(loaded.path)).fileName(),
-                             same ? QStringLiteral("nothing changes") : QStringLiteral("replaced where it stands"))};
+        const bool here = loaded.path == file_.path;
+        const QString outcome = here && !file_.refused.isEmpty() ? QStringLiteral("not written: ") + file_.refused
+                                : same                           ? QStringLiteral("nothing changes")
+                                                                 : QStringLiteral("replaced where it stands");
+        rows << Row{RowKind::Heading, QStringLiteral("=== %1, lines %2 to %3 of \"%4\": %5 ===")
+                                          .arg(blockCalled(loaded.kind, loaded.name))
+                                          .arg(loaded.firstLine)
+                                          .arg(loaded.firstLine + loaded.lineCount - 1)
+                                          .arg(QFileInfo(fromFileName(loaded.path)).fileName(), outcome)};
         for (const DiffLine& line : diff) {
             const QString number = line.kind == DiffLine::Kind::Added
                                        ? QString(7, u' ')

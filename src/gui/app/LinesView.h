@@ -78,6 +78,7 @@ private:
         bool exists = false;
         std::size_t lines = 0;
         QString problem;
+        QString refused; // why a save into it is refused, if it is
     } file_;
 };
 
