@@ -390,6 +390,43 @@ private slots:
         COMPARE_BYTES(fileBytes(file), "; mine\n" + test::withLine(plain, "PlainX \"\"", "PlainX \"12\""));
     }
 
+    // A label edited by hand in a text editor (a comment between two settings, a tab before a value,
+    // blanks after it and before a key, two settings swapped, a line ending in LF alone): listed, every
+    // field shown as written, nothing said about its lines; saved unchanged it keeps its bytes, and
+    // a changed field rewrites its own line alone.
+    void handEditedLabelIsReadAndEditedLineByLine() {
+        const QString file = path("hand.rc");
+        const std::string hand = crlf({"; my theme", kMainHeading, "WeatherX \"10\"", "; moved a bit left",
+                                       "WeatherY \"20\"", "WeatherHeight \"\"", "WeatherWidth \"64\"",
+                                       "WeatherImage\t\"sun.bmp\"  ", "  WeatherGhosted", kTextHeading}) +
+                                 "WeatherText    \"Sunny\"\n" + crlf({"", "", "", "", "; the end"});
+        writeFile(file, hand);
+        typePath(file);
+        load(0);
+        QCOMPARE(s->service.shown()[0].items, QStringList{QStringLiteral("Label \"Weather\", lines 2 to 15")});
+        QCOMPARE(s->service.shown().size(), 1); // the list alone: no note about its lines
+        SettingsPage& main = page("LabelMainPage");
+        QCOMPARE(test::textOf(main, LabelMainPage::X), QStringLiteral("10"));
+        QCOMPARE(test::textOf(main, LabelMainPage::Y), QStringLiteral("20"));
+        QCOMPARE(test::textOf(main, LabelMainPage::Width), QStringLiteral("64"));
+        QCOMPARE(test::textOf(main, LabelMainPage::Image), QStringLiteral("sun.bmp"));
+        QVERIFY(test::checked(main, LabelMainPage::Ghosted));
+        QVERIFY(!test::checked(main, LabelMainPage::SolidPainting));
+        QCOMPARE(test::textOf(page("LabelTextPage"), LabelTextPage::Text), QStringLiteral("Sunny"));
+
+        click(W::SaveAndClose);
+        COMPARE_BYTES(fileBytes(file), hand);
+        QCOMPARE(s->askedQuestions(), 0);
+
+        test::typeInto(main, LabelMainPage::Image, QStringLiteral("moon.bmp"));
+        test::typeInto(main, LabelMainPage::Y, QStringLiteral("21"));
+        click(W::SaveAndClose);
+        const std::string edited =
+            test::withLine(test::withLine(hand, "WeatherImage\t\"sun.bmp\"  ", "WeatherImage \"moon.bmp\""),
+                           "WeatherY \"20\"", "WeatherY \"21\"");
+        COMPARE_BYTES(fileBytes(file), edited);
+    }
+
     // A label with LF line ends: saving it unchanged keeps them and asks nothing; a changed field
     // rewrites its own line, which keeps its LF.
     void lineEndsOfALoadedLabelStay() {
