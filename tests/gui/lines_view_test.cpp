@@ -253,8 +253,8 @@ private slots:
         COMPARE_BYTES(fileBytes(file), saved);
     }
 
-    // A save refused because the loaded label was changed by another program: the view no longer
-    // says it is replaced where it stands, but where the next save adds it.
+    // The loaded label changed by another program: the view says the save will write nothing, never
+    // that it is replaced where it stands; once the save is refused, where the next save adds it.
     void refusedSaveRefreshesTheView() {
         const QString file = s->path(QStringLiteral("theme.rc"));
         const std::string original = "; mine\r\n" + test::fixture("weather.rc");
@@ -266,6 +266,9 @@ private slots:
         const std::string theirs = test::withLine(original, "WeatherX \"10\"", "WeatherX \"99\"");
         test::writeFile(file, theirs);
         test::typeInto(mainPage(), LabelMainPage::Y, QStringLiteral("7"));
+        // A moment later the view has seen the change: the save will write nothing.
+        QTRY_VERIFY2(shown().contains(QStringLiteral("not written: the file no longer holds it as it was loaded")),
+                     qPrintable(shown()));
         s->service.queueMessage();
         s->click(W::SaveAndAddMore);
         QVERIFY(s->lastShown().text.startsWith(QStringLiteral("Nothing was saved")));

@@ -15,6 +15,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "app/CodePageCheck.h"
 #include "app/LineDiff.h"
@@ -153,6 +156,18 @@ void LinesView::countFileLines() {
         file_.problem = file.errorString();
         return;
     }
+    // The loaded blocks of this file, which a save replaces only where they still stand as read.
+    std::vector<const LoadedIntoPages*> loaded;
+    std::size_t longest = 0;
+    for (const std::optional<LoadedIntoPages>* block : {&window_.loaded_.label, &window_.loaded_.taskbar}) {
+        if (!loadedFrom(*block, file_.path) || (*block)->blockText.empty()) continue;
+        loaded.push_back(&**block);
+        longest = std::max(longest, (*block)->blockText.size());
+    }
+    std::vector<bool> standing(loaded.size(), false);
+    // The bytes read last, as long as the longest block less one, and the byte before them.
+    std::string tail;
+    char beforeTail = '\n';
     // In pieces: the file is never held whole.
     QByteArray piece(1 << 20, Qt::Uninitialized);
     char last = '\n';
@@ -168,8 +183,23 @@ void LinesView::countFileLines() {
             file_.refused = QStringLiteral("it holds NUL bytes, which no configuration file holds, so saving into it "
                                            "is refused");
         last = piece[got - 1];
+        if (loaded.empty()) continue;
+        tail.append(piece.constData(), std::size_t(got));
+        for (std::size_t k = 0; k < loaded.size(); ++k) {
+            const std::string& text = loaded[k]->blockText;
+            for (std::size_t at = tail.find(text); !standing[k] && at != std::string::npos;
+                 at = tail.find(text, at + 1))
+                standing[k] = (at == 0 ? beforeTail : tail[at - 1]) == '\n';
+        }
+        if (tail.size() >= longest) {
+            const std::size_t cut = tail.size() - (longest - 1);
+            beforeTail = tail[cut - 1];
+            tail.erase(0, cut);
+        }
     }
     if (last != '\n') ++file_.lines;
+    for (std::size_t k = 0; k < loaded.size(); ++k)
+        if (!standing[k]) file_.changedBlocks.push_back(loaded[k]->kind);
 }
 
 QString LinesView::whereNewLinesGo() const {
@@ -217,9 +247,15 @@ void LinesView::refresh() {
         const std::vector<DiffLine> diff = diffLines(loaded.blockText, block.text);
         const bool same = loaded.blockText == block.text;
         const bool here = loaded.path == file_.path;
-        const QString outcome = here && !file_.refused.isEmpty() ? QStringLiteral("not written: ") + file_.refused
-                                : same                           ? QStringLiteral("nothing changes")
-                                                                 : QStringLiteral("replaced where it stands");
+        const bool changedSince = here && std::find(file_.changedBlocks.begin(), file_.changedBlocks.end(),
+                                                    loaded.kind) != file_.changedBlocks.end();
+        QString outcome = same ? QStringLiteral("nothing changes") : QStringLiteral("replaced where it stands");
+        if (here && !file_.refused.isEmpty()) {
+            outcome = QStringLiteral("not written: ") + file_.refused;
+        } else if (changedSince) {
+            outcome = QStringLiteral("not written: the file no longer holds it as it was loaded (it was changed "
+                                     "since), so saving writes nothing; \"Load...\" reads it as it is now");
+        }
         rows << Row{RowKind::Heading, QStringLiteral("=== %1, lines %2 to %3 of \"%4\": %5 ===")
                                           .arg(blockCalled(loaded.kind, loaded.name))
                                           .arg(loaded.firstLine)
