@@ -383,7 +383,7 @@ private:
 
 TEST(HandEditTrial, EveryHandEditedBlockIsListedReadAndEditedLineByLine) {
     Trial trial(0x4A4D3D17);
-    constexpr std::size_t kTrialsPerKind = 600;
+    constexpr std::size_t kTrialsPerKind = 1000;
     std::size_t all = 0;
     std::array<std::size_t, 3> allPassed{};
     for (const EditKind& kind : kEdits) {
