@@ -319,6 +319,8 @@ void LabelEventsPageTest::filledPageReachesTheFile() {
 
     QVERIFY(tabs.selectTab(kEventsTab));
     choose(events, Page::DropAction, "copy");
+    // The label "Clock" now stands in the file: adding it again is asked about first.
+    service.queueAnswer(true);
     service.queueMessage();
     click(window, W::SaveAndAddMore);
 
@@ -341,7 +343,7 @@ void LabelEventsPageTest::filledPageReachesTheFile() {
     QCOMPARE(sections.size(), 2);
     QCOMPARE(sections[0].toStdString(), first);
     QCOMPARE(sections[1].toStdString(), second);
-    QCOMPARE(service.shown().size(), 3); // the picker and two save reports
+    QCOMPARE(service.shown().size(), 4); // the picker, two save reports and the name question
     QVERIFY(service.verify());
 }
 

@@ -223,6 +223,79 @@ private slots:
         COMPARE_BYTES(fileBytes(file), test::withLine(original, "WeatherX \"10\"", "WeatherX \"15\""));
     }
 
+    // A saved label loaded again and the save taken back: the label as the file holds it now is the
+    // loaded one. The view shows the pages against those lines at once, and the next save replaces
+    // it where it stands: no refusal, no second label.
+    void undoAfterReloadingFollowsTheBlockAsItStands() {
+        const QString file = s->path(QStringLiteral("theme.rc"));
+        const std::string original = "; mine\r\n" + test::fixture("weather.rc");
+        test::writeFile(file, original);
+        test::typeInto(*s->window, W::ConfigPath, file);
+        s->service.queueChoice(0);
+        s->click(W::Load);
+        test::typeInto(mainPage(), LabelMainPage::X, QStringLiteral("15"));
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
+        const std::string saved = test::withLine(original, "WeatherX \"10\"", "WeatherX \"15\"");
+        COMPARE_BYTES(fileBytes(file), saved);
+        s->service.queueChoice(0);
+        s->click(W::Load);
+        openView();
+        QVERIFY(shown().contains(QStringLiteral(": nothing changes ===")));
+
+        s->service.queueMessage();
+        s->click(W::UndoLastSave);
+        COMPARE_BYTES(fileBytes(file), original);
+        QTRY_COMPARE(changedLines(shown()), (QStringList{QStringLiteral("-      3 WeatherX \"10\""),
+                                                         QStringLiteral("+        WeatherX \"15\"")}));
+        QVERIFY(shown().contains(QStringLiteral(": replaced where it stands ===")));
+
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
+        QCOMPARE(s->lastShown().kind, test::ScriptedDialogService::Kind::Message);
+        QVERIFY2(s->lastShown().text.startsWith(QStringLiteral("Settings Are Saved In")),
+                 qPrintable(s->lastShown().text));
+        COMPARE_BYTES(fileBytes(file), saved);
+    }
+
+    // The loaded label changed by another program: the view says the save will write nothing, never
+    // that it is replaced where it stands; once the save is refused, where the next save adds it.
+    void refusedSaveRefreshesTheView() {
+        const QString file = s->path(QStringLiteral("theme.rc"));
+        const std::string original = "; mine\r\n" + test::fixture("weather.rc");
+        test::writeFile(file, original);
+        test::typeInto(*s->window, W::ConfigPath, file);
+        s->service.queueChoice(0);
+        s->click(W::Load);
+        openView();
+        const std::string theirs = test::withLine(original, "WeatherX \"10\"", "WeatherX \"99\"");
+        test::writeFile(file, theirs);
+        test::typeInto(mainPage(), LabelMainPage::Y, QStringLiteral("7"));
+        // A moment later the view has seen the change: the save will write nothing.
+        QTRY_VERIFY2(shown().contains(QStringLiteral("not written: the file no longer holds it as it was loaded")),
+                     qPrintable(shown()));
+        s->service.queueMessage();
+        s->click(W::SaveAndAddMore);
+        QVERIFY(s->lastShown().text.startsWith(QStringLiteral("Nothing was saved")));
+        COMPARE_BYTES(fileBytes(file), theirs);
+        QVERIFY2(shown().contains(QStringLiteral("=== The label: added after line")), qPrintable(shown()));
+        QVERIFY(!shown().contains(QStringLiteral("replaced where it stands")));
+    }
+
+    // A file holding NUL bytes is no configuration file: the view never says where the lines go,
+    // it says the save is refused.
+    void fileWithNulBytesIsNotAnnounced() {
+        const QString file = s->path(QStringLiteral("picture.rc"));
+        static constexpr char kBytes[] = "; mine\r\nGIF89a\0\0\x01\r\n";
+        test::writeFile(file, std::string(kBytes, sizeof kBytes - 1));
+        test::typeInto(*s->window, W::ConfigPath, file);
+        openView();
+        QTRY_VERIFY2(shown().contains(QStringLiteral("=== The label: not written into \"picture.rc\": it holds NUL "
+                                                     "bytes")),
+                     qPrintable(shown()));
+        QVERIFY(!shown().contains(QStringLiteral("added after line")));
+    }
+
     // However many saves, the window keeps the last ones only, within its memory bound.
     void keepsABoundedNumberOfSaves() {
         const QString file = s->themeFile();

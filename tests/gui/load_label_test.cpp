@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -231,9 +232,10 @@ private slots:
         const auto& note = lastShown();
         QCOMPARE(note.kind, Kind::Message);
         QCOMPARE(note.title, QStringLiteral("Load Label"));
-        for (const char* kept : {"line 7: ; my own note", "line 9: NoteImageMode \"stretch\"", "line 10: NoteBlink 1",
-                                 "line 11: NoteX \"9\""})
+        for (const char* kept : {"line 9: NoteImageMode \"stretch\"", "line 10: NoteBlink 1", "line 11: NoteX \"9\""})
             QVERIFY2(note.text.contains(QLatin1String(kept)), qPrintable(note.text));
+        // A comment is the user's formatting, not a line of no setting.
+        QVERIFY2(!note.text.contains(QStringLiteral("my own note")), qPrintable(note.text));
         QVERIFY2(!note.text.contains(QStringLiteral("differently")), qPrintable(note.text));
 
         test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("5"));
@@ -243,21 +245,21 @@ private slots:
     }
 
     // Appending a label whose name stands in the file asks first and names the line; No saves
-    // nothing, Yes appends. A label this window appended itself is appended again without a
-    // question, as "Save And Add More" twice always did.
+    // nothing, Yes appends. Every later save that appends it again asks again.
     void duplicateNameIsAskedAbout() {
         const QString file = path("theme.rc");
         const std::string mine = "; mine\r\n*Label Label\r\nLabelX 5\r\n";
         writeFile(file, mine);
         typePath(file);
         const std::string texts = buildLabelText(kModeQuill, LabelRecords{}) + buildTaskbarText(TaskbarRecords{});
+        const QString question =
+            "A label named \"Label\" already stands in line 2 of \"" + file + "\".\nSave another label of that name?";
 
         s->service.queueAnswer(false);
         click(W::SaveAndAddMore);
         QCOMPARE(lastShown().kind, Kind::Question);
         QCOMPARE(lastShown().title, QStringLiteral("Label Name In Use"));
-        QCOMPARE(lastShown().text, "A label named \"Label\" already stands in line 2 of \"" + file +
-                                       "\".\nSave another label of that name?");
+        QCOMPARE(lastShown().text, question);
         COMPARE_BYTES(fileBytes(file), mine);
 
         s->service.queueAnswer(true);
@@ -265,10 +267,41 @@ private slots:
         click(W::SaveAndAddMore);
         COMPARE_BYTES(fileBytes(file), mine + texts);
 
+        s->service.queueAnswer(true);
         s->service.queueMessage();
         click(W::SaveAndAddMore);
         COMPARE_BYTES(fileBytes(file), mine + texts + texts);
-        QCOMPARE(s->service.shown().size(), 4);
+        QCOMPARE(s->service.shown().size(), 5);
+        QCOMPARE(s->service.shown()[3].text, question);
+    }
+
+    // A label of this tool with the name: the question names its lines as the Load list does, each
+    // time a save would add another; No the second time saves nothing.
+    void duplicateNameNamesTheBlocksLines() {
+        const QString file = path("theme.rc");
+        const std::string label = buildLabelText(kModeQuill, LabelRecords{});
+        const std::string theme = "; mine\r\n" + label;
+        writeFile(file, theme);
+        typePath(file);
+        s->service.queueCancel();
+        click(kLoadButton);
+        const QString last = QString::number(1 + std::count(label.begin(), label.end(), '\n'));
+        QCOMPARE(lastShown().items, QStringList{"Label \"Label\", lines 2 to " + last});
+        const QString question = "A label named \"Label\" already stands in lines 2 to " + last + " of \"" + file +
+                                 "\".\nSave another label of that name?";
+
+        s->service.queueAnswer(true);
+        s->service.queueMessage();
+        click(W::SaveAndAddMore);
+        QCOMPARE(s->service.shown()[1].text, question);
+        const std::string once = fileBytes(file);
+        QVERIFY(once.size() > theme.size());
+
+        s->service.queueAnswer(false);
+        click(W::SaveAndAddMore);
+        QCOMPARE(lastShown().title, QStringLiteral("Label Name In Use"));
+        QCOMPARE(lastShown().text, question);
+        COMPARE_BYTES(fileBytes(file), once);
     }
 
     // A loaded label renamed to a name that stands elsewhere in the file asks too; keeping its own
@@ -278,10 +311,16 @@ private slots:
         writeFile(file, themeFile());
         typePath(file);
         load(1);
+        // Named by the lines the Load list gives the "Date" label.
+        QString dateLines;
+        for (const QString& entry : s->service.shown().first().items)
+            if (entry.startsWith(QStringLiteral("Label \"Date\", "))) dateLines = entry.mid(14);
+        QVERIFY(dateLines.startsWith(QStringLiteral("lines ")));
         test::typeInto(page("LabelMainPage"), LabelMainPage::LabelName, QStringLiteral("Date"));
         s->service.queueAnswer(false);
         click(W::SaveAndClose);
-        QVERIFY(lastShown().text.startsWith(QStringLiteral("A label named \"Date\" already stands in line 44 of")));
+        QVERIFY2(lastShown().text.startsWith("A label named \"Date\" already stands in " + dateLines + " of"),
+                 qPrintable(lastShown().text));
         COMPARE_BYTES(fileBytes(file), themeFile());
         QVERIFY(s->window->isVisible());
     }
@@ -349,6 +388,43 @@ private slots:
         test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("12"));
         click(W::SaveAndClose);
         COMPARE_BYTES(fileBytes(file), "; mine\n" + test::withLine(plain, "PlainX \"\"", "PlainX \"12\""));
+    }
+
+    // A label edited by hand in a text editor (a comment between two settings, a tab before a value,
+    // blanks after it and before a key, two settings swapped, a line ending in LF alone): listed, every
+    // field shown as written, nothing said about its lines; saved unchanged it keeps its bytes, and
+    // a changed field rewrites its own line alone.
+    void handEditedLabelIsReadAndEditedLineByLine() {
+        const QString file = path("hand.rc");
+        const std::string hand = crlf({"; my theme", kMainHeading, "WeatherX \"10\"", "; moved a bit left",
+                                       "WeatherY \"20\"", "WeatherHeight \"\"", "WeatherWidth \"64\"",
+                                       "WeatherImage\t\"sun.bmp\"  ", "  WeatherGhosted", kTextHeading}) +
+                                 "WeatherText    \"Sunny\"\n" + crlf({"", "", "", "", "; the end"});
+        writeFile(file, hand);
+        typePath(file);
+        load(0);
+        QCOMPARE(s->service.shown()[0].items, QStringList{QStringLiteral("Label \"Weather\", lines 2 to 15")});
+        QCOMPARE(s->service.shown().size(), 1); // the list alone: no note about its lines
+        SettingsPage& main = page("LabelMainPage");
+        QCOMPARE(test::textOf(main, LabelMainPage::X), QStringLiteral("10"));
+        QCOMPARE(test::textOf(main, LabelMainPage::Y), QStringLiteral("20"));
+        QCOMPARE(test::textOf(main, LabelMainPage::Width), QStringLiteral("64"));
+        QCOMPARE(test::textOf(main, LabelMainPage::Image), QStringLiteral("sun.bmp"));
+        QVERIFY(test::checked(main, LabelMainPage::Ghosted));
+        QVERIFY(!test::checked(main, LabelMainPage::SolidPainting));
+        QCOMPARE(test::textOf(page("LabelTextPage"), LabelTextPage::Text), QStringLiteral("Sunny"));
+
+        click(W::SaveAndClose);
+        COMPARE_BYTES(fileBytes(file), hand);
+        QCOMPARE(s->askedQuestions(), 0);
+
+        test::typeInto(main, LabelMainPage::Image, QStringLiteral("moon.bmp"));
+        test::typeInto(main, LabelMainPage::Y, QStringLiteral("21"));
+        click(W::SaveAndClose);
+        const std::string edited =
+            test::withLine(test::withLine(hand, "WeatherImage\t\"sun.bmp\"  ", "WeatherImage \"moon.bmp\""),
+                           "WeatherY \"20\"", "WeatherY \"21\"");
+        COMPARE_BYTES(fileBytes(file), edited);
     }
 
     // A label with LF line ends: saving it unchanged keeps them and asks nothing; a changed field

@@ -578,7 +578,8 @@ private slots:
     }
 
     // "Save And Add More" with a typed path: the path is used as it is, the file keeps its lines,
-    // each save appends the texts again and reports where.
+    // each save appends the texts again (after the question about the label's name, which stands
+    // in the file once saved) and reports where.
     void saveAndAddMoreTwice() {
         const QString file = path("theme.rc");
         writeFile(file, "first\nsecond");
@@ -593,8 +594,11 @@ private slots:
         QCOMPARE(message.text, "Settings Are Saved In " + file);
         QCOMPARE(message.title, QStringLiteral("Saving Complete"));
 
+        // The label now stands in the file: adding another of its name is asked about.
+        s->service.queueAnswer(true);
         s->service.queueMessage();
         s->click(W::SaveAndAddMore);
+        QCOMPARE(s->service.shown()[1].title, QStringLiteral("Label Name In Use"));
         QCOMPARE(fileBytes(file), "first\r\nsecond\r\n" + texts + texts);
         QVERIFY(!s->closed());
         QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), file);

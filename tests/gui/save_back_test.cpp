@@ -4,6 +4,7 @@
 // a question. Through the window, with every dialog scripted.
 #include <QComboBox>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -183,8 +184,8 @@ private slots:
         }
     }
 
-    // Appending a taskbar whose name stands in the file asks first; declined, nothing is saved.
-    // One appended by this window asks nothing the second time.
+    // Appending a taskbar whose name stands in the file asks first, naming the block's lines as the
+    // Load list does; declined, nothing is saved. Each later save that adds it again asks again.
     void taskbarNameInUseIsAskedAbout() {
         TaskbarRecords records;
         records.main.taskbarName = "Bar";
@@ -199,7 +200,8 @@ private slots:
         s->service.queueAnswer(false);
         s->click(W::SaveAndAddMore);
         QCOMPARE(s->lastShown().title, QStringLiteral("Taskbar Name In Use"));
-        QVERIFY2(s->lastShown().text.contains(QStringLiteral("\"Bar\" already stands in line 3")),
+        const QString lines = QStringLiteral("lines 2 to %1").arg(1 + std::count(bar.begin(), bar.end(), '\n'));
+        QVERIFY2(s->lastShown().text.contains("\"Bar\" already stands in " + lines + " of"),
                  qPrintable(s->lastShown().text));
         COMPARE_BYTES(fileBytes(file), "; mine\r\n" + bar);
 
@@ -207,10 +209,13 @@ private slots:
         s->service.queueMessage();
         s->click(W::SaveAndAddMore);
         COMPARE_BYTES(fileBytes(file), "; mine\r\n" + bar + bar);
+        s->service.queueAnswer(true);
         s->service.queueMessage();
         s->click(W::SaveAndAddMore);
+        QVERIFY2(s->lastShown().text == QStringLiteral("Settings Are Saved In ") + file,
+                 qPrintable(s->lastShown().text));
         COMPARE_BYTES(fileBytes(file), "; mine\r\n" + bar + bar + bar);
-        QCOMPARE(s->askedQuestions(), 2);
+        QCOMPARE(s->askedQuestions(), 3);
     }
 };
 

@@ -4,30 +4,71 @@
 
 namespace corvid::blockscan {
 
+std::string_view trimLeft(std::string_view text) {
+    std::size_t k = 0;
+    while (k < text.size() && isBlank(text[k]))
+        ++k;
+    return text.substr(k);
+}
+
+std::string_view trimRight(std::string_view text) {
+    std::size_t k = text.size();
+    while (k > 0 && isBlank(text[k - 1]))
+        --k;
+    return text.substr(0, k);
+}
+
+namespace {
+
+// The value part of a line whose key ends in `spaced` blank: what follows the key word, without
+// the run of blanks between them and the blanks at the end; nothing when the key's blank is missing.
+std::optional<std::string_view> spacedValue(std::string_view afterWord, bool spaced) {
+    if (spaced && (afterWord.empty() || !isBlank(afterWord.front()))) return std::nullopt;
+    return trimRight(trimLeft(afterWord));
+}
+
+// The text between `open` and `close` standing first and last in `part`.
+bool enclosed(std::string_view part, char open, char close, std::string_view& value) {
+    if (part.size() < 2 || part.front() != open || part.back() != close) return false;
+    value = part.substr(1, part.size() - 2);
+    return true;
+}
+
+} // namespace
+
 bool matchKey(std::string_view rest, std::string_view key, Form form, std::string_view& value) {
-    if (!rest.starts_with(key)) return false;
-    const std::string_view v = rest.substr(key.size());
-    switch (form) {
-    case Form::Flag:
-        if (!v.empty()) return false;
-        value = {};
-        return true;
-    case Form::Bare:
-    case Form::Switch:
-    case Form::BareValues:
-    case Form::QuotedValues:
-        value = v;
-        return true;
-    case Form::Quoted:
-        if (v.size() < 2 || v.front() != '"' || v.back() != '"') return false;
-        value = v.substr(1, v.size() - 2);
-        return true;
-    case Form::Bracketed:
-        if (v.size() < 2 || v.front() != '[' || v.back() != ']') return false;
-        value = v.substr(1, v.size() - 2);
+    if (form == Form::Bare || form == Form::BareValues) {
+        if (!rest.starts_with(key)) return false;
+        value = rest.substr(key.size());
         return true;
     }
-    return false;
+    const bool spaced = key.ends_with(' ');
+    const std::string_view word = spaced ? key.substr(0, key.size() - 1) : key;
+    if (!rest.starts_with(word)) return false;
+    const std::string_view afterWord = rest.substr(word.size());
+    if (form == Form::Flag) {
+        if (!trimLeft(afterWord).empty()) return false;
+        value = {};
+        return true;
+    }
+    const std::optional<std::string_view> part = spacedValue(afterWord, spaced);
+    if (!part) return false;
+    switch (form) {
+    case Form::Switch:
+        value = *part;
+        return true;
+    case Form::QuotedValues:
+        // The values and the one blank between them stand as written; readValues cuts them.
+        if (part->size() < 2 || part->front() != '"' || part->back() != '"') return false;
+        value = *part;
+        return true;
+    case Form::Quoted:
+        return enclosed(*part, '"', '"', value);
+    case Form::Bracketed:
+        return enclosed(*part, '[', ']', value);
+    default:
+        return false;
+    }
 }
 
 std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines, const std::function<bool()>& keepGoing) {
@@ -60,6 +101,19 @@ std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines, const s
     return blocks;
 }
 
+namespace {
+
+// What two lines of one ordinal are compared by: a key line's value, so that the same setting
+// spaced by hand counts as the writer's line; a fixed line's text without blanks around it; a list
+// line's text as it stands.
+std::string_view comparedText(const ScannedLine& line, const ConfigLine& text) {
+    if (line.role == Role::Key) return line.value;
+    if (line.role == Role::Structure) return trimRight(trimLeft(text.text));
+    return text.text;
+}
+
+} // namespace
+
 Comparison compareLayouts(Layout& old, const std::vector<ConfigLine>& oldLines, const Layout& fresh,
                           const std::vector<ConfigLine>& freshLines, bool keep) {
     // The fresh lines taken by the writer, by ordinal and text; a list has many lines of one
@@ -76,7 +130,7 @@ Comparison compareLayouts(Layout& old, const std::vector<ConfigLine>& oldLines, 
     entries.reserve(fresh.lines.size());
     for (std::size_t j = 0; j < fresh.lines.size(); ++j) {
         if (fresh.lines[j].role != Role::Kept)
-            entries.push_back({fresh.lines[j].ordinal, freshLines[fresh.begin + j].text});
+            entries.push_back({fresh.lines[j].ordinal, comparedText(fresh.lines[j], freshLines[fresh.begin + j])});
     }
     std::sort(entries.begin(), entries.end());
     // For the first entry of each run: the index of the run's next unmatched entry.
@@ -88,7 +142,7 @@ Comparison compareLayouts(Layout& old, const std::vector<ConfigLine>& oldLines, 
     for (std::size_t i = 0; i < old.lines.size(); ++i) {
         ScannedLine& line = old.lines[i];
         if (line.role == Role::Kept) continue;
-        const Entry wanted{line.ordinal, oldLines[old.begin + i].text};
+        const Entry wanted{line.ordinal, comparedText(line, oldLines[old.begin + i])};
         const auto run = std::lower_bound(entries.begin(), entries.end(), wanted);
         if (run != entries.end() && !(wanted < *run)) {
             std::size_t& next = nextFree[static_cast<std::size_t>(run - entries.begin())];

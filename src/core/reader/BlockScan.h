@@ -19,18 +19,50 @@ namespace corvid::blockscan {
 
 using Form = LineForm;
 
+// The blanks a text editor leaves around the words of a line: spaces and tabs.
+constexpr bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+std::string_view trimLeft(std::string_view text);
+std::string_view trimRight(std::string_view text);
+
 // Whether `rest` (a line without its prefix) is `key` followed by a value in `form`; the value part
-// (without quotes or brackets) goes to `value`.
+// (without quotes or brackets) goes to `value`. A key written with its trailing blank may stand
+// before a quoted, bracketed or switch value with any run of spaces and tabs instead, and blanks
+// may follow the closing quote or bracket, the switch word or a flag: a quoted value is what stands
+// between its quotes. A bare value is everything after the key and its one blank, blanks included.
 bool matchKey(std::string_view rest, std::string_view key, Form form, std::string_view& value);
 
-// The row of `rows` that `rest` is written in, or -1; its value goes to `value`.
+// The row of `rows` that `rest` is written in, or -1; its value goes to `value`, its form to `form`.
 template <typename Record>
-int findRow(std::span<const SectionRow<Record>> rows, std::string_view rest, std::string_view& value) {
+int findRow(std::span<const SectionRow<Record>> rows, std::string_view rest, std::string_view& value, Form& form) {
     if (rest.empty()) return -1;
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        if (rows[k].key[0] == rest[0] && matchKey(rest, rows[k].key, rows[k].form, value)) return static_cast<int>(k);
+        if (rows[k].key[0] == rest[0] && matchKey(rest, rows[k].key, rows[k].form, value)) {
+            form = rows[k].form;
+            return static_cast<int>(k);
+        }
     }
     return -1;
+}
+template <typename Record>
+int findRow(std::span<const SectionRow<Record>> rows, std::string_view rest, std::string_view& value) {
+    Form form{};
+    return findRow(rows, rest, value, form);
+}
+
+// The ways `text` may be a line of `prefix` (a label or taskbar name): as it stands, and with the
+// blanks a user put before it left out of both. `find(rest)` is tried on what follows the prefix in
+// each way in turn; the first answer not below 0 is the answer, else -1.
+template <typename Find> int findAfterPrefix(std::string_view text, std::string_view prefix, Find find) {
+    if (text.starts_with(prefix)) {
+        if (const int found = find(text.substr(prefix.size())); found >= 0) return found;
+    }
+    const std::string_view trimmed = trimLeft(text);
+    const std::string_view trimmedPrefix = trimLeft(prefix);
+    if (trimmed.size() == text.size() && trimmedPrefix.size() == prefix.size()) return -1;
+    if (!trimmed.starts_with(trimmedPrefix)) return -1;
+    return find(trimmed.substr(trimmedPrefix.size()));
 }
 
 // What a line of a block is to the writer.
@@ -51,8 +83,11 @@ struct ScannedLine {
     Role role = Role::Kept;
     int ordinal = -1;
     int section = -1;
-    int entry = -1; // the row of a key line in its section's table
-    int state = -1; // a per-state taskbar line: the state's index, or -1 for the set of all buttons
+    int entry = -1;         // the row of a key line in its section's table
+    int state = -1;         // a per-state taskbar line: the state's index, or -1 for the set of all buttons
+    Form form = Form::Bare; // a key line's form
+    // A key line's value as the reader takes it: two key lines of one ordinal and value are the same
+    // setting, however they are spaced.
     std::string_view value;
 };
 
@@ -90,9 +125,9 @@ std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines,
                                    const std::function<bool()>& keepGoing = nullptr);
 
 // How the lines the reader took from `old` compare with `fresh`, the writer's text for the records
-// read: matched by ordinal and text. `missing` counts old lines that `fresh` lacks, `extra` fresh
-// lines that `old` lacks. With `keep`, the missing lines become kept lines, so that writing the
-// records again loses none of them.
+// read: matched by ordinal and text, a key line by ordinal and value. `missing` counts old lines that `fresh` lacks,
+// `extra` fresh lines that `old` lacks. With `keep`, the missing lines become kept lines, so that writing the records
+// again loses none of them.
 struct Comparison {
     std::size_t missing = 0;
     std::size_t extra = 0;

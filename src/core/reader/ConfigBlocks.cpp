@@ -26,6 +26,11 @@ ConfigBlock blockOf(const blockscan::FoundBlock& found, const std::vector<Config
 
 } // namespace
 
+bool isFormattingLine(std::string_view text) {
+    const std::string_view rest = blockscan::trimLeft(text);
+    return rest.empty() || rest.front() == ';';
+}
+
 std::vector<ConfigBlock> findConfigBlocks(std::string_view contents) {
     return *findConfigBlocks(contents, nullptr);
 }

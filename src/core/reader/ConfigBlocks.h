@@ -42,9 +42,15 @@ struct KeptLine {
     int anchor = -1;
 };
 
+// Whether `text`, a line inside a block, is the user's formatting rather than a setting: a comment
+// (its first character other than a blank is ";") or a line of nothing but blanks.
+bool isFormattingLine(std::string_view text);
+
 // The labels and taskbars in `contents`, in file order. Lines between blocks (the user's own lines)
-// belong to none. A "Label Main Settings" heading without the label's X and Y lines after it is no
-// label.
+// belong to none. A "Label Main Settings" heading without the label's X and Y lines in the section
+// it heads is no label. Inside a block, comments, empty lines (fewer than the four that close a
+// label), blanks around a setting and the settings of a section in any order are the user's
+// formatting; a comment or an empty line after the block's last line belongs to the file.
 std::vector<ConfigBlock> findConfigBlocks(std::string_view contents);
 // The same for a caller that may stop the search (a window whose user cancels a long load):
 // `keepGoing` is asked every few milliseconds of work; once it says no, the search ends and gives

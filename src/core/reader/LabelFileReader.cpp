@@ -53,8 +53,10 @@ enum HookSlot : int {
 };
 static_assert(kFirstBang + std::size(kHookRows) == kHookedLabelsSlot);
 
-// Whether `text` is "*", the label name, the hook key and `bang`.
+// Whether `text` is "*", the label name, the hook key and `bang`, with blanks around it or not.
 bool isHookLine(std::string_view text, std::string_view name, std::string_view bang) {
+    text = blockscan::trimRight(text);
+    if (text.size() != 1 + name.size() + kModuleHookKey.size() + bang.size()) text = blockscan::trimLeft(text);
     return text.size() == 1 + name.size() + kModuleHookKey.size() + bang.size() && text[0] == '*' &&
            text.substr(1, name.size()) == name &&
            text.substr(1 + name.size(), kModuleHookKey.size()) == kModuleHookKey && text.ends_with(bang);
@@ -102,66 +104,116 @@ bool isDesktopActionLine(const SectionRow<DesktopSettings>& row) {
 
 // ---- Scanning ---------------------------------------------------------------------------------
 
-// Whether `text` is the label's loop-count or frame-delay line, which may open the animation part.
-bool isAnimationTail(std::string_view text, std::string_view name) {
-    std::string_view value;
-    return text.starts_with(name) && blockscan::findRow(kAnimationTailRows, text.substr(name.size()), value) >= 0;
-}
-
 // The row of `rest` in the keyed section `section`, or -1.
-int findLabelRow(int section, std::string_view rest, std::string_view& value) {
+int findLabelRow(int section, std::string_view rest, std::string_view& value, Form& form) {
     switch (section) {
     case Main:
-        return blockscan::findRow(kMainRows, rest, value);
+        return blockscan::findRow(kMainRows, rest, value, form);
     case Text:
-        return blockscan::findRow(kTextRows, rest, value);
+        return blockscan::findRow(kTextRows, rest, value, form);
     case Events:
-        return blockscan::findRow(kEventRows, rest, value);
+        return blockscan::findRow(kEventRows, rest, value, form);
     case Animation:
-        return blockscan::findRow(kAnimationRows, rest, value);
+        return blockscan::findRow(kAnimationRows, rest, value, form);
     case AnimationTail:
-        return blockscan::findRow(kAnimationTailRows, rest, value);
+        return blockscan::findRow(kAnimationTailRows, rest, value, form);
     case Desktop:
-        return blockscan::findRow(kDesktopRows, rest, value);
+        return blockscan::findRow(kDesktopRows, rest, value, form);
     default:
         return -1;
     }
 }
 
-// Whether lines[i] is `name`, `key` and a quoted value.
-bool isQuotedKeyLine(const std::vector<ConfigLine>& lines, std::size_t i, std::size_t bound, std::string_view name,
-                     std::string_view key) {
+// Whether `text` is a line of the label `name` with a quoted value for `key`; `exact` tells
+// whether it starts with the name as it stands (no blanks put before it).
+bool isQuotedKeyLine(std::string_view text, std::string_view name, std::string_view key, bool* exact = nullptr) {
     std::string_view value;
-    return i < bound && lines[i].text.starts_with(name) &&
-           blockscan::matchKey(lines[i].text.substr(name.size()), key, Form::Quoted, value);
+    const auto quoted = [&](std::string_view rest) {
+        return blockscan::matchKey(rest, key, Form::Quoted, value) ? static_cast<int>(rest.size()) : -1;
+    };
+    if (exact != nullptr) *exact = text.starts_with(name) && quoted(text.substr(name.size())) >= 0;
+    return blockscan::findAfterPrefix(text, name, quoted) >= 0;
 }
 
-// The label name, found from the lines that follow the main heading: the X and Y lines, which are
-// always written (after "AddToGroup " when that is), start with the name and differ first where
-// their keys begin, so their longest common start is the name. The Width and Height lines after
-// them confirm it; without them the X and Y lines alone do.
+// Whether `text` is the label's loop-count or frame-delay line, which may open the animation part.
+bool isAnimationTail(std::string_view text, std::string_view name) {
+    return blockscan::findAfterPrefix(text, name, [](std::string_view rest) {
+               std::string_view value;
+               return blockscan::findRow(kAnimationTailRows, rest, value);
+           }) >= 0;
+}
+
+// The lines of the main section after `mainHeading`, as far as the label's name is looked for:
+// up to the next heading or the four empty lines that close a label, and no further than a main
+// section with many lines of the user's own could reach.
+std::size_t mainSectionEnd(const std::vector<ConfigLine>& lines, std::size_t mainHeading, std::size_t bound) {
+    constexpr std::size_t kMostLinesLookedAt = 1000;
+    const std::size_t last = std::min(bound, mainHeading + 1 + kMostLinesLookedAt);
+    std::size_t empties = 0;
+    for (std::size_t i = mainHeading + 1; i < last; ++i) {
+        const std::string_view text = lines[i].text;
+        if (text.empty()) {
+            if (++empties == 4) return i - 3;
+            continue;
+        }
+        empties = 0;
+        if (text[0] == ';' && (blockscan::isLabelHeading(text) || blockscan::isTaskbarHeading(text))) return i;
+    }
+    return last;
+}
+
+// The label name, found from the lines of the main section: the X and Y lines are always written
+// and start with the name, so every start of an X or Y line that the key follows is a name it may
+// have. The name is the one whose X and Y lines both stand in the section, with the Width and
+// Height lines where most of the four do; then the one most of whose lines start with it as it
+// stands, with no blanks put before it; then the longest. Lines of the user's own between them, the
+// settings in any order and blanks before the keys change nothing.
 std::optional<std::string_view> labelNameAt(const std::vector<ConfigLine>& lines, std::size_t mainHeading,
                                             std::size_t bound) {
-    for (const bool strict : {true, false}) {
-        for (const std::size_t skip : {0, 1}) {
-            const std::size_t ix = mainHeading + 1 + skip;
-            if (ix + 1 >= bound) continue;
-            const std::string_view lx = lines[ix].text;
-            const std::string_view ly = lines[ix + 1].text;
-            const auto differ = std::mismatch(lx.begin(), lx.end(), ly.begin(), ly.end()).first;
-            const std::string_view name = lx.substr(0, static_cast<std::size_t>(differ - lx.begin()));
-            if (!isQuotedKeyLine(lines, ix, bound, name, mainKey(&M::x)) ||
-                !isQuotedKeyLine(lines, ix + 1, bound, name, mainKey(&M::y)))
-                continue;
-            if (strict && skip == 1 && !isQuotedKeyLine(lines, mainHeading + 1, bound, name, mainKey(&M::addToGroup)))
-                continue;
-            if (strict && (!isQuotedKeyLine(lines, ix + 2, bound, name, mainKey(&M::width)) ||
-                           !isQuotedKeyLine(lines, ix + 3, bound, name, mainKey(&M::height))))
-                continue;
-            return name;
+    constexpr std::size_t kMostNames = 32;
+    const std::size_t end = mainSectionEnd(lines, mainHeading, bound);
+    const std::array<std::string_view, 4> keys = {mainKey(&M::x), mainKey(&M::y), mainKey(&M::width),
+                                                  mainKey(&M::height)};
+    std::vector<std::string_view> names;
+    const auto addName = [&names](std::string_view name) {
+        if (names.size() < kMostNames && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    for (std::size_t i = mainHeading + 1; i < end; ++i) {
+        const std::string_view text = lines[i].text;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const char letter = keys[k][0];
+            for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter, at + 1)) {
+                std::string_view value;
+                if (!blockscan::matchKey(text.substr(at), keys[k], Form::Quoted, value)) continue;
+                addName(text.substr(0, at));
+                addName(blockscan::trimLeft(text.substr(0, at)));
+            }
         }
     }
-    return std::nullopt;
+    std::optional<std::string_view> best;
+    std::array<std::size_t, 3> bestScore{};
+    for (const std::string_view name : names) {
+        std::array<bool, 4> found{};
+        std::size_t exactLines = 0;
+        for (std::size_t i = mainHeading + 1; i < end; ++i) {
+            for (std::size_t k = 0; k < keys.size(); ++k) {
+                bool exact = false;
+                if (!isQuotedKeyLine(lines[i].text, name, keys[k], &exact)) continue;
+                found[k] = true;
+                if (exact) ++exactLines;
+                break;
+            }
+        }
+        if (!found[0] || !found[1]) continue;
+        const std::array<std::size_t, 3> score = {
+            static_cast<std::size_t>(std::count(found.begin(), found.end(), true)), exactLines, name.size()};
+        if (!best || score > bestScore) {
+            best = name;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 class LabelScan {
@@ -177,6 +229,8 @@ public:
 
     Layout run() {
         scanSections();
+        placeOverblendLines();
+        layout_.nameLine = firstNameLine();
         if (start_ < main_) scanHooks();
         layout_.end = lastTaken_ + 1;
         layout_.lines.resize(layout_.end - start_);
@@ -215,6 +269,7 @@ private:
             const std::string_view t = text(i);
             if (const int heading = headingSection(t); heading > section_) {
                 section_ = heading;
+                if (heading == Animation) sawAnimationHeading_ = true;
                 mark(i++, Role::Structure, heading, 0);
                 if (heading == Shortcut) i = scanShortcutHeader(i);
                 continue;
@@ -262,21 +317,54 @@ private:
 
     void scanKeyLine(std::size_t i) {
         const std::string_view prefix = section_ == Desktop ? std::string_view() : name_;
-        const std::string_view t = text(i);
-        if (!t.starts_with(prefix)) return;
         std::string_view value;
-        int row = findLabelRow(section_, t.substr(prefix.size()), value);
+        Form form{};
+        // The loop count and the frame delay may stand among the animation's other lines in any
+        // order: both tables are looked at there.
+        int section = section_;
+        const auto find = [&](std::string_view rest) {
+            int row = findLabelRow(section, rest, value, form);
+            if (row < 0 && (section == Animation || section == AnimationTail) && sawAnimationHeading_) {
+                section = section == Animation ? AnimationTail : Animation;
+                row = findLabelRow(section, rest, value, form);
+                if (row < 0) section = section_;
+            }
+            return row;
+        };
+        const int row = blockscan::findAfterPrefix(text(i), prefix, find);
         if (row < 0) return;
-        if (section_ == Main) {
-            if (row == kNormalColorsRow || row == kHoverColorsRow || row == kPressedColorsRow) sawColors_ = true;
-            if (row == kImageOverblendRow && sawColors_) row = kPaintedOverblendRow;
+        if (section == Main) {
+            if (row == kImageRow) sawImage_ = true;
             if (row == kAlphaMapRow) sawAlphaMap_ = true;
             if (row == kImageOverblendRow || row == kPaintedOverblendRow) sawOverblend_ = true;
             if (row == kTransparencyModeRow) sawTransparencyMode_ = true;
         }
-        mark(i, Role::Key, section_, row + 1);
+        mark(i, Role::Key, section, row + 1);
         at(i).entry = row;
+        at(i).form = form;
         at(i).value = value;
+    }
+
+    // "OverblendStyle " follows the image lines of an image label and the colour lines of a
+    // painted one; an image label always writes its image line and a painted one never does, so
+    // the image line tells which, wherever the lines stand.
+    void placeOverblendLines() {
+        if (sawImage_) return;
+        for (ScannedLine& line : layout_.lines) {
+            if (line.role == Role::Key && line.section == Main && line.entry == kImageOverblendRow) {
+                line.entry = kPaintedOverblendRow;
+                line.ordinal = ordinalOf(Main, kPaintedOverblendRow + 1);
+            }
+        }
+    }
+
+    // The first line of the main section that carries the name.
+    std::size_t firstNameLine() const {
+        for (std::size_t i = main_ + 1; i <= lastTaken_ && i < bound_; ++i) {
+            const ScannedLine& line = layout_.lines[i - start_];
+            if (line.role == Role::Key && line.section == Main) return i;
+        }
+        return main_ + 1;
     }
 
     std::size_t scanShortcutHeader(std::size_t i) {
@@ -284,11 +372,12 @@ private:
         if (i >= bound_) return i;
         // The configuration file's quoted value is a blank and the path, which is never empty.
         std::string_view value;
-        if (!blockscan::matchKey(text(i), kShortcutConfigFileKey, Form::Quoted, value) || value.size() < 2 ||
-            value[0] != ' ')
+        if (!blockscan::matchKey(blockscan::trimLeft(text(i)), kShortcutConfigFileKey, Form::Quoted, value) ||
+            value.size() < 2 || value[0] != ' ')
             return i;
         const std::string_view path = value.substr(1);
         mark(i, Role::Key, Shortcut, kConfigFileSlot);
+        at(i).form = Form::Quoted;
         at(i++).value = path;
         const std::array<std::string, 5> notice = shortcutConfigFileNotice(path);
         for (std::size_t k = 0; k < notice.size() && i < bound_ && text(i) == notice[k]; ++k)
@@ -313,10 +402,14 @@ private:
             listEnd = main_ - 1;
             mark(listEnd, Role::Structure, Hooks, kLabelLineSlot);
         }
+        // The hook lines in the writer's order, blanks around them or not. What follows them is the
+        // hooked-labels list, as typed into its box: a comment, an empty line or a hook line out of
+        // the writer's order there is the list's own.
         for (std::size_t k = 0; k < std::size(kHookRows); ++k) {
             if (i + 1 < listEnd && isHookLine(text(i), name_, kHookRows[k].bang)) {
                 mark(i, Role::Key, Hooks, kFirstBang + static_cast<int>(k));
-                at(i++).entry = static_cast<int>(k);
+                at(i).entry = static_cast<int>(k);
+                at(i++).value = kHookRows[k].bang;
             }
         }
         while (i < listEnd)
@@ -331,7 +424,8 @@ private:
     Layout layout_;
     int section_ = Main;
     std::size_t lastTaken_ = 0;
-    bool sawColors_ = false;
+    bool sawImage_ = false;
+    bool sawAnimationHeading_ = false;
     bool sawAlphaMap_ = false;
     bool sawOverblend_ = false;
     bool sawTransparencyMode_ = false;

@@ -2,6 +2,7 @@
 
 #include "ModuleMode.h"
 #include "reader/BlockEdit.h"
+#include "reader/BlockScan.h"
 #include "reader/ConfigLines.h"
 #include "taskbar/TaskbarSettingsWriter.h"
 
@@ -24,13 +25,26 @@ std::optional<std::string> loadedBlockAfter(const LoadedBlock& loaded, std::stri
 
 std::optional<std::size_t> findTaskbarNameLine(std::string_view contents, std::string_view taskbarName) {
     if (taskbarName.empty()) return std::nullopt;
-    // The line that declares it, in a taskbar block of this tool or among the user's own lines.
+    // The line that declares it, in a taskbar block of this tool or among the user's own lines,
+    // blanks before it or not.
     const std::string declaration = std::string(kTaskbarNameKey) + std::string(taskbarName);
     const std::vector<ConfigLine> lines = splitConfigLines(contents);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].text == declaration) return i + 1;
+        if (blockscan::trimLeft(lines[i].text) == declaration) return i + 1;
     }
     return std::nullopt;
+}
+
+std::optional<NameStanding> whereNameStands(std::string_view contents, ConfigBlockKind kind, std::string_view name) {
+    const std::optional<std::size_t> line =
+        kind == ConfigBlockKind::Label ? findLabelNameLine(contents, name) : findTaskbarNameLine(contents, name);
+    if (!line) return std::nullopt;
+    for (const ConfigBlock& block : findConfigBlocks(contents)) {
+        const std::size_t last = block.firstLine + block.lineCount - 1;
+        if (block.kind == kind && block.name == name && block.firstLine <= *line && *line <= last)
+            return NameStanding{block.firstLine, last};
+    }
+    return NameStanding{*line, *line};
 }
 
 } // namespace corvid

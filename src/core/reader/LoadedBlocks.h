@@ -35,6 +35,19 @@ std::optional<std::string> loadedBlockAfter(const LoadedBlock& loaded, std::stri
 // the user's own lines; an empty name finds none.
 std::optional<std::size_t> findTaskbarNameLine(std::string_view contents, std::string_view taskbarName);
 
+// Where a label's or taskbar's name stands in a file: the lines of the block of this tool that
+// carries it, as the list of the file's blocks names them, or the one line of the user's own that
+// declares it.
+struct NameStanding {
+    std::size_t firstLine = 0; // counted from 1
+    std::size_t lastLine = 0;
+};
+
+// Where the label or taskbar (by `kind`) named `name` first stands in `contents`: the line that
+// findLabelNameLine or findTaskbarNameLine finds, widened to the lines of its block when it is the
+// name line of a block. Empty when the name stands nowhere (or a taskbar's name is empty).
+std::optional<NameStanding> whereNameStands(std::string_view contents, ConfigBlockKind kind, std::string_view name);
+
 // The label mode to show a label read back in: the mode it was read in, unless that is the
 // taskbar mode, which shows no label pages; then the first label mode that writes the same block
 // with the desktop switched as the window switches it in that mode, or else "Quill".

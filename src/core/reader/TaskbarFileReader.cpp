@@ -47,18 +47,18 @@ bool isPerState(int section) {
     return section == ImagePart || section == IconPart || section == FontPart;
 }
 
-int findTaskbarRow(int section, std::string_view rest, std::string_view& value) {
+int findTaskbarRow(int section, std::string_view rest, std::string_view& value, blockscan::Form& form) {
     switch (section) {
     case MainPart:
-        return blockscan::findRow(kMainRows, rest, value);
+        return blockscan::findRow(kMainRows, rest, value, form);
     case ImagePart:
-        return blockscan::findRow(kImageRows, rest, value);
+        return blockscan::findRow(kImageRows, rest, value, form);
     case IconPart:
-        return blockscan::findRow(kIconRows, rest, value);
+        return blockscan::findRow(kIconRows, rest, value, form);
     case FontPart:
-        return blockscan::findRow(kFontRows, rest, value);
+        return blockscan::findRow(kFontRows, rest, value, form);
     case EventPart:
-        return blockscan::findRow(kEventRows, rest, value);
+        return blockscan::findRow(kEventRows, rest, value, form);
     default:
         return -1;
     }
@@ -106,10 +106,19 @@ public:
     Layout run() {
         mark(heading_, Role::Structure, MainPart, -1, 0);
         std::size_t i = heading_ + 1;
-        if (i < bound_ && lines_[i].text.starts_with(kTaskbarNameKey) &&
-            lines_[i].text.size() > kTaskbarNameKey.size()) {
-            layout_.name = std::string(lines_[i].text.substr(kTaskbarNameKey.size()));
-            mark(i++, Role::Structure, MainPart, -1, kNameSlot);
+        // The name line follows the heading, with the user's comments and empty lines between
+        // them and blanks before it or not.
+        std::size_t nameAt = i;
+        while (nameAt < bound_ && isFormattingLine(lines_[nameAt].text))
+            ++nameAt;
+        if (nameAt < bound_) {
+            const std::string_view text = blockscan::trimLeft(lines_[nameAt].text);
+            if (text.starts_with(kTaskbarNameKey) && text.size() > kTaskbarNameKey.size()) {
+                layout_.name = std::string(text.substr(kTaskbarNameKey.size()));
+                layout_.nameLine = nameAt;
+                i = nameAt;
+                mark(i++, Role::Structure, MainPart, -1, kNameSlot);
+            }
         }
         prefix_ = layout_.name.empty() ? kUnnamedTaskbarPrefix : std::string_view(layout_.name);
         for (; i < bound_; ++i) {
@@ -160,23 +169,27 @@ private:
     }
 
     void scanKeyLine(std::size_t i) {
-        const std::string_view text = lines_[i].text;
-        if (!text.starts_with(prefix_)) return;
-        const std::string_view rest = text.substr(prefix_.size());
         std::string_view value;
+        blockscan::Form form{};
         int state = -1;
-        int row = findTaskbarRow(section_, rest, value);
-        // A per-state line may carry the state's name between the prefix and the key.
-        for (std::size_t s = 0; row < 0 && isPerState(section_) && s < kTaskbarStates.size(); ++s) {
-            const std::string_view stateName = stateKeyText(kTaskbarStates[s]);
-            if (!rest.starts_with(stateName)) continue;
-            row = findTaskbarRow(section_, rest.substr(stateName.size()), value);
-            if (row >= 0) state = static_cast<int>(s);
-        }
+        const auto find = [&](std::string_view rest) {
+            state = -1;
+            int row = findTaskbarRow(section_, rest, value, form);
+            // A per-state line may carry the state's name between the prefix and the key.
+            for (std::size_t s = 0; row < 0 && isPerState(section_) && s < kTaskbarStates.size(); ++s) {
+                const std::string_view stateName = stateKeyText(kTaskbarStates[s]);
+                if (!rest.starts_with(stateName)) continue;
+                row = findTaskbarRow(section_, rest.substr(stateName.size()), value, form);
+                if (row >= 0) state = static_cast<int>(s);
+            }
+            return row;
+        };
+        const int row = blockscan::findAfterPrefix(lines_[i].text, prefix_, find);
         if (row < 0) return;
         // The main section's rows come after the name line.
         mark(i, Role::Key, section_, state, row + (section_ == MainPart ? 2 : 1));
         layout_.lines[i - heading_].entry = row;
+        layout_.lines[i - heading_].form = form;
         layout_.lines[i - heading_].value = value;
     }
 

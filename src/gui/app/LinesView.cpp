@@ -16,6 +16,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "app/CodePageCheck.h"
 #include "app/LineDiff.h"
@@ -165,6 +168,18 @@ void LinesView::countFileLines() {
         file_.problem = file.errorString();
         return;
     }
+    // The loaded blocks of this file, which a save replaces only where they still stand as read.
+    std::vector<const LoadedIntoPages*> loaded;
+    std::size_t longest = 0;
+    for (const std::optional<LoadedIntoPages>* block : {&window_.loaded_.label, &window_.loaded_.taskbar}) {
+        if (!loadedFrom(*block, file_.path) || (*block)->blockText.empty()) continue;
+        loaded.push_back(&**block);
+        longest = std::max(longest, (*block)->blockText.size());
+    }
+    std::vector<bool> standing(loaded.size(), false);
+    // The bytes read last, as long as the longest block less one, and the byte before them.
+    std::string tail;
+    char beforeTail = '\n';
     // In pieces: the file is never held whole.
     QByteArray piece(1 << 20, Qt::Uninitialized);
     char last = '\n';
@@ -176,14 +191,33 @@ void LinesView::countFileLines() {
         }
         if (got == 0) break;
         file_.lines += std::size_t(std::count(piece.constData(), piece.constData() + got, '\n'));
+        if (std::find(piece.constData(), piece.constData() + got, '\0') != piece.constData() + got)
+            file_.refused = QStringLiteral("it holds NUL bytes, which no configuration file holds, so saving into it "
+                                           "is refused");
         last = piece[got - 1];
+        if (loaded.empty()) continue;
+        tail.append(piece.constData(), std::size_t(got));
+        for (std::size_t k = 0; k < loaded.size(); ++k) {
+            const std::string& text = loaded[k]->blockText;
+            for (std::size_t at = tail.find(text); !standing[k] && at != std::string::npos;
+                 at = tail.find(text, at + 1))
+                standing[k] = (at == 0 ? beforeTail : tail[at - 1]) == '\n';
+        }
+        if (tail.size() >= longest) {
+            const std::size_t cut = tail.size() - (longest - 1);
+            beforeTail = tail[cut - 1];
+            tail.erase(0, cut);
+        }
     }
     if (last != '\n') ++file_.lines;
+    for (std::size_t k = 0; k < loaded.size(); ++k)
+        if (!standing[k]) file_.changedBlocks.push_back(loaded[k]->kind);
 }
 
 QString LinesView::whereNewLinesGo() const {
     const QString name = QFileInfo(fromFileName(file_.path)).fileName();
     if (file_.path.empty()) return QStringLiteral("new lines; no configuration file is chosen yet");
+    if (!file_.refused.isEmpty()) return QStringLiteral("not written into \"%1\": %2").arg(name, file_.refused);
     if (!file_.exists) return QStringLiteral("new lines, the first of the new file \"%1\"").arg(name);
     if (!file_.problem.isEmpty())
         return QStringLiteral("added at the end of \"%1\" (its lines could not be counted: %2)")
@@ -224,13 +258,21 @@ void LinesView::refresh() {
         const LoadedIntoPages& loaded = *block.replaces;
         const std::vector<DiffLine> diff = diffLines(loaded.blockText, block.text);
         const bool same = loaded.blockText == block.text;
-        rows << Row{RowKind::Heading,
-                    QStringLiteral("=== %1, lines %2 to %3 of \"%4\": %5 ===")
-                        .arg(blockCalled(loaded.kind, loaded.name))
-                        .arg(loaded.firstLine)
-                        .arg(loaded.firstLine + loaded.lineCount - 1)
-                        .arg(QFileInfo(fromFileName(loaded.path)).fileName(),
-                             same ? QStringLiteral("nothing changes") : QStringLiteral("replaced where it stands"))};
+        const bool here = loaded.path == file_.path;
+        const bool changedSince = here && std::find(file_.changedBlocks.begin(), file_.changedBlocks.end(),
+                                                    loaded.kind) != file_.changedBlocks.end();
+        QString outcome = same ? QStringLiteral("nothing changes") : QStringLiteral("replaced where it stands");
+        if (here && !file_.refused.isEmpty()) {
+            outcome = QStringLiteral("not written: ") + file_.refused;
+        } else if (changedSince) {
+            outcome = QStringLiteral("not written: the file no longer holds it as it was loaded (it was changed "
+                                     "since), so saving writes nothing; \"Load...\" reads it as it is now");
+        }
+        rows << Row{RowKind::Heading, QStringLiteral("=== %1, lines %2 to %3 of \"%4\": %5 ===")
+                                          .arg(blockCalled(loaded.kind, loaded.name))
+                                          .arg(loaded.firstLine)
+                                          .arg(loaded.firstLine + loaded.lineCount - 1)
+                                          .arg(QFileInfo(fromFileName(loaded.path)).fileName(), outcome)};
         for (const DiffLine& line : diff) {
             const QString number = line.kind == DiffLine::Kind::Added
                                        ? QString(7, u' ')

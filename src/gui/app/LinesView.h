@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "reader/ConfigBlocks.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -81,6 +84,9 @@ private:
         bool exists = false;
         std::size_t lines = 0;
         QString problem;
+        QString refused; // why a save into it is refused, if it is
+        // The loaded blocks of the file that no longer stand in it as they were read.
+        std::vector<ConfigBlockKind> changedBlocks;
     } file_;
 };
 

@@ -165,10 +165,14 @@ void LoadFlow::reportLoaded(const ConfigBlock& block, const LoadedIntoPages& loa
     MainConfigDialog& w = window_;
     // Said after loading only when there is something to say: lines no page holds, and lines that
     // saving would write differently.
-    if (!loaded.keptLines.empty()) {
+    // Comments and empty lines are the user's formatting, kept as they stand without a word.
+    std::vector<KeptLine> noSetting;
+    for (const KeptLine& line : loaded.keptLines)
+        if (!isFormattingLine(line.text)) noSetting.push_back(line);
+    if (!noSetting.empty()) {
         notes << QStringLiteral("These lines inside it hold no setting of the pages. They stay where they stand "
                                 "when it is saved:\n") +
-                     keptLinesText(loaded.keptLines);
+                     keptLinesText(noSetting);
     }
     if (!loaded.rewritten.isEmpty()) {
         notes << QStringLiteral("Saving it writes these lines differently, even if nothing is changed:\n") +

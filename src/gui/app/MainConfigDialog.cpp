@@ -206,7 +206,10 @@ void MainConfigDialog::saveConfiguration(AfterSave after) {
             return;
         }
     }
-    if (!saveFlow_->save(after)) {
+    const bool saved = saveFlow_->save(after);
+    // Saved or refused, the lines view shows what the next save would write now.
+    if (linesView_ != nullptr) linesView_->fileChanged();
+    if (!saved) {
         return;
     }
     fileOpening_->saved(fromFileName(configPath_), QString::fromStdString(moduleMode_));
@@ -262,6 +265,7 @@ QRect MainConfigDialog::pageArea() const {
 
 void MainConfigDialog::undoLastSave() {
     saveHistory_->undoLast();
+    if (linesView_ != nullptr) linesView_->fileChanged();
 }
 
 void MainConfigDialog::confirmQuit() {

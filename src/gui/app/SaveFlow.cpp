@@ -126,11 +126,7 @@ bool SaveFlow::save(AfterSave after) {
         return false;
     }
     // The label text counts as saved only once it is in the file.
-    if (w.saveLabel_ == 1) {
-        w.settingsSnapshot_ = labelText;
-        if (!replaceLabel) appendedLabels_.insert({w.configPath_, labelName});
-    }
-    if (w.saveTaskbar_ == 1 && !replaceTaskbar) appendedTaskbars_.insert({w.configPath_, taskbarName});
+    if (w.saveLabel_ == 1) w.settingsSnapshot_ = labelText;
     // A replaced block now stands in the file as written: saving again starts from it.
     for (std::size_t k = 0; k < replacements.size(); ++k) {
         std::optional<LoadedIntoPages>& loaded =
@@ -246,37 +242,38 @@ bool SaveFlow::confirmSave(const Appended& appended, LockWait& wait) {
     }
 
     // A name that already stands in the file: the module would read both labels (or taskbars) as
-    // one. A block this window appended itself, and a loaded label keeping its name, ask nothing.
-    const bool askLabel =
-        w.saveLabel_ == 1 && (appended.label ? appendedLabels_.count({w.configPath_, appended.labelName}) == 0
-                                             : appended.labelName != w.loaded_.label->name);
-    const bool askTaskbar = appended.taskbar && !appended.taskbarName.empty() &&
-                            appendedTaskbars_.count({w.configPath_, appended.taskbarName}) == 0;
+    // one. Asked each time a block of that name would be added, whoever wrote the one there; a
+    // loaded label keeping its name asks nothing.
+    const bool askLabel = w.saveLabel_ == 1 && (appended.label || appended.labelName != w.loaded_.label->name);
+    const bool askTaskbar = appended.taskbar && !appended.taskbarName.empty();
     if (!askLabel && !askTaskbar) return true;
     const ReadResult read = readConfigFile(w.configPath_, wait.options());
     if (read.cancelled) return false;
     // A file that cannot be read holds no name; the save itself reports what is wrong with it.
     if (!read.ok) return true;
+    // Named as the list of the file's blocks names them: "lines 3 to 19", or the one line.
+    const auto where = [](const NameStanding& at) {
+        return at.firstLine == at.lastLine ? QStringLiteral("line %1").arg(at.firstLine)
+                                           : QStringLiteral("lines %1 to %2").arg(at.firstLine).arg(at.lastLine);
+    };
     if (askLabel) {
-        if (const std::optional<std::size_t> line = findLabelNameLine(read.contents, appended.labelName)) {
+        if (const std::optional<NameStanding> at =
+                whereNameStands(read.contents, ConfigBlockKind::Label, appended.labelName)) {
             if (!dialogs().ask(&w,
-                               QStringLiteral("A label named \"%1\" already stands in line %2 of \"%3\".\n"
+                               QStringLiteral("A label named \"%1\" already stands in %2 of \"%3\".\n"
                                               "Save another label of that name?")
-                                   .arg(shownLine(appended.labelName))
-                                   .arg(*line)
-                                   .arg(fromFileName(w.configPath_)),
+                                   .arg(shownLine(appended.labelName), where(*at), fromFileName(w.configPath_)),
                                QStringLiteral("Label Name In Use"), MessageIcon::Question))
                 return false;
         }
     }
     if (askTaskbar) {
-        if (const std::optional<std::size_t> line = findTaskbarNameLine(read.contents, appended.taskbarName)) {
+        if (const std::optional<NameStanding> at =
+                whereNameStands(read.contents, ConfigBlockKind::Taskbar, appended.taskbarName)) {
             return dialogs().ask(&w,
-                                 QStringLiteral("A taskbar named \"%1\" already stands in line %2 of \"%3\".\n"
+                                 QStringLiteral("A taskbar named \"%1\" already stands in %2 of \"%3\".\n"
                                                 "Save another taskbar of that name?")
-                                     .arg(shownLine(appended.taskbarName))
-                                     .arg(*line)
-                                     .arg(fromFileName(w.configPath_)),
+                                     .arg(shownLine(appended.taskbarName), where(*at), fromFileName(w.configPath_)),
                                  QStringLiteral("Taskbar Name In Use"), MessageIcon::Question);
         }
     }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <functional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,11 +68,6 @@ private:
     bool textsFitCodePage(const QString& whatNext);
 
     MainConfigDialog& window_;
-    // The labels this window appended in this session, as (file, name): appending one of them
-    // again asks nothing, so that "Save And Add More" twice appends the same label twice.
-    std::set<std::pair<std::string, std::string>> appendedLabels_;
-    // The named taskbars appended in this session, as (file, name), likewise.
-    std::set<std::pair<std::string, std::string>> appendedTaskbars_;
 };
 
 } // namespace corvid

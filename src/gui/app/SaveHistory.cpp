@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "app/ConfigFile.h"
 #include "app/LockWait.h"
 #include "app/MainConfigDialog.h"
+#include "label/LabelSettingsWriter.h"
+#include "reader/LabelFileReader.h"
+#include "reader/TaskbarFileReader.h"
+#include "taskbar/TaskbarSettingsWriter.h"
 #include "widgets/DialogService.h"
 #include "widgets/LocalText.h"
 
@@ -54,6 +59,55 @@ void SaveHistory::forgetSavesOf(const std::string& path) {
     entries_.erase(from, entries_.end());
 }
 
+void SaveHistory::followFile(const std::string& path, const SaveOptions& options) {
+    MainConfigDialog& w = window_;
+    if (!loadedFrom(w.loaded_.label, path) && !loadedFrom(w.loaded_.taskbar, path)) return;
+    const ReadResult read = readConfigFile(path, options);
+    if (!read.ok) return;
+    std::optional<std::vector<ConfigBlock>> blocks;
+    for (std::optional<LoadedIntoPages>* loaded : {&w.loaded_.label, &w.loaded_.taskbar}) {
+        if (!loadedFrom(*loaded, path)) continue;
+        LoadedIntoPages& block = **loaded;
+        if (const std::optional<ConfigBlock> at =
+                locateConfigBlock(read.contents, block.kind, block.blockText, block.firstLine)) {
+            block.firstLine = at->firstLine;
+            block.lineCount = at->lineCount;
+            continue;
+        }
+        // The block as the file now holds it: the one of its kind and name nearest to where it stood.
+        if (!blocks) blocks = findConfigBlocks(read.contents);
+        const ConfigBlock* nearest = nullptr;
+        const auto distance = [&block](const ConfigBlock& b) {
+            return b.firstLine > block.firstLine ? b.firstLine - block.firstLine : block.firstLine - b.firstLine;
+        };
+        for (const ConfigBlock& b : *blocks) {
+            if (b.kind == block.kind && b.name == block.name &&
+                (nearest == nullptr || distance(b) < distance(*nearest)))
+                nearest = &b;
+        }
+        if (nearest == nullptr) {
+            // Gone from the file: the next save adds the settings.
+            loaded->reset();
+            continue;
+        }
+        block.blockText = read.contents.substr(nearest->begin, nearest->end - nearest->begin);
+        block.firstLine = nearest->firstLine;
+        block.lineCount = nearest->lineCount;
+        block.rewritten.clear();
+        // Saving compares the pages with the block's own settings, so every setting that differs
+        // from the file's lines is written.
+        if (block.kind == ConfigBlockKind::Label) {
+            const LabelReadResult asRead = readLabelBlock(read.contents, *nearest);
+            block.keptLines = asRead.keptLines;
+            block.written = buildLabelText(w.moduleMode_, asRead.records);
+        } else {
+            const TaskbarReadResult asRead = readTaskbarBlock(read.contents, *nearest);
+            block.keptLines = asRead.keptLines;
+            block.written = buildTaskbarText(asRead.records);
+        }
+    }
+}
+
 void SaveHistory::undoLast() {
     if (entries_.empty()) return;
     MainConfigDialog& w = window_;
@@ -85,9 +139,11 @@ void SaveHistory::undoLast() {
         w.loaded_ = entry.loadedBefore;
         w.settingsSnapshot_ = entry.snapshotBefore;
     }
+    const std::string path = entry.undo.path;
     bytes_ -= entry.bytes;
     entries_.pop_back();
     lastKept_ = false;
+    followFile(path, wait.options());
     emit changed();
     dialogs().message(&w,
                       QStringLiteral("The last save into \"%1\" was taken back: the file holds again what it held "

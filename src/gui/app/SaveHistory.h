@@ -50,6 +50,10 @@ private:
     };
 
     void forgetSavesOf(const std::string& path);
+    // After a save into `path` was taken back: each block loaded from it is the block as the file
+    // now holds it, so that the next save replaces it where it stands; one that is gone is no
+    // longer loaded.
+    void followFile(const std::string& path, const SaveOptions& options);
 
     MainConfigDialog& window_;
     std::deque<Entry> entries_;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ModuleMode.h"
 #include "reader/LoadedBlocks.h"
@@ -55,6 +57,42 @@ TEST(LoadedBlocks, FindsTheLineThatDeclaresATaskbarName) {
     EXPECT_EQ(findTaskbarNameLine(file, "Other"), 6u);
     EXPECT_EQ(findTaskbarNameLine(file, "BAR"), std::nullopt);
     EXPECT_EQ(findTaskbarNameLine(file, ""), std::nullopt);
+    EXPECT_EQ(findTaskbarNameLine("; mine\r\n  *Strand Bar\r\n", "Bar"), 2u);
+}
+
+// Where a name stands, for the question before adding another block of it: the lines of the
+// block of this tool that carries it, as the list of the file's blocks names them, or the one line
+// of the user's own.
+TEST(LoadedBlocks, NamesTheLinesWhereANameStands) {
+    // The label: its heading, five settings, the text heading and line, the event heading and the
+    // four closing lines, 13 lines from line 2.
+    const std::string label = "; ----------------Label Main Settings----------------\r\n"
+                              "SunX \"1\"\r\nSunY \"2\"\r\nSunWidth \"\"\r\nSunHeight \"\"\r\nSunImage \"\"\r\n"
+                              "; ----------------Label Text Settings----------------\r\nSunText \"Hi\"\r\n"
+                              "; ----------------Label Event Settings----------------\r\n\r\n\r\n\r\n\r\n";
+    const std::string taskbar = "; --------------Taskbar Settings--------------\r\n*Strand Bar\r\nBarX 0\r\n";
+    const std::string file = "; mine\r\n" + label + "*Label Moon\r\n" + taskbar + "*Strand Own\r\n";
+    struct Case {
+        const char* what;
+        ConfigBlockKind kind;
+        std::string_view name;
+        std::optional<std::pair<std::size_t, std::size_t>> lines;
+    };
+    const Case cases[] = {
+        {"a label of this tool", ConfigBlockKind::Label, "Sun", std::make_pair(2u, 14u)},
+        {"a label declared by hand", ConfigBlockKind::Label, "Moon", std::make_pair(15u, 15u)},
+        {"a taskbar of this tool", ConfigBlockKind::Taskbar, "Bar", std::make_pair(16u, 18u)},
+        {"a taskbar declared by hand", ConfigBlockKind::Taskbar, "Own", std::make_pair(19u, 19u)},
+        {"a name standing nowhere", ConfigBlockKind::Label, "Star", std::nullopt},
+        {"an unnamed taskbar", ConfigBlockKind::Taskbar, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<NameStanding> at = whereNameStands(file, c.kind, c.name);
+        ASSERT_EQ(at.has_value(), c.lines.has_value()) << c.what;
+        if (!at) continue;
+        EXPECT_EQ(at->firstLine, c.lines->first) << c.what;
+        EXPECT_EQ(at->lastLine, c.lines->second) << c.what;
+    }
 }
 
 } // namespace

@@ -7,6 +7,11 @@
 #include <QTest>
 #include <vector>
 
+#include "label/LabelMainPage.h"
+#include "reader/LoadedBlocks.h"
+#include "taskbar/TaskbarMainPage.h"
+#include "widgets/LocalText.h"
+
 // The block texts live in a resource file of this static library; it has to be registered by name
 // before use.
 static void registerFixtures() {
@@ -85,6 +90,18 @@ void WindowSession::saveAndAddMore(const QString& file, Texts texts) {
     if (checked(*window, MainConfigDialog::SaveLabel) != (texts != Texts::Taskbar)) click(MainConfigDialog::SaveLabel);
     if (checked(*window, MainConfigDialog::SaveTaskbar) != (texts != Texts::Label))
         click(MainConfigDialog::SaveTaskbar);
+    // A label or named taskbar whose name already stands in the file is added after its
+    // question, answered Yes.
+    const std::string contents = QFile::exists(file) ? fileBytes(file) : std::string();
+    if (texts != Texts::Taskbar &&
+        whereNameStands(contents, ConfigBlockKind::Label,
+                        toLocalText(textOf(page(QStringLiteral("LabelMainPage")), LabelMainPage::LabelName))))
+        service.queueAnswer(true);
+    const std::string taskbarName =
+        toLocalText(textOf(page(QStringLiteral("TaskbarMainPage")), TaskbarMainPage::TaskbarName));
+    if (texts != Texts::Label && !taskbarName.empty() &&
+        whereNameStands(contents, ConfigBlockKind::Taskbar, taskbarName))
+        service.queueAnswer(true);
     service.queueMessage();
     click(MainConfigDialog::SaveAndAddMore);
 }

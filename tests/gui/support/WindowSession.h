@@ -75,7 +75,8 @@ public:
     // Which texts a save writes: what the two "Show/Save" boxes are set to.
     enum class Texts { Label, Taskbar, Both };
     // Types `file` into the path box in place of what it holds, sets the "Show/Save" boxes to
-    // `texts` with clicks, presses "Save And Add More" and acknowledges its report.
+    // `texts` with clicks, presses "Save And Add More" and acknowledges its report; the question
+    // about a name that already stands in the file is answered Yes.
     void saveAndAddMore(const QString& file, Texts texts);
     // Types into the path box after what it holds.
     void typePath(const QString& file);
