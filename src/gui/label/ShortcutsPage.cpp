@@ -65,6 +65,10 @@ const DialogTemplate& pageTemplate() {
 } // namespace
 
 ShortcutsPage::ShortcutsPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {
+    attachNote(control(UseShortcut2), "Turns on the Shortcut2 emulation; its shortcut flags (H, T, O, A, M, S) are "
+                                      "listed under Misc Settings.");
+    attachNote(control(ShortcutConfigFile),
+               "The file the shortcut positions are saved in; the shortcut flag S (Save Position) needs it.");
     onClick(UseShortcut2, &ShortcutsPage::onUseShortcut2);
     fileButton(NormalImageButton, settings_.normalImage, kImageFilter, FileStore::FileName);
     fileButton(HoverImageButton, settings_.hoverImage, kImageFilter, FileStore::FileName);
