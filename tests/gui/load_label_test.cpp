@@ -194,7 +194,7 @@ private slots:
         test::click(page("LabelTextPage"), LabelTextPage::FontShadow);
         test::click(page("LabelRegionsPage"), test::RegionsControls::UseLabelRegions);
         test::click(page("LabelEventsPage"), LabelEventsPage::LeftSingleClick);
-        test::click(page("ShortcutsPage"), ShortcutsPage::UseShortcut2);
+        test::click(page("ShortcutsPage"), test::ShortcutsControls::UseShortcut2);
         test::click(page("LabelHookPage"), LabelHookPage::HookIntoBox);
         s->service.queueChoice(1);
         s->service.queueAnswer(true); // replace the changed settings

@@ -76,22 +76,22 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
 
     // Shortcuts: the configuration file chosen, a plain shortcut, then one hooked into the label.
     QVERIFY(tabs.selectTab(int(LabelTab::Shortcuts)));
-    click(shortcuts, ShortcutsPage::UseShortcut2);
+    click(shortcuts, test::ShortcutsControls::UseShortcut2);
     session.service.queueFile(shortcutFile);
-    click(shortcuts, ShortcutsPage::ConfigFileButton);
-    typeInto(shortcuts, ShortcutsPage::Caption, "Home");
-    typeInto(shortcuts, ShortcutsPage::XPosition, "4");
-    click(shortcuts, ShortcutsPage::XRelative);
+    click(shortcuts, test::ShortcutsControls::ConfigFileButton);
+    typeInto(shortcuts, test::ShortcutsControls::Caption, "Home");
+    typeInto(shortcuts, test::ShortcutsControls::XPosition, "4");
+    click(shortcuts, test::ShortcutsControls::XRelative);
     session.service.queueFile(session.path("images/home.png"));
-    click(shortcuts, ShortcutsPage::NormalImageButton);
+    click(shortcuts, test::ShortcutsControls::NormalImageButton);
     session.service.queueFile(session.path("sounds/tick.wav"));
-    click(shortcuts, ShortcutsPage::HoverSoundButton);
-    typeInto(shortcuts, ShortcutsPage::Group, "2");
-    typeInto(shortcuts, ShortcutsPage::Flags, "S");
-    typeInto(shortcuts, ShortcutsPage::LeftClickAction, "!Explorer");
-    click(shortcuts, ShortcutsPage::AddShortcutToUseButton);
-    click(shortcuts, ShortcutsPage::HookIntoLabel);
-    click(shortcuts, ShortcutsPage::AddShortcutToUseButton);
+    click(shortcuts, test::ShortcutsControls::HoverSoundButton);
+    typeInto(shortcuts, test::ShortcutsControls::Group, "2");
+    typeInto(shortcuts, test::ShortcutsControls::Flags, "S");
+    typeInto(shortcuts, test::ShortcutsControls::LeftClickAction, "!Explorer");
+    click(shortcuts, test::ShortcutsControls::AddShortcutToUseButton);
+    click(shortcuts, test::ShortcutsControls::HookIntoLabel);
+    click(shortcuts, test::ShortcutsControls::AddShortcutToUseButton);
 
     if (mode != "Quill") {
         choose(*session.window, W::ModuleMode, mode);

@@ -321,7 +321,7 @@ private slots:
         QTest::newRow("desktop config file")
             << "DesktopPage" << int(test::DesktopControls::ConfigFile) << "!MuralCreate";
         QTest::newRow("shortcut config file")
-            << "ShortcutsPage" << int(ShortcutsPage::ShortcutConfigFile) << "Save Position";
+            << "ShortcutsPage" << int(test::ShortcutsControls::ShortcutConfigFile) << "Save Position";
         QTest::newRow("desktop X") << "DesktopPage" << int(test::DesktopControls::X) << "";
         QTest::newRow("desktop moveable") << "DesktopPage" << int(test::DesktopControls::Moveable) << "";
         QTest::newRow("desktop font colour") << "DesktopPage" << int(test::DesktopControls::FontColor) << "";

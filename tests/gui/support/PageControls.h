@@ -274,4 +274,36 @@ struct RegionsControls {
     };
 };
 
+// The Shortcuts page.
+struct ShortcutsControls {
+    enum : int {
+        XPosition = 1003,
+        YPosition = 1004,
+        NormalImage = 1005,
+        HoverImage = 1006,
+        PressedImage = 1007,
+        HoverImageButton = 1008,
+        PressedImageButton = 1009,
+        LeftClickAction = 1013,
+        RightClickAction = 1014,
+        MiddleClickAction = 1015,
+        UseShortcut2 = 1068,
+        NormalImageButton = 1069,
+        Group = 1070,
+        Flags = 1071,
+        Caption = 1073,
+        AddShortcutToUseButton = 1074,
+        XRelative = 1075,
+        YRelative = 1076,
+        HookIntoLabel = 1118,
+        ShortcutList = 1121,
+        HoverSound = 1139,
+        PressedSound = 1140,
+        HoverSoundButton = 1141,
+        PressedSoundButton = 1142,
+        ConfigFileButton = 1147,
+        ShortcutConfigFile = 1149,
+    };
+};
+
 } // namespace corvid::test
