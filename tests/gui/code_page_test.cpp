@@ -15,6 +15,7 @@
 #include "app/MainConfigDialog.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -70,7 +71,7 @@ private slots:
             << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << int(W::ShowSettings);
         QTest::newRow("taskbar image, Save And Close")
             << "Strand"
-            << "TaskbarMainPage" << int(TaskbarMainPage::Image) << "Task Main Settings" << int(W::SaveAndClose);
+            << "TaskbarMainPage" << int(test::TaskMainControls::Image) << "Task Main Settings" << int(W::SaveAndClose);
     }
 
     // Nothing is written or shown: the message names the field, its page, the code page and the

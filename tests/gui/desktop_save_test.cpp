@@ -10,6 +10,7 @@
 
 #include "app/MainConfigDialog.h"
 #include "desktop/DesktopPage.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -18,7 +19,7 @@
 using namespace corvid;
 using W = corvid::MainConfigDialog;
 using namespace corvid::test;
-using Page = DesktopPage;
+using Page = test::DesktopControls;
 
 namespace {
 

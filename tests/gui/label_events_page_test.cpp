@@ -16,6 +16,7 @@
 #include "label/LabelEventsPage.h"
 #include "label/LabelMainPage.h"
 #include "support/BindingCheck.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -26,6 +27,7 @@ using W = corvid::MainConfigDialog;
 using namespace corvid::test;
 
 using Page = LabelEventsPage;
+using Ids = test::EventsControls;
 
 namespace {
 
@@ -34,23 +36,23 @@ constexpr int kEventsTab = 2;
 const char* const kCaption = "Please choose Folder:";
 const char* const kInstruction = "The Files will be moved/copied in this Folder.";
 
-const IdList kEdits{Page::OnEnter,
-                    Page::OnLeave,
-                    Page::DropFolder,
-                    Page::OnLeftClick,
-                    Page::OnLeftDoubleClick,
-                    Page::OnMiddleClick,
-                    Page::OnMiddleDoubleClick,
-                    Page::OnRightClick,
-                    Page::OnRightDoubleClick,
-                    Page::OnTextChange,
-                    Page::OnWheelDown,
-                    Page::OnWheelUp,
-                    Page::OnResize,
-                    Page::OnMove,
-                    Page::OnLeftClickDown,
-                    Page::OnMiddleClickDown,
-                    Page::OnRightClickDown};
+const IdList kEdits{Ids::OnEnter,
+                    Ids::OnLeave,
+                    Ids::DropFolder,
+                    Ids::OnLeftClick,
+                    Ids::OnLeftDoubleClick,
+                    Ids::OnMiddleClick,
+                    Ids::OnMiddleDoubleClick,
+                    Ids::OnRightClick,
+                    Ids::OnRightDoubleClick,
+                    Ids::OnTextChange,
+                    Ids::OnWheelDown,
+                    Ids::OnWheelUp,
+                    Ids::OnResize,
+                    Ids::OnMove,
+                    Ids::OnLeftClickDown,
+                    Ids::OnMiddleClickDown,
+                    Ids::OnRightClickDown};
 
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -107,21 +109,21 @@ void LabelEventsPageTest::bindingsAreSound() {
 
 void LabelEventsPageTest::opensWithTheTemplateStates() {
     auto page = openPage<Page>();
-    for (int id : {Page::LeftSingleClick, Page::MiddleSingleClick, Page::RightSingleClick}) {
+    for (int id : {Ids::LeftSingleClick, Ids::MiddleSingleClick, Ids::RightSingleClick}) {
         QVERIFY(checked(*page, id));
         QCOMPARE(find<QCheckBox>(*page, id)->text(), QString());
     }
-    expectEnabled(*page, {Page::OnLeftDoubleClick, Page::OnMiddleDoubleClick, Page::OnRightDoubleClick}, false,
+    expectEnabled(*page, {Ids::OnLeftDoubleClick, Ids::OnMiddleDoubleClick, Ids::OnRightDoubleClick}, false,
                   "at start");
     IdList active = kEdits;
-    for (int id : {Page::OnLeftDoubleClick, Page::OnMiddleDoubleClick, Page::OnRightDoubleClick})
+    for (int id : {Ids::OnLeftDoubleClick, Ids::OnMiddleDoubleClick, Ids::OnRightDoubleClick})
         active.removeOne(id);
-    expectEnabled(*page, active + IdList{Page::DropAction, Page::ChoosePathButton}, true, "at start");
+    expectEnabled(*page, active + IdList{Ids::DropAction, Ids::ChoosePathButton}, true, "at start");
     for (int id : kEdits)
         QCOMPARE(textOf(*page, id), QString());
 
     // The drop list: nothing selected, its entries sorted, no typing.
-    auto* drop = find<QComboBox>(*page, Page::DropAction);
+    auto* drop = find<QComboBox>(*page, Ids::DropAction);
     QCOMPARE(drop->currentIndex(), -1);
     QVERIFY(!drop->isEditable());
     QStringList entries;
@@ -136,12 +138,12 @@ void LabelEventsPageTest::checkBoxesSwitchTheirButton_data() {
     QTest::addColumn<int>("down");
     QTest::addColumn<int>("twice");
 
-    QTest::newRow("left") << int(Page::LeftSingleClick) << int(Page::OnLeftClick) << int(Page::OnLeftClickDown)
-                          << int(Page::OnLeftDoubleClick);
-    QTest::newRow("middle") << int(Page::MiddleSingleClick) << int(Page::OnMiddleClick) << int(Page::OnMiddleClickDown)
-                            << int(Page::OnMiddleDoubleClick);
-    QTest::newRow("right") << int(Page::RightSingleClick) << int(Page::OnRightClick) << int(Page::OnRightClickDown)
-                           << int(Page::OnRightDoubleClick);
+    QTest::newRow("left") << int(Ids::LeftSingleClick) << int(Ids::OnLeftClick) << int(Ids::OnLeftClickDown)
+                          << int(Ids::OnLeftDoubleClick);
+    QTest::newRow("middle") << int(Ids::MiddleSingleClick) << int(Ids::OnMiddleClick) << int(Ids::OnMiddleClickDown)
+                            << int(Ids::OnMiddleDoubleClick);
+    QTest::newRow("right") << int(Ids::RightSingleClick) << int(Ids::OnRightClick) << int(Ids::OnRightClickDown)
+                           << int(Ids::OnRightDoubleClick);
 }
 
 void LabelEventsPageTest::checkBoxesSwitchTheirButton() {
@@ -183,14 +185,14 @@ void LabelEventsPageTest::choosePathStoresTheFullPath() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("Drop Box/In"));
     auto page = openPage<Page>();
-    typeInto(*page, Page::OnEnter, "!typed first");
+    typeInto(*page, Ids::OnEnter, "!typed first");
 
     const QString folder = native(dir.filePath("Drop Box/In"));
     service.queueFolder(folder);
-    click(*page, Page::ChoosePathButton);
-    QCOMPARE(textOf(*page, Page::DropFolder), folder);
+    click(*page, Ids::ChoosePathButton);
+    QCOMPARE(textOf(*page, Ids::DropFolder), folder);
     QCOMPARE(page->settings().dropFolder, folder.toLocal8Bit().toStdString());
-    QCOMPARE(textOf(*page, Page::OnEnter), QString("!typed first"));
+    QCOMPARE(textOf(*page, Ids::OnEnter), QString("!typed first"));
     QCOMPARE(page->settings().onEnter, std::string("!typed first"));
 
     QCOMPARE(service.shown().size(), 1); // the picker alone: the folder exists
@@ -204,22 +206,22 @@ void LabelEventsPageTest::choosePathChecksThePathOnceMore() {
     DialogServiceInstaller installed(service);
     QTemporaryDir dir;
     auto page = openPage<Page>();
-    typeInto(*page, Page::DropFolder, "kept");
+    typeInto(*page, Ids::DropFolder, "kept");
 
     // The folder has gone by the time the picker returns: the question comes again; No keeps the box.
     const QString gone = native(dir.filePath("Gone"));
     service.queueFolder(gone);
     service.queueAnswer(false);
-    click(*page, Page::ChoosePathButton);
-    QCOMPARE(textOf(*page, Page::DropFolder), QString("kept"));
+    click(*page, Ids::ChoosePathButton);
+    QCOMPARE(textOf(*page, Ids::DropFolder), QString("kept"));
     QCOMPARE(service.shown().last().text,
              "The folder:\n\n" + gone + "\n\ndoes not exist. Do you want the folder to be created?");
 
     // Yes creates it and the path is taken.
     service.queueFolder(gone);
     service.queueAnswer(true);
-    click(*page, Page::ChoosePathButton);
-    QCOMPARE(textOf(*page, Page::DropFolder), gone);
+    click(*page, Ids::ChoosePathButton);
+    QCOMPARE(textOf(*page, Ids::DropFolder), gone);
     QVERIFY(QFileInfo(gone).isDir());
 }
 
@@ -227,17 +229,17 @@ void LabelEventsPageTest::cancelledPickerLeavesTheBoxUnchanged() {
     ScriptedDialogService service;
     DialogServiceInstaller installed(service);
     auto page = openPage<Page>();
-    typeInto(*page, Page::DropFolder, "C:\\Typed");
+    typeInto(*page, Ids::DropFolder, "C:\\Typed");
     service.queueCancel();
-    click(*page, Page::ChoosePathButton);
-    QCOMPARE(textOf(*page, Page::DropFolder), QString("C:\\Typed"));
+    click(*page, Ids::ChoosePathButton);
+    QCOMPARE(textOf(*page, Ids::DropFolder), QString("C:\\Typed"));
     QCOMPARE(page->settings().dropFolder, std::string("C:\\Typed"));
 }
 
 void LabelEventsPageTest::dropListRefusesTypedText() {
     auto page = openPage<Page>();
     page->show();
-    auto* drop = find<QComboBox>(*page, Page::DropAction);
+    auto* drop = find<QComboBox>(*page, Ids::DropAction);
     drop->setFocus();
     QTest::keyClicks(drop, "reboot");
     QCOMPARE(drop->currentIndex(), -1);
@@ -245,7 +247,7 @@ void LabelEventsPageTest::dropListRefusesTypedText() {
     page->updateRecord();
     QCOMPARE(page->settings().dropAction, std::string());
 
-    choose(*page, Page::DropAction, "delete files");
+    choose(*page, Ids::DropAction, "delete files");
     page->updateRecord();
     QCOMPARE(page->settings().dropAction, std::string("delete files"));
 }
@@ -262,7 +264,7 @@ void LabelEventsPageTest::ghostedImageDisablesTheTab() {
     tabs.show();
 
     QVERIFY(tabs.selectTab(kEventsTab));
-    typeInto(*events, Page::OnEnter, "!kept");
+    typeInto(*events, Ids::OnEnter, "!kept");
     QVERIFY(tabs.selectTab(0));
     click(*main, LabelMainPage::Ghosted);
     QVERIFY(!tabs.isTabUsable(kEventsTab));
@@ -270,7 +272,7 @@ void LabelEventsPageTest::ghostedImageDisablesTheTab() {
     click(*main, LabelMainPage::Ghosted);
     QVERIFY(tabs.isTabUsable(kEventsTab));
     QVERIFY(tabs.selectTab(kEventsTab));
-    QCOMPARE(textOf(*events, Page::OnEnter), QString("!kept"));
+    QCOMPARE(textOf(*events, Ids::OnEnter), QString("!kept"));
 }
 
 // A user fills the Events page of the main window, picks a drop folder while the action is
@@ -292,33 +294,33 @@ void LabelEventsPageTest::filledPageReachesTheFile() {
     typeInto(main, LabelMainPage::LabelName, "Clock");
 
     QVERIFY(tabs.selectTab(kEventsTab));
-    typeInto(events, Page::OnEnter, "!LabelShow Info");
-    typeInto(events, Page::OnLeave, "!LabelHide Info");
-    choose(events, Page::DropAction, "delete files");
+    typeInto(events, Ids::OnEnter, "!LabelShow Info");
+    typeInto(events, Ids::OnLeave, "!LabelHide Info");
+    choose(events, Ids::DropAction, "delete files");
     service.queueFolder(folder);
-    click(events, Page::ChoosePathButton);
+    click(events, Ids::ChoosePathButton);
     // Left button: single clicks, with a double-click action that stays unwritten.
-    typeInto(events, Page::OnLeftClick, "!execute [\"C:\\Tools\\notes.exe\"]");
-    typeInto(events, Page::OnLeftClickDown, "  !Press");
-    click(events, Page::LeftSingleClick);
-    typeInto(events, Page::OnLeftDoubleClick, "!never");
-    click(events, Page::LeftSingleClick);
+    typeInto(events, Ids::OnLeftClick, "!execute [\"C:\\Tools\\notes.exe\"]");
+    typeInto(events, Ids::OnLeftClickDown, "  !Press");
+    click(events, Ids::LeftSingleClick);
+    typeInto(events, Ids::OnLeftDoubleClick, "!never");
+    click(events, Ids::LeftSingleClick);
     // Middle button: a double click; its click-up text stays unwritten.
-    typeInto(events, Page::OnMiddleClick, "!never");
-    click(events, Page::MiddleSingleClick);
-    typeInto(events, Page::OnMiddleDoubleClick, "!Recycle");
+    typeInto(events, Ids::OnMiddleClick, "!never");
+    click(events, Ids::MiddleSingleClick);
+    typeInto(events, Ids::OnMiddleDoubleClick, "!Recycle");
     // Right button: only a click-down action.
-    typeInto(events, Page::OnRightClickDown, "!Popup");
-    typeInto(events, Page::OnTextChange, "!Changed");
-    typeInto(events, Page::OnWheelDown, "!VolumeDown");
-    typeInto(events, Page::OnWheelUp, "!VolumeUp");
-    typeInto(events, Page::OnResize, "!Resized");
-    typeInto(events, Page::OnMove, "!Moved");
+    typeInto(events, Ids::OnRightClickDown, "!Popup");
+    typeInto(events, Ids::OnTextChange, "!Changed");
+    typeInto(events, Ids::OnWheelDown, "!VolumeDown");
+    typeInto(events, Ids::OnWheelUp, "!VolumeUp");
+    typeInto(events, Ids::OnResize, "!Resized");
+    typeInto(events, Ids::OnMove, "!Moved");
 
     session.saveAndAddMore(path, WindowSession::Texts::Label);
 
     QVERIFY(tabs.selectTab(kEventsTab));
-    choose(events, Page::DropAction, "copy");
+    choose(events, Ids::DropAction, "copy");
     // The label "Clock" now stands in the file: adding it again is asked about first.
     service.queueAnswer(true);
     service.queueMessage();

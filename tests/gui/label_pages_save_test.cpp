@@ -14,6 +14,7 @@
 #include "label/LabelHookPage.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelTextPage.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -57,8 +58,8 @@ private slots:
         // Label Hook: a label hooked in while this label is called "Clock", then a slider after the
         // label has been renamed.
         QVERIFY(tabs.selectTab(4));
-        click(hook, LabelHookPage::HookTaskbar); // Hook Taskbar Into This Label
-        typeInto(hook, LabelHookPage::LabelToHook, "Inner");
+        click(hook, test::HookControls::HookTaskbar); // Hook Taskbar Into This Label
+        typeInto(hook, test::HookControls::LabelToHook, "Inner");
         click(hook, LabelHookPage::AddLabelToUseButton);
         QVERIFY(tabs.selectTab(0));
         typeInto(main, LabelMainPage::LabelName, "Big Clock");
@@ -67,7 +68,7 @@ private slots:
 
         // Text.
         QVERIFY(tabs.selectTab(1));
-        typeInto(text, LabelTextPage::Text, "Hello");
+        typeInto(text, test::TextControls::Text, "Hello");
         click(text, LabelTextPage::FontShadow); // Font Shadow
         session.service.queueMessage();
         click(text, LabelTextPage::FontSmoothing); // Font Smoothing cleared, with its warning
@@ -75,10 +76,10 @@ private slots:
         // Animation.
         QVERIFY(tabs.selectTab(5));
         session.service.queueFile(session.path("frames/strip.png"));
-        click(animation, LabelAnimationPage::FrameImageButton);
-        typeInto(animation, LabelAnimationPage::FrameCount, "5");
-        typeInto(animation, LabelAnimationPage::FrameLoops, "3");
-        typeInto(animation, LabelAnimationPage::FrameDelay, "50");
+        click(animation, test::AnimationControls::FrameImageButton);
+        typeInto(animation, test::AnimationControls::FrameCount, "5");
+        typeInto(animation, test::AnimationControls::FrameLoops, "3");
+        typeInto(animation, test::AnimationControls::FrameDelay, "50");
 
         // The path typed into the path box, the taskbar text left out, then "Save And Add More".
         session.saveAndAddMore(path, WindowSession::Texts::Label);

@@ -18,6 +18,7 @@
 #include "label/LabelMainPage.h"
 #include "label/LabelTextPage.h"
 #include "support/BindingCheck.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "widgets/PageTabControl.h"
@@ -27,9 +28,9 @@ using corvid::test::ScriptedDialogService;
 using namespace corvid::test;
 
 using MainPage = LabelMainPage;
-using TextPage = LabelTextPage;
-using HookPage = LabelHookPage;
-using AnimationPage = LabelAnimationPage;
+using TextPage = test::TextControls;
+using HookPage = test::HookControls;
+using AnimationPage = test::AnimationControls;
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "label/LabelSettingsWriter.h"
 #include "label/LabelTextPage.h"
 #include "label/ShortcutsPage.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -151,7 +152,7 @@ private slots:
         QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::X), QStringLiteral("10"));
         QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::Image), QStringLiteral("sun.bmp"));
         QVERIFY(test::checked(page("LabelMainPage"), LabelMainPage::Ghosted));
-        QCOMPARE(test::textOf(page("LabelTextPage"), LabelTextPage::Text), QStringLiteral("Sunny"));
+        QCOMPARE(test::textOf(page("LabelTextPage"), test::TextControls::Text), QStringLiteral("Sunny"));
         QVERIFY(!s->window->labelTabs()->isTabUsable(2));
         QVERIFY(!s->window->labelTabs()->isTabUsable(3));
         // Saving changes only the label: the taskbar box is cleared.
@@ -159,7 +160,7 @@ private slots:
         QVERIFY(!ticked(W::SaveTaskbar));
 
         test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("15"));
-        test::typeInto(page("LabelTextPage"), LabelTextPage::Text, QStringLiteral("Rainy"));
+        test::typeInto(page("LabelTextPage"), test::TextControls::Text, QStringLiteral("Rainy"));
         s->service.queueMessage();
         click(W::SaveAndAddMore);
         COMPARE_BYTES(fileBytes(file), themeFile("15", "Rainy"));
@@ -192,9 +193,9 @@ private slots:
         for (int id : {M::SolidPainting, M::Moveable, M::SnapLabel, M::Ghosted, M::Ghosted})
             test::click(page("LabelMainPage"), id);
         test::click(page("LabelTextPage"), LabelTextPage::FontShadow);
-        test::click(page("LabelRegionsPage"), LabelRegionsPage::UseLabelRegions);
+        test::click(page("LabelRegionsPage"), test::RegionsControls::UseLabelRegions);
         test::click(page("LabelEventsPage"), LabelEventsPage::LeftSingleClick);
-        test::click(page("ShortcutsPage"), ShortcutsPage::UseShortcut2);
+        test::click(page("ShortcutsPage"), test::ShortcutsControls::UseShortcut2);
         test::click(page("LabelHookPage"), LabelHookPage::HookIntoBox);
         s->service.queueChoice(1);
         s->service.queueAnswer(true); // replace the changed settings
@@ -209,7 +210,7 @@ private slots:
         test::typeInto(main, M::Y, QStringLiteral("20"));
         test::typeInto(main, M::Image, QStringLiteral("sun.bmp"));
         test::click(main, M::Ghosted);
-        test::typeInto(page(*byHand, "LabelTextPage"), LabelTextPage::Text, QStringLiteral("Sunny"));
+        test::typeInto(page(*byHand, "LabelTextPage"), test::TextControls::Text, QStringLiteral("Sunny"));
 
         for (const char* name : {"LabelMainPage", "LabelTextPage", "LabelEventsPage", "LabelRegionsPage",
                                  "LabelHookPage", "LabelAnimationPage", "DesktopPage", "ShortcutsPage"}) {
@@ -333,7 +334,7 @@ private slots:
         typePath(file);
         load(1);
         writeFile(file, themeFile("99"));
-        test::typeInto(page("LabelTextPage"), LabelTextPage::Text, QStringLiteral("Rainy"));
+        test::typeInto(page("LabelTextPage"), test::TextControls::Text, QStringLiteral("Rainy"));
 
         s->service.queueMessage();
         click(W::SaveAndAddMore);
@@ -360,8 +361,8 @@ private slots:
         QVERIFY(!ticked(W::SaveLabel));
         QVERIFY(ticked(W::SaveTaskbar));
         SettingsPage& taskbar = page("TaskbarMainPage");
-        QCOMPARE(test::textOf(taskbar, TaskbarMainPage::TaskbarName), QStringLiteral("Bar"));
-        test::typeInto(taskbar, TaskbarMainPage::Height, QStringLiteral("40"));
+        QCOMPARE(test::textOf(taskbar, test::TaskMainControls::TaskbarName), QStringLiteral("Bar"));
+        test::typeInto(taskbar, test::TaskMainControls::Height, QStringLiteral("40"));
         click(W::SaveAndClose);
         COMPARE_BYTES(fileBytes(file), themeFile("10", "Sunny", "40"));
     }
@@ -412,7 +413,7 @@ private slots:
         QCOMPARE(test::textOf(main, LabelMainPage::Image), QStringLiteral("sun.bmp"));
         QVERIFY(test::checked(main, LabelMainPage::Ghosted));
         QVERIFY(!test::checked(main, LabelMainPage::SolidPainting));
-        QCOMPARE(test::textOf(page("LabelTextPage"), LabelTextPage::Text), QStringLiteral("Sunny"));
+        QCOMPARE(test::textOf(page("LabelTextPage"), test::TextControls::Text), QStringLiteral("Sunny"));
 
         click(W::SaveAndClose);
         COMPARE_BYTES(fileBytes(file), hand);
@@ -436,7 +437,7 @@ private slots:
         writeFile(file, date);
         typePath(file);
         load(0);
-        QVERIFY(test::checked(page("LabelRegionsPage"), LabelRegionsPage::UseLabelRegions));
+        QVERIFY(test::checked(page("LabelRegionsPage"), test::RegionsControls::UseLabelRegions));
 
         click(W::SaveAndClose);
         COMPARE_BYTES(fileBytes(file), date);

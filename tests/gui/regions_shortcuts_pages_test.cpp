@@ -17,6 +17,7 @@
 #include "label/LabelRegionsPage.h"
 #include "label/ShortcutsPage.h"
 #include "support/BindingCheck.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "widgets/PageTabControl.h"

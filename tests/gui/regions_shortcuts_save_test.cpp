@@ -13,6 +13,7 @@
 #include "label/LabelMainPage.h"
 #include "label/LabelRegionsPage.h"
 #include "label/ShortcutsPage.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -57,40 +58,40 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     // Regions: a left-click region, a line typed by hand, then a middle-click region after the
     // label has been renamed.
     QVERIFY(tabs.selectTab(int(LabelTab::Regions)));
-    click(regions, LabelRegionsPage::UseLabelRegions);
-    typeInto(regions, LabelRegionsPage::LeftRegionLeft, "0");
-    typeInto(regions, LabelRegionsPage::LeftRegionTop, "5");
-    typeInto(regions, LabelRegionsPage::LeftRegionRight, "20");
-    typeInto(regions, LabelRegionsPage::LeftRegionBottom, "10");
-    typeInto(regions, LabelRegionsPage::LeftRegionAction, "LabelHide");
-    click(regions, LabelRegionsPage::AddLeftClickRegionsToUseButton);
-    typeAtEndOfList(regions, LabelRegionsPage::RegionList, "; by hand");
+    click(regions, test::RegionsControls::UseLabelRegions);
+    typeInto(regions, test::RegionsControls::LeftRegionLeft, "0");
+    typeInto(regions, test::RegionsControls::LeftRegionTop, "5");
+    typeInto(regions, test::RegionsControls::LeftRegionRight, "20");
+    typeInto(regions, test::RegionsControls::LeftRegionBottom, "10");
+    typeInto(regions, test::RegionsControls::LeftRegionAction, "LabelHide");
+    click(regions, test::RegionsControls::AddLeftClickRegionsToUseButton);
+    typeAtEndOfList(regions, test::RegionsControls::RegionList, "; by hand");
     QVERIFY(tabs.selectTab(int(LabelTab::Main)));
     typeInto(main, LabelMainPage::LabelName, "Big Clock");
     QVERIFY(tabs.selectTab(int(LabelTab::Regions)));
-    typeInto(regions, LabelRegionsPage::MiddleRegionRight, "64");
-    typeInto(regions, LabelRegionsPage::MiddleRegionBottom, "32");
-    typeInto(regions, LabelRegionsPage::MiddleRegionAction, "Popup");
-    click(regions, LabelRegionsPage::AddMiddleClickRegionsToUseButton);
+    typeInto(regions, test::RegionsControls::MiddleRegionRight, "64");
+    typeInto(regions, test::RegionsControls::MiddleRegionBottom, "32");
+    typeInto(regions, test::RegionsControls::MiddleRegionAction, "Popup");
+    click(regions, test::RegionsControls::AddMiddleClickRegionsToUseButton);
 
     // Shortcuts: the configuration file chosen, a plain shortcut, then one hooked into the label.
     QVERIFY(tabs.selectTab(int(LabelTab::Shortcuts)));
-    click(shortcuts, ShortcutsPage::UseShortcut2);
+    click(shortcuts, test::ShortcutsControls::UseShortcut2);
     session.service.queueFile(shortcutFile);
-    click(shortcuts, ShortcutsPage::ConfigFileButton);
-    typeInto(shortcuts, ShortcutsPage::Caption, "Home");
-    typeInto(shortcuts, ShortcutsPage::XPosition, "4");
-    click(shortcuts, ShortcutsPage::XRelative);
+    click(shortcuts, test::ShortcutsControls::ConfigFileButton);
+    typeInto(shortcuts, test::ShortcutsControls::Caption, "Home");
+    typeInto(shortcuts, test::ShortcutsControls::XPosition, "4");
+    click(shortcuts, test::ShortcutsControls::XRelative);
     session.service.queueFile(session.path("images/home.png"));
-    click(shortcuts, ShortcutsPage::NormalImageButton);
+    click(shortcuts, test::ShortcutsControls::NormalImageButton);
     session.service.queueFile(session.path("sounds/tick.wav"));
-    click(shortcuts, ShortcutsPage::HoverSoundButton);
-    typeInto(shortcuts, ShortcutsPage::Group, "2");
-    typeInto(shortcuts, ShortcutsPage::Flags, "S");
-    typeInto(shortcuts, ShortcutsPage::LeftClickAction, "!Explorer");
-    click(shortcuts, ShortcutsPage::AddShortcutToUseButton);
-    click(shortcuts, ShortcutsPage::HookIntoLabel);
-    click(shortcuts, ShortcutsPage::AddShortcutToUseButton);
+    click(shortcuts, test::ShortcutsControls::HoverSoundButton);
+    typeInto(shortcuts, test::ShortcutsControls::Group, "2");
+    typeInto(shortcuts, test::ShortcutsControls::Flags, "S");
+    typeInto(shortcuts, test::ShortcutsControls::LeftClickAction, "!Explorer");
+    click(shortcuts, test::ShortcutsControls::AddShortcutToUseButton);
+    click(shortcuts, test::ShortcutsControls::HookIntoLabel);
+    click(shortcuts, test::ShortcutsControls::AddShortcutToUseButton);
 
     if (mode != "Quill") {
         choose(*session.window, W::ModuleMode, mode);

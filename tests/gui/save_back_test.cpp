@@ -17,6 +17,7 @@
 #include "reader/LabelFileReader.h"
 #include "reader/LoadedBlocks.h"
 #include "reader/TaskbarFileReader.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -112,7 +113,7 @@ private slots:
         COMPARE_BYTES(fileBytes(file), label);
 
         load(file);
-        test::typeInto(page("LabelTextPage"), LabelTextPage::Text, QStringLiteral("Ho"));
+        test::typeInto(page("LabelTextPage"), test::TextControls::Text, QStringLiteral("Ho"));
         s->click(W::SaveAndClose);
         COMPARE_BYTES(fileBytes(file), test::withLine(label, "SunText \"Hi\"", "SunText \"Ho\""));
     }
@@ -165,7 +166,7 @@ private slots:
             if (c.isLabel) {
                 test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("7"));
             } else {
-                test::typeInto(page("TaskbarMainPage"), TaskbarMainPage::Height, QStringLiteral("40"));
+                test::typeInto(page("TaskbarMainPage"), test::TaskMainControls::Height, QStringLiteral("40"));
             }
             s->click(W::SaveAndClose);
             const std::string first = fileBytes(file);
@@ -194,7 +195,7 @@ private slots:
         writeFile(file, "; mine\r\n" + bar);
 
         s->showTaskbarPages();
-        test::typeInto(page("TaskbarMainPage"), TaskbarMainPage::TaskbarName, QStringLiteral("Bar"));
+        test::typeInto(page("TaskbarMainPage"), test::TaskMainControls::TaskbarName, QStringLiteral("Bar"));
         test::typeInto(*s->window, W::ConfigPath, file);
         if (test::checked(*s->window, W::SaveLabel)) s->click(W::SaveLabel);
         s->service.queueAnswer(false);

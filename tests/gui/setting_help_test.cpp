@@ -1,7 +1,9 @@
 // What the window tells about its settings: every bound control's tooltip names its key (worked
 // out from the writers), F1 on a control shows it, and the find box reaches a control by its key
 // or a word of its caption, saying why when the mode does not use the control's page.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,8 +16,12 @@
 #include "desktop/DesktopPage.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelTextPage.h"
+#include "label/ShortcutsPage.h"
+#include "support/PageControls.h"
 #include "support/WindowSession.h"
+#include "taskbar/TaskbarButtonPage.h"
 #include "taskbar/TaskbarFontPage.h"
+#include "taskbar/TaskbarIconPage.h"
 #include "widgets/PageTabControl.h"
 
 using namespace corvid;
@@ -29,6 +35,26 @@ const SettingKey* keyOf(WindowSession& s, const QString& page, int id) {
     return nullptr;
 }
 
+// The texts a user sees on a page: static texts, the captions of buttons and boxes to tick, and
+// frame captions, as they read on screen (a line break reads as a blank, no access-key marks).
+QStringList visibleCaptions(const QWidget* page) {
+    QStringList texts;
+    const auto add = [&texts](QString text) { texts << text.remove(u'&').replace(u'\n', u' ').simplified(); };
+    for (const QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        add(label->text());
+    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        add(button->text());
+    for (const QGroupBox* frame : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        add(frame->title());
+    return texts;
+}
+
+// The bang commands a page's notes may name: each module's own.
+QStringList commandsOfModule(const QString& page) {
+    if (page == "DesktopPage") return {"!LabelDesktop", "!Mural"};
+    if (page.startsWith("Taskbar")) return {"!Strand"};
+    return {"!Label"};
+}
 } // namespace
 
 class SettingHelpTest : public QObject {
@@ -74,9 +100,10 @@ private slots:
         QTest::newRow("hover colours: three gates")
             << "LabelMainPage" << int(LabelMainPage::HoverBgColor) << "SolidPaintingHoverColors";
         QTest::newRow("flag") << "LabelMainPage" << int(LabelMainPage::AlwaysOnTop) << "AlwaysOnTop";
-        QTest::newRow("font height") << "LabelTextPage" << int(LabelTextPage::FontHeight) << "FontHeight";
-        QTest::newRow("shadow offset") << "LabelTextPage" << int(LabelTextPage::FontShadowX) << "FontShadowX";
-        QTest::newRow("update interval") << "LabelTextPage" << int(LabelTextPage::UpdateInterval) << "UpdateIntervall";
+        QTest::newRow("font height") << "LabelTextPage" << int(test::TextControls::FontHeight) << "FontHeight";
+        QTest::newRow("shadow offset") << "LabelTextPage" << int(test::TextControls::FontShadowX) << "FontShadowX";
+        QTest::newRow("update interval") << "LabelTextPage" << int(test::TextControls::UpdateInterval)
+                                         << "UpdateIntervall";
         QTest::newRow("a state's font shadow: three gates") << "TaskbarFontPage" << 1283 << "MinimizedFontShadow";
         QTest::newRow("the Normal font shadow")
             << "TaskbarFontPage" << int(TaskbarFontPage::FontShadow) << "FontShadow";
@@ -135,11 +162,11 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("tab");
         QTest::newRow("key") << "FontHeight"
-                             << "LabelTextPage" << int(LabelTextPage::FontHeight) << 1;
+                             << "LabelTextPage" << int(test::TextControls::FontHeight) << 1;
         QTest::newRow("key as in the file") << "LabelAutoWidthMode"
                                             << "LabelMainPage" << int(LabelMainPage::AutoWidthMode) << 0;
         QTest::newRow("part of a key") << "ntervall"
-                                       << "LabelTextPage" << int(LabelTextPage::UpdateInterval) << 1;
+                                       << "LabelTextPage" << int(test::TextControls::UpdateInterval) << 1;
         QTest::newRow("caption word") << "Snap Label"
                                       << "LabelMainPage" << int(LabelMainPage::SnapLabel) << 0;
     }
@@ -197,10 +224,148 @@ private slots:
         QVERIFY(popup->note().contains("\"Strand\""));
     }
 
+    // A box is named by its own caption, not by a neighbour's that the eye might pair with it.
+    void aBoxTakesItsOwnCaption_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("main hue colour") << "LabelMainPage" << int(LabelMainPage::HueColor) << "Choose Hue Color";
+        QTest::newRow("auto max width") << "LabelMainPage" << int(LabelMainPage::AutoMaxWidth) << "Auto Max Width";
+        QTest::newRow("auto max height") << "LabelMainPage" << int(LabelMainPage::AutoMaxHeight) << "Auto Max Height";
+        QTest::newRow("main cursor") << "LabelMainPage" << int(LabelMainPage::Cursor) << "Cursor";
+        QTest::newRow("desktop cursor") << "DesktopPage" << int(test::DesktopControls::Cursor) << "Desktop Cursor";
+        QTest::newRow("desktop hue colour")
+            << "DesktopPage" << int(test::DesktopControls::HueColor) << "Desktop Hue Color";
+        QTest::newRow("desktop font") << "DesktopPage" << int(test::DesktopControls::Font) << "Choose Font";
+        QTest::newRow("text font colour") << "LabelTextPage" << 1033 << "Font Color";
+        QTest::newRow("task main image") << "TaskbarMainPage" << int(test::TaskMainControls::Image) << "Image";
+        for (int id : {int(TaskbarButtonPage::HueColor), 1247, 1248, 1249})
+            QTest::addRow("button hue colour %d", id) << "TaskbarButtonPage" << id << "Hue Color";
+        for (int id : {int(TaskbarIconPage::IconHueColor), 1264, 1265, 1266})
+            QTest::addRow("icon hue colour %d", id) << "TaskbarIconPage" << id << "Hue Color";
+    }
+    void aBoxTakesItsOwnCaption() {
+        QFETCH(QString, page);
+        QFETCH(int, id);
+        QFETCH(QString, caption);
+        const SettingKey* key = keyOf(*s, page, id);
+        QVERIFY(key != nullptr);
+        QCOMPARE(key->caption, caption);
+        QVERIFY2(key->control->toolTip().startsWith("<b>" + caption + "</b>"), qPrintable(key->control->toolTip()));
+    }
+
+    // Every bound control has a caption a user sees on its page, and typing that caption into the
+    // find box lists the control.
+    void everyControlIsFoundByItsVisibleCaption() {
+        activate();
+        FindSettingPopup* popup = find(QStringLiteral("x"));
+        QVERIFY(popup != nullptr);
+        const auto& keys = s->window->settingHelp().keys();
+        QStringList faults;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const SettingKey& key = keys[i];
+            const QString where = key.page->objectName() + " " + QString::number(key.id);
+            QString shown = key.caption;
+            // A button whose screen-reader name tells it from its twins ("Conf.") shows its own text.
+            if (auto* button = qobject_cast<QAbstractButton*>(key.control)) shown = button->text().remove(u'&');
+            // Controls with no caption on screen at all (a bare box to tick beside an event's
+            // boxes, the list of added regions) are named for screen readers only.
+            const bool uncaptioned =
+                (key.page->objectName() == "LabelEventsPage" && key.id >= 1127 && key.id <= 1129) ||
+                (key.page->objectName() == "LabelRegionsPage" && key.id == 1123);
+            if (!uncaptioned && (shown.isEmpty() || !visibleCaptions(key.page).contains(shown.simplified()))) {
+                faults << where + ": caption \"" + key.caption + "\" is not on the page";
+                continue;
+            }
+            popup->typed()->setText(key.caption);
+            bool listed = false;
+            for (int row = 0; row < popup->matches()->count() && !listed; ++row)
+                listed = popup->matches()->item(row)->data(Qt::UserRole).toULongLong() == i;
+            if (!listed) faults << where + ": not found by \"" + key.caption + "\"";
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    // A note stands on the field it was written for: every note a tooltip shows names commands of
+    // its own page's module, and the desktop and taskbar fields show no label notes.
+    void notesBelongToTheirModule() {
+        QStringList faults;
+        int noted = 0;
+        for (const SettingKey& key : s->window->settingHelp().keys()) {
+            const QString page = key.page->objectName();
+            const QString tip = key.control->toolTip();
+            if (key.note.isEmpty()) continue;
+            ++noted;
+            if (!tip.contains(key.note.toHtmlEscaped()))
+                faults << page + " " + QString::number(key.id) + ": note not shown";
+            const QRegularExpression command(QStringLiteral("![A-Za-z0-9]+"));
+            for (const QRegularExpressionMatch& found : command.globalMatch(key.note)) {
+                bool own = false;
+                for (const QString& prefix : commandsOfModule(page))
+                    own = own || found.captured().startsWith(prefix);
+                if (!own) faults << page + " " + QString::number(key.id) + ": " + found.captured();
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+        QVERIFY(noted > 0);
+    }
+
+    // The controls that once showed a label note for a key of the same text show none, and the
+    // fields the notes were written for keep theirs.
+    void notesStandOnTheirOwnFields_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("label X") << "LabelMainPage" << int(LabelMainPage::X) << "!LabelMove";
+        QTest::newRow("label text") << "LabelTextPage" << int(test::TextControls::Text) << "escape sequences";
+        QTest::newRow("desktop config file")
+            << "DesktopPage" << int(test::DesktopControls::ConfigFile) << "!MuralCreate";
+        QTest::newRow("shortcut config file")
+            << "ShortcutsPage" << int(test::ShortcutsControls::ShortcutConfigFile) << "Save Position";
+        QTest::newRow("desktop X") << "DesktopPage" << int(test::DesktopControls::X) << "";
+        QTest::newRow("desktop moveable") << "DesktopPage" << int(test::DesktopControls::Moveable) << "";
+        QTest::newRow("desktop font colour") << "DesktopPage" << int(test::DesktopControls::FontColor) << "";
+        QTest::newRow("task main width") << "TaskbarMainPage" << int(test::TaskMainControls::Width) << "";
+        QTest::newRow("task main start hidden") << "TaskbarMainPage" << int(test::TaskMainControls::StartHidden) << "";
+        QTest::newRow("task main alpha") << "TaskbarMainPage" << int(test::TaskMainControls::AlphaTransparency) << "";
+    }
+    void notesStandOnTheirOwnFields() {
+        QFETCH(QString, page);
+        QFETCH(int, id);
+        QFETCH(QString, note);
+        const SettingKey* key = keyOf(*s, page, id);
+        QVERIFY(key != nullptr);
+        const QString tip = key->control->toolTip();
+        if (note.isEmpty()) {
+            QVERIFY2(key->note.isEmpty(), qPrintable(tip));
+            QVERIFY2(!tip.contains(QStringLiteral("label's")) && !tip.contains(u'!'), qPrintable(tip));
+        } else {
+            QVERIFY2(tip.contains(note), qPrintable(tip));
+        }
+    }
+
+    // The find box takes a key as the tooltip names it and a caption as the page shows it.
+    void findTakesKeysAndCaptionsAsShown_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("hook key with its star") << "*ModuleHook" << QStringList{"Label Hook"};
+        QTest::newRow("caption on screen") << "Auto Max" << QStringList{"Auto Max Width", "Auto Max Height"};
+    }
+    void findTakesKeysAndCaptionsAsShown() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        activate();
+        FindSettingPopup* popup = find(typed);
+        QVERIFY(popup != nullptr);
+        const QString all = rows(popup).join("\n");
+        for (const QString& part : listed)
+            QVERIFY2(all.contains(part), qPrintable(typed + ":\n" + all));
+    }
+
     // F1 on a bound control shows its tooltip; on the path box it keeps the About box.
     void f1TellsTheKey() {
         activate();
-        QWidget* height = s->page<LabelTextPage>().control(LabelTextPage::FontHeight);
+        QWidget* height = s->page<LabelTextPage>().control(test::TextControls::FontHeight);
         s->window->labelTabs()->selectTab(1);
         height->setFocus();
         QTest::keyClick(height, Qt::Key_F1);

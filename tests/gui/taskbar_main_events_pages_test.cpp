@@ -13,6 +13,7 @@
 
 #include "app/PageSets.h"
 #include "support/BindingCheck.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "taskbar/TaskbarEventsPage.h"
@@ -23,8 +24,8 @@ using namespace corvid;
 using corvid::test::ScriptedDialogService;
 using namespace corvid::test;
 
-using MainPage = TaskbarMainPage;
-using EventsPage = TaskbarEventsPage;
+using MainPage = test::TaskMainControls;
+using EventsPage = test::TaskEventsControls;
 
 namespace {
 

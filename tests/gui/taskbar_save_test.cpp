@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/MainConfigDialog.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -23,8 +24,8 @@ using W = corvid::MainConfigDialog;
 using corvid::test::ScriptedDialogService;
 using namespace corvid::test;
 
-using MainPage = TaskbarMainPage;
-using EventsPage = TaskbarEventsPage;
+using MainPage = test::TaskMainControls;
+using EventsPage = test::TaskEventsControls;
 
 class TaskbarSaveTest : public QObject {
     Q_OBJECT

@@ -59,6 +59,19 @@ inline constexpr SectionRow<A> kTailRows[] = {
     quotedRow("FrameLoops ", &A::frameLoops),
     quotedRow("FrameDeley ", &A::frameDelay),
 };
+
+// What the section's fields may hold; a field not listed takes any text.
+inline constexpr FieldRule<A> kRules[] = {
+    ruleFor(&A::frameWidth).most(3),
+    ruleFor(&A::frameHeight).most(3),
+    ruleFor(&A::frameCount).digits().most(3),
+    ruleFor(&A::hoverFrameWidth).most(3),
+    ruleFor(&A::hoverFrameHeight).most(3),
+    ruleFor(&A::hoverFrameCount).digits().most(3),
+    ruleFor(&A::frameLoops).digits().most(2),
+    ruleFor(&A::frameDelay).most(2),
+    ruleFor(&A::hoverFrameLoops).digits().most(2),
+};
 } // namespace animationrows
 
 // The Animation Settings lines of one label, prefixed with `labelPrefix`. Nothing at all while

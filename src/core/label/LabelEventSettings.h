@@ -69,6 +69,13 @@ inline constexpr SectionRow<E> kRows[] = {
     bareRow("OnWheelDown ", &E::onWheelDown),
     bareRow("OnWheelUp ", &E::onWheelUp),
 };
+
+inline constexpr std::string_view kDropActions[] = {"move", "copy", "delete files"};
+
+// What the section's fields may hold; a field not listed takes any text.
+inline constexpr FieldRule<E> kRules[] = {
+    ruleFor(&E::dropAction).fixed(kDropActions),
+};
 } // namespace eventrows
 
 // Appends the "Label Event Settings" section with `prefix` (the label name) before every line but

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "widgets/DialogTemplate.h"
+#include "widgets/PageRows.h"
 #include "widgets/SettingsPage.h"
 
 namespace corvid {
@@ -262,6 +263,7 @@ void findInSet(const KeyedPageSet& set, std::vector<SettingKey>& out) {
         key.namePrefix = set.defaultPrefix;
         key.control = findDialogControl(field.page, field.binding.id);
         key.caption = key.control != nullptr ? captionOf(key.control) : QString();
+        key.note = attachedNote(key.control);
         if (const auto fresh = set.freshValues.find(field.binding.field); fresh != set.freshValues.end())
             key.defaultValue = fresh->second;
         // A flag's own line is not among the lines it switches.

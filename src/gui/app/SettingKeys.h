@@ -27,7 +27,8 @@ struct SettingKey {
     int id = 0;
     QWidget* control = nullptr;
     FieldKind kind = FieldKind::Text;
-    QString caption;        // the caption the eye pairs with the control
+    QString caption;        // the control's caption, as its page's row gives it
+    QString note;           // what the field does beyond its key, attached to the field by its page
     QStringList keys;       // the keys of the lines that carry its value, or of its flag's own line
     QStringList flagLines;  // a flag: its own lines as written for the default label or taskbar name
     QStringList switched;   // a flag: the keys of other fields' lines it lets be written or not

@@ -6,18 +6,12 @@
 namespace corvid {
 
 // The "Animation" page: the normal and the hover frame strip of an animated label image.
-class LabelAnimationPage : public RecordPage<LabelAnimationSettings> {
+class LabelAnimationPage : public RowPage<LabelAnimationSettings> {
     Q_OBJECT
 public:
-    // The page's controls, by their control numbers.
+    // The hover strip's controls, which follow "Ghosted Image" of the Main Settings page; the table
+    // of rows holds the others.
     enum Control : int {
-        FrameLoops = 1014,
-        ImageFrame = 1015,
-        FrameImageButton = 1016,
-        FrameWidth = 1017,
-        FrameHeight = 1018,
-        FrameCount = 1019,
-        FrameDelay = 1020,
         HoverImageFrame = 1021,
         HoverFramesImageButton = 1022,
         HoverFrameLoops = 1026,
@@ -27,8 +21,6 @@ public:
     };
 
     explicit LabelAnimationPage(QWidget* parent = nullptr);
-
-    void exchange(DataExchange& dx) override;
 };
 
 } // namespace corvid

@@ -13,136 +13,106 @@ namespace corvid {
 namespace {
 
 using enum LabelEventsPage::Control;
-
-using K = ControlKind;
+using E = LabelEventSettings;
+using R = Rows<E>;
 using namespace style;
 
-const DialogTemplate& pageTemplate() {
-    static const DialogTemplate dialogTemplate{
-        422,
-        319,
-        {
-            // Frames and static texts first, so that every control lies above them.
-            {-1, K::Static, "On Enter", 312, 10, 29, 8},
-            {-1, K::Static, "On Leave", 312, 26, 32, 8},
-            {-1, K::Static, "On Drop", 312, 42, 28, 8},
-            {-1, K::Static, "On Left Click (Up)", 312, 66, 57, 8},
-            {-1, K::Static, "On Left Double Click", 312, 98, 66, 8},
-            {-1, K::Static, "On Middle Click (Up)", 312, 123, 66, 8},
-            {-1, K::Static, "On Middle Double Click", 312, 157, 75, 8},
-            {-1, K::Static, "On Right Click (Up)", 312, 186, 62, 8},
-            {-1, K::Static, "On Right Double Click", 312, 218, 71, 8},
-            {-1, K::Static, "On Text Change", 312, 240, 53, 8},
-            {-1, K::Static, "On Mouse Wheel Down", 312, 255, 77, 8},
-            {-1, K::Static, "On Mouse Wheel Up", 312, 271, 68, 8},
-            {-1, K::Static, "On Resize", 312, 288, 34, 8},
-            {-1, K::Static, "On Move", 312, 303, 30, 8},
-            {-1, K::Static, "On Left Click Down", 312, 81, 62, 8},
-            {-1, K::Static, "On Middle Click Down", 312, 141, 71, 8},
-            {-1, K::Static, "On Right Click Down", 312, 201, 67, 8},
-            {-1, K::GroupBox, "Left Click Actions", 3, 53, 417, 58},
-            {-1, K::GroupBox, "Middle Click Actions", 3, 112, 417, 58},
-            {-1, K::GroupBox, "Right Click Actions", 3, 173, 417, 58},
+// The edit boxes each "single click" box puts in use (the click's up and down actions) or out of
+// use (its double click), for the left, middle and right button.
+constexpr RowSets kLeftSingle = 1, kLeftDouble = 2, kMiddleSingle = 4, kMiddleDouble = 8, kRightSingle = 16,
+                  kRightDouble = 32;
 
-            {OnEnter, K::Edit, "", 57, 6, 251, 14},
-            {OnLeave, K::Edit, "", 57, 22, 251, 14},
-            {DropAction, K::ComboList, "", 57, 39, 58, 54, Sorted | VScroll, 0, {"move", "copy", "delete files"}},
-            {DropFolder, K::Edit, "", 119, 39, 138, 14},
-            {ChoosePathButton, K::PushButton, "Choose Path", 258, 39, 50, 14},
-            {OnLeftClick, K::Edit, "", 57, 62, 251, 14},
-            {OnLeftDoubleClick, K::Edit, "", 57, 94, 251, 14, Disabled},
-            {OnMiddleClick, K::Edit, "", 57, 121, 251, 14},
-            {OnMiddleDoubleClick, K::Edit, "", 57, 153, 251, 14, Disabled},
-            {OnRightClick, K::Edit, "", 57, 182, 251, 14},
-            {OnRightDoubleClick, K::Edit, "", 57, 214, 251, 14, Disabled},
-            {OnTextChange, K::Edit, "", 57, 236, 251, 14},
-            {OnWheelDown, K::Edit, "", 57, 252, 251, 14},
-            {OnWheelUp, K::Edit, "", 57, 268, 251, 14},
-            {OnResize, K::Edit, "", 57, 284, 251, 14},
-            {LeftSingleClick, K::CheckBox, "", 32, 81, 16, 8, None, 0, {}, "Single left click (up and down actions)"},
-            {MiddleSingleClick,
-             K::CheckBox,
-             "",
-             32,
-             141,
-             16,
-             8,
-             None,
-             0,
-             {},
-             "Single middle click (up and down actions)"},
-            {RightSingleClick,
-             K::CheckBox,
-             "",
-             32,
-             201,
-             16,
-             8,
-             None,
-             0,
-             {},
-             "Single right click (up and down actions)"},
-            {OnMove, K::Edit, "", 57, 300, 251, 14},
-            {OnLeftClickDown, K::Edit, "", 57, 78, 251, 14},
-            {OnMiddleClickDown, K::Edit, "", 57, 138, 251, 14},
-            {OnRightClickDown, K::Edit, "", 57, 198, 251, 14},
-        },
-    };
-    return dialogTemplate;
-}
+// A row per control in tab order; each box has its caption to its right. The drop actions come
+// from the section's rules.
+const RowTable<E> kTable{
+    422,
+    319,
+    false,
+    eventrows::kRules,
+    {
+        R::frame("Left Click Actions", {3, 53, 417, 58}),
+        R::frame("Middle Click Actions", {3, 112, 417, 58}),
+        R::frame("Right Click Actions", {3, 173, 417, 58}),
+
+        R::edit(1060, "On Enter", {57, 6, 251, 14}, &E::onEnter).captionAt({312, 10, 29, 8}),
+        R::edit(1003, "On Leave", {57, 22, 251, 14}, &E::onLeave).captionAt({312, 26, 32, 8}),
+        R::dropDown(1061, "On Drop", {57, 39, 58, 54}, &E::dropAction)
+            .captionAt({312, 42, 28, 8})
+            .with(Sorted | VScroll),
+        R::edit(1004, nullptr, {119, 39, 138, 14}, &E::dropFolder).named("Choose Path"),
+        R::button(ChoosePathButton, "Choose Path", {258, 39, 50, 14}),
+        R::edit(1005, "On Left Click (Up)", {57, 62, 251, 14}, &E::onLeftClick)
+            .captionAt({312, 66, 57, 8})
+            .in(kLeftSingle),
+        R::edit(1006, "On Left Double Click", {57, 94, 251, 14}, &E::onLeftDoubleClick)
+            .captionAt({312, 98, 66, 8})
+            .with(Disabled)
+            .in(kLeftDouble),
+        R::edit(1007, "On Middle Click (Up)", {57, 121, 251, 14}, &E::onMiddleClick)
+            .captionAt({312, 123, 66, 8})
+            .in(kMiddleSingle),
+        R::edit(1008, "On Middle Double Click", {57, 153, 251, 14}, &E::onMiddleDoubleClick)
+            .captionAt({312, 157, 75, 8})
+            .with(Disabled)
+            .in(kMiddleDouble),
+        R::edit(1009, "On Right Click (Up)", {57, 182, 251, 14}, &E::onRightClick)
+            .captionAt({312, 186, 62, 8})
+            .in(kRightSingle),
+        R::edit(1010, "On Right Double Click", {57, 214, 251, 14}, &E::onRightDoubleClick)
+            .captionAt({312, 218, 71, 8})
+            .with(Disabled)
+            .in(kRightDouble),
+        R::edit(1011, "On Text Change", {57, 236, 251, 14}, &E::onTextChange).captionAt({312, 240, 53, 8}),
+        R::edit(1012, "On Mouse Wheel Down", {57, 252, 251, 14}, &E::onWheelDown).captionAt({312, 255, 77, 8}),
+        R::edit(1013, "On Mouse Wheel Up", {57, 268, 251, 14}, &E::onWheelUp).captionAt({312, 271, 68, 8}),
+        R::edit(1014, "On Resize", {57, 284, 251, 14}, &E::onResize).captionAt({312, 288, 34, 8}),
+        // Boxes without a caption on screen, named for screen readers.
+        R::checkBox(LeftSingleClick, "", {32, 81, 16, 8}, &E::leftSingleClick)
+            .named("Single left click (up and down actions)"),
+        R::checkBox(MiddleSingleClick, "", {32, 141, 16, 8}, &E::middleSingleClick)
+            .named("Single middle click (up and down actions)"),
+        R::checkBox(RightSingleClick, "", {32, 201, 16, 8}, &E::rightSingleClick)
+            .named("Single right click (up and down actions)"),
+        R::edit(1015, "On Move", {57, 300, 251, 14}, &E::onMove).captionAt({312, 303, 30, 8}),
+        R::edit(1166, "On Left Click Down", {57, 78, 251, 14}, &E::onLeftClickDown)
+            .captionAt({312, 81, 62, 8})
+            .in(kLeftSingle),
+        R::edit(1167, "On Middle Click Down", {57, 138, 251, 14}, &E::onMiddleClickDown)
+            .captionAt({312, 141, 71, 8})
+            .in(kMiddleSingle),
+        R::edit(1168, "On Right Click Down", {57, 198, 251, 14}, &E::onRightClickDown)
+            .captionAt({312, 201, 67, 8})
+            .in(kRightSingle),
+    },
+};
 
 } // namespace
 
-LabelEventsPage::LabelEventsPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {
+LabelEventsPage::LabelEventsPage(QWidget* parent) : RowPage(kTable, parent) {
     onClick(LeftSingleClick, &LabelEventsPage::onLeftSingleClick);
     onClick(MiddleSingleClick, &LabelEventsPage::onMiddleSingleClick);
     onClick(RightSingleClick, &LabelEventsPage::onRightSingleClick);
     onClick(ChoosePathButton, &LabelEventsPage::onChoosePath);
 }
 
-void LabelEventsPage::exchange(DataExchange& dx) {
-    LabelEventSettings& s = settings_;
-    dx.choice(DropAction, s.dropAction);
-    dx.text(DropFolder, s.dropFolder);
-    dx.text(OnEnter, s.onEnter);
-    dx.text(OnLeave, s.onLeave);
-    dx.text(OnLeftClick, s.onLeftClick);
-    dx.text(OnLeftDoubleClick, s.onLeftDoubleClick);
-    dx.text(OnMiddleClick, s.onMiddleClick);
-    dx.text(OnMiddleDoubleClick, s.onMiddleDoubleClick);
-    dx.text(OnResize, s.onResize);
-    dx.text(OnRightClick, s.onRightClick);
-    dx.text(OnRightDoubleClick, s.onRightDoubleClick);
-    dx.text(OnTextChange, s.onTextChange);
-    dx.text(OnWheelDown, s.onWheelDown);
-    dx.text(OnWheelUp, s.onWheelUp);
-    dx.flag(LeftSingleClick, s.leftSingleClick);
-    dx.flag(MiddleSingleClick, s.middleSingleClick);
-    dx.flag(RightSingleClick, s.rightSingleClick);
-    dx.text(OnMove, s.onMove);
-    dx.text(OnLeftClickDown, s.onLeftClickDown);
-    dx.text(OnMiddleClickDown, s.onMiddleClickDown);
-    dx.text(OnRightClickDown, s.onRightClickDown);
-}
-
 void LabelEventsPage::onLeftSingleClick() {
     updateRecord();
-    enableClickWay(settings_.leftSingleClick, OnLeftClick, OnLeftClickDown, OnLeftDoubleClick);
+    enableClickWay(settings_.leftSingleClick, kLeftSingle, kLeftDouble);
 }
 
 void LabelEventsPage::onMiddleSingleClick() {
     updateRecord();
-    enableClickWay(settings_.middleSingleClick, OnMiddleClick, OnMiddleClickDown, OnMiddleDoubleClick);
+    enableClickWay(settings_.middleSingleClick, kMiddleSingle, kMiddleDouble);
 }
 
 void LabelEventsPage::onRightSingleClick() {
     updateRecord();
-    enableClickWay(settings_.rightSingleClick, OnRightClick, OnRightClickDown, OnRightDoubleClick);
+    enableClickWay(settings_.rightSingleClick, kRightSingle, kRightDouble);
 }
 
-void LabelEventsPage::enableClickWay(int singleClick, Control clickUp, Control clickDown, Control doubleClick) {
-    enableControls({clickUp, clickDown}, singleClick == 1);
-    enableControl(doubleClick, singleClick != 1);
+void LabelEventsPage::enableClickWay(int singleClick, RowSets single, RowSets twice) {
+    enableRows(single, singleClick == 1);
+    enableRows(twice, singleClick != 1);
 }
 
 void LabelEventsPage::onChoosePath() {

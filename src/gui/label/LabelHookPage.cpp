@@ -7,90 +7,57 @@ namespace corvid {
 namespace {
 
 using enum LabelHookPage::Control;
-
-using K = ControlKind;
+using H = LabelHookSettings;
+using R = Rows<H>;
 using namespace style;
 
-const DialogTemplate& pageTemplate() {
-    static const DialogTemplate dialogTemplate{
-        422,
-        319,
-        {
-            // Frames and static texts first, so that every control lies above them.
-            {-1, K::GroupBox, "Hook Other Modules Into This Label", 15, 21, 391, 54},
-            {-1, K::GroupBox, "Hook LSSlider Into This Label", 15, 79, 391, 83},
-            {-1, K::GroupBox, "Hook Another Label Into This Label", 15, 166, 391, 46},
-            {-1, K::Static, "Caption", 96, 93},
-            {-1, K::Static, "X", 199, 94},
-            {-1, K::Static, "Y", 286, 94},
-            {-1, K::Static, "Flags", 361, 94},
-            {-1, K::Static, "Offset", 95, 110},
-            {-1, K::Static, "Slidermode", 173, 110},
-            {-1, K::Static, "Options", 260, 111},
-            {-1, K::Static, "Enter Labelname To Hook", 224, 180},
-            {-1, K::Static, "Hooked Labels", 8, 230},
+// A row per control in tab order. No field of the section has a rule of its own.
+const RowTable<H> kTable{
+    422,
+    319,
+    false,
+    {},
+    {
+        R::frame("Hook Other Modules Into This Label", {15, 21, 391, 54}),
+        R::frame("Hook LSSlider Into This Label", {15, 79, 391, 83}),
+        R::frame("Hook Another Label Into This Label", {15, 166, 391, 46}),
 
-            {HookIntoBox, K::CheckBox, "Hook This Label Into LSBox Or Other Label", 9, 9, 153, 10},
-            {HookTaskbar, K::CheckBox, "Hook Taskbar Into This Label", 23, 32, 110, 10},
-            {HookLsxCommand, K::CheckBox, "Hook LSXCommand Into This Label", 140, 32, 129, 10},
-            {HookRainmeter, K::CheckBox, "Hook Rainmeter Into This Label", 286, 32, 116, 10},
-            {HookTasks, K::CheckBox, "Hook Tasks Into This Label", 23, 45, 103, 10},
-            {HookClockWork, K::CheckBox, "Hook ClockWork Into This Label", 140, 45, 119, 10},
-            {HookPrism, K::CheckBox, "Hook Prism Into This Label", 286, 45, 102, 10},
-            {HookVTray, K::CheckBox, "Hook VTray Into This Label", 23, 58, 103, 10},
-            {HookRabitVWM, K::CheckBox, "Hook RabitVWM Into This Label", 140, 58, 119, 10},
-            {SliderCaption, K::Edit, "", 27, 90, 65, 14},
-            {SliderX, K::Edit, "", 130, 91, 65, 14},
-            {SliderY, K::Edit, "", 218, 91, 65, 14},
-            {SliderFlags, K::Edit, "", 317, 91, 40, 14, Centered},
-            {SliderOffset, K::Edit, "", 27, 107, 65, 14, Centered},
-            {SliderMode, K::Edit, "", 130, 107, 40, 14, Centered},
-            {SliderOptions, K::Edit, "", 218, 108, 40, 14, Centered},
-            {SliderBackground, K::Edit, "", 27, 125, 65, 14},
-            {ChooseBackgroundButton, K::PushButton, "Choose Background", 93, 125, 72, 14},
-            {SliderHandle, K::Edit, "", 208, 125, 65, 14},
-            {ChooseHandleButton, K::PushButton, "Choose Handle", 274, 125, 68, 14},
-            {AddLSSliderToUseButton, K::PushButton, "Add LSSlider To Use", 26, 144, 371, 14},
-            {LabelToHook, K::Edit, "", 76, 177, 142, 14},
-            {AddLabelToUseButton, K::PushButton, "Add Label To Use", 26, 195, 371, 14},
-            {HookedLabels, K::Edit, "", 8, 219, 406, 90, Multiline | HScroll | VScroll | WantReturn},
-        },
-    };
-    return dialogTemplate;
-}
+        R::checkBox(HookIntoBox, "Hook This Label Into LSBox Or Other Label", {9, 9, 153, 10}, &H::hookIntoBox),
+        R::checkBox(1095, "Hook Taskbar Into This Label", {23, 32, 110, 10}, &H::hookTaskbar),
+        R::checkBox(1098, "Hook LSXCommand Into This Label", {140, 32, 129, 10}, &H::hookLsxCommand),
+        R::checkBox(1101, "Hook Rainmeter Into This Label", {286, 32, 116, 10}, &H::hookRainmeter),
+        R::checkBox(1096, "Hook Tasks Into This Label", {23, 45, 103, 10}, &H::hookTasks),
+        R::checkBox(1099, "Hook ClockWork Into This Label", {140, 45, 119, 10}, &H::hookClockWork),
+        R::checkBox(1100, "Hook Prism Into This Label", {286, 45, 102, 10}, &H::hookPrism),
+        R::checkBox(1097, "Hook VTray Into This Label", {23, 58, 103, 10}, &H::hookVTray),
+        R::checkBox(1126, "Hook RabitVWM Into This Label", {140, 58, 119, 10}, &H::hookRabitVWM),
+        R::edit(1103, "Caption", {27, 90, 65, 14}, &H::sliderCaption).captionAt({96, 93}),
+        R::edit(1104, "X", {130, 91, 65, 14}, &H::sliderX).captionAt({199, 94}),
+        R::edit(1105, "Y", {218, 91, 65, 14}, &H::sliderY).captionAt({286, 94}),
+        R::edit(1107, "Flags", {317, 91, 40, 14}, &H::sliderFlags).captionAt({361, 94}).with(Centered),
+        R::edit(1106, "Offset", {27, 107, 65, 14}, &H::sliderOffset).captionAt({95, 110}).with(Centered),
+        R::edit(1108, "Slidermode", {130, 107, 40, 14}, &H::sliderMode).captionAt({173, 110}).with(Centered),
+        R::edit(1109, "Options", {218, 108, 40, 14}, &H::sliderOptions).captionAt({260, 111}).with(Centered),
+        R::edit(1110, nullptr, {27, 125, 65, 14}, &H::sliderBackground),
+        R::imageChooser(1112, "Choose Background", {93, 125, 72, 14}, &H::sliderBackground),
+        R::edit(1111, nullptr, {208, 125, 65, 14}, &H::sliderHandle),
+        R::imageChooser(1113, "Choose Handle", {274, 125, 68, 14}, &H::sliderHandle),
+        R::button(AddLSSliderToUseButton, "Add LSSlider To Use", {26, 144, 371, 14}),
+        R::edit(1115, "Enter Labelname To Hook", {76, 177, 142, 14}, &H::labelToHook).captionAt({224, 180}),
+        R::button(AddLabelToUseButton, "Add Label To Use", {26, 195, 371, 14}),
+        // Its caption lies under the box, which covers it.
+        R::multiLine(HookedLabels, "Hooked Labels", {8, 219, 406, 90}, &H::hookedLabels)
+            .captionAt({8, 230})
+            .with(Multiline | HScroll | VScroll | WantReturn),
+    },
+};
 
 } // namespace
 
-LabelHookPage::LabelHookPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {
+LabelHookPage::LabelHookPage(QWidget* parent) : RowPage(kTable, parent) {
     onClick(AddLSSliderToUseButton, [this] { addHookLine(makeSliderHookLine); });
     onClick(AddLabelToUseButton, [this] { addHookLine(makeLabelHookLine); });
-    fileButton(ChooseBackgroundButton, settings_.sliderBackground, kImageFilter, FileStore::FileName);
-    fileButton(ChooseHandleButton, settings_.sliderHandle, kImageFilter, FileStore::FileName);
     onClick(HookIntoBox, &LabelHookPage::onHookIntoBox);
-}
-
-void LabelHookPage::exchange(DataExchange& dx) {
-    LabelHookSettings& s = settings_;
-    dx.flag(HookClockWork, s.hookClockWork);
-    dx.flag(HookLsxCommand, s.hookLsxCommand);
-    dx.text(LabelToHook, s.labelToHook);
-    dx.text(SliderBackground, s.sliderBackground);
-    dx.text(SliderCaption, s.sliderCaption);
-    dx.text(SliderFlags, s.sliderFlags);
-    dx.text(SliderHandle, s.sliderHandle);
-    dx.text(SliderOffset, s.sliderOffset);
-    dx.text(SliderOptions, s.sliderOptions);
-    dx.text(SliderMode, s.sliderMode);
-    dx.text(SliderY, s.sliderY);
-    dx.text(SliderX, s.sliderX);
-    dx.flag(HookRainmeter, s.hookRainmeter);
-    dx.flag(HookTaskbar, s.hookTaskbar);
-    dx.flag(HookTasks, s.hookTasks);
-    dx.flag(HookVTray, s.hookVTray);
-    dx.flag(HookPrism, s.hookPrism);
-    dx.flag(HookIntoBox, s.hookIntoBox);
-    dx.multiLine(HookedLabels, s.hookedLabels);
-    dx.flag(HookRabitVWM, s.hookRabitVWM);
 }
 
 void LabelHookPage::addHookLine(HookLineBuilder makeLine) {

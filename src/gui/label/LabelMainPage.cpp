@@ -131,8 +131,8 @@ const DialogTemplate& pageTemplate() {
             {BevelSize, K::Edit, "", 11, 205, 40, 14, Disabled | Centered},
             {AutoWidthMode, K::ComboEdit, "", 219, 148, 77, 102, Sorted, 0, {"left", "right", "center"}},
             {AutoHeightMode, K::ComboEdit, "", 219, 162, 77, 102, Sorted, 0, {"top", "bottom", "center"}},
-            {AutoMaxWidth, K::Edit, "", 220, 176, 55, 13, Centered},
-            {AutoMaxHeight, K::Edit, "", 279, 176, 55, 13, Centered},
+            {AutoMaxWidth, K::Edit, "", 220, 176, 55, 13, Centered, 0, {}, "Auto Max Width"},
+            {AutoMaxHeight, K::Edit, "", 279, 176, 55, 13, Centered, 0, {}, "Auto Max Height"},
             {NormalBorderMethod, K::ComboEdit, "", 219, 217, 48, 104, Sorted, 0, kBorderMethods},
             {HoverBorderMethod, K::ComboEdit, "", 219, 230, 48, 86, Sorted, 0, kBorderMethods},
             {PressedBorderMethod, K::ComboEdit, "", 219, 243, 48, 82, Sorted, 0, kBorderMethods},
@@ -141,7 +141,7 @@ const DialogTemplate& pageTemplate() {
             {SnapTo, K::Edit, "", 302, 230, 60, 12, Disabled},
             {AlphaTransparency, K::Edit, "", 218, 265, 36, 13, Digits | Centered, 3},
             {SaturationIntensity, K::Edit, "", 218, 281, 36, 13, Digits | Centered, 3},
-            {HueColor, K::Edit, "", 218, 297, 40, 13, Uppercase | Centered, 6},
+            {HueColor, K::Edit, "", 218, 297, 40, 13, Uppercase | Centered, 6, {}, "Choose Hue Color"},
             {HueColorButton, K::PushButton, "Choose Hue Color", 260, 297, 70, 14},
             {HueIntensity, K::Edit, "", 332, 298, 36, 13, Digits | Centered, 3},
             {AlphaMap, K::CheckBox, "Use Alpha Map", 332, 267, 65, 10},
@@ -160,7 +160,7 @@ const DialogTemplate& pageTemplate() {
              {".none", "ctrl", "shift", "ctrl+shift"}},
             {MoveButton, K::ComboList, "", 11, 265, 74, 102, Disabled | Sorted, 0, {"left", "right", "middle"}},
             {DropShadow, K::CheckBox, "XP Drop Shadow", 11, 282, 71, 10},
-            {Cursor, K::Edit, "", 8, 296, 97, 13},
+            {Cursor, K::Edit, "", 8, 296, 97, 13, None, 0, {}, "Cursor"},
             {CursorButton, K::PushButton, "Cursor", 106, 296, 70, 13},
         },
     };
@@ -210,6 +210,21 @@ constexpr std::array kTextTooltipControls{LabelTextPage::Tooltip, LabelTextPage:
 
 LabelMainPage::LabelMainPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {
     LabelMainSettings& s = settings_;
+    // What these fields do beyond their keys, with the commands that change them while the shell runs.
+    attachNote(control(X), "The label's left edge; !LabelMove (label-name) (x) (y) moves it while the shell runs.");
+    attachNote(control(Y), "The label's top edge; !LabelMove (label-name) (x) (y) moves it while the shell runs.");
+    attachNote(control(Width), "The label's width; !LabelResize (label-name) (width) (height) changes it.");
+    attachNote(control(Height), "The label's height; !LabelResize (label-name) (width) (height) changes it.");
+    attachNote(control(AddToGroup), "Puts the label in a group: !LabelRefresh (label-group) labelgroupsetting "
+                                    "newvalue changes every label of the group.");
+    attachNote(control(AlwaysOnTop),
+               "Keeps the label above other windows; !LabelToggleAlwaysOnTop switches it while the shell runs.");
+    attachNote(control(StartHidden), "The label starts hidden; !LabelShow and !LabelToggle show it.");
+    attachNote(control(Ghosted),
+               "Clicks pass through the label; !LabelToggleGhosted switches it while the shell runs.");
+    attachNote(control(AlphaTransparency),
+               "The label's opacity, 0 to 255; !LabelSetAlpha (label-name) (number) changes it.");
+    attachNote(control(Moveable), "The label can be dragged; !LabelMove and !LabelMoveBy move it from a command.");
     fileButton(ImageButton, s.image, kImageFilter, FileStore::FileName);
     fileButton(HoverImageButton, s.hoverImage, kImageFilter, FileStore::FileName);
     fileButton(PressedImageButton, s.pressedImage, kImageFilter, FileStore::FileName);

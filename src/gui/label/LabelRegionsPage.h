@@ -11,26 +11,11 @@ class LabelMainPage;
 
 // The "Regions" page of the label tab set: a rectangle and a bang action for each mouse button,
 // and the list of click-region lines built from them. "Use Label Regions" switches the inputs.
-class LabelRegionsPage : public RecordPage<LabelRegionSettings> {
+class LabelRegionsPage : public RowPage<LabelRegionSettings> {
     Q_OBJECT
 public:
-    // The page's controls, by their control numbers.
+    // The controls its handlers use, by their control numbers; the table of rows holds the others.
     enum Control : int {
-        LeftRegionLeft = 1040,
-        LeftRegionBottom = 1041,
-        LeftRegionTop = 1042,
-        LeftRegionAction = 1043,
-        LeftRegionRight = 1044,
-        RightRegionRight = 1045,
-        RightRegionLeft = 1046,
-        RightRegionBottom = 1047,
-        RightRegionTop = 1048,
-        RightRegionAction = 1049,
-        MiddleRegionRight = 1050,
-        MiddleRegionLeft = 1051,
-        MiddleRegionBottom = 1052,
-        MiddleRegionTop = 1053,
-        MiddleRegionAction = 1054,
         AddLeftClickRegionsToUseButton = 1055,
         AddRightClickRegionsToUseButton = 1056,
         AddMiddleClickRegionsToUseButton = 1057,
@@ -40,7 +25,6 @@ public:
 
     explicit LabelRegionsPage(QWidget* parent = nullptr);
 
-    void exchange(DataExchange& dx) override;
     void refreshEnabling() override;
 
     // The Main Settings page, read for the label name; not owned.

@@ -55,11 +55,4 @@ QString PerStateCommon::groupCaption(TaskbarState shown, bool oneForAll) const {
     return QString::fromLocal8Bit(caption.data(), qsizetype(caption.size()));
 }
 
-ControlKind controlKind(SetControlKind kind) {
-    // In the order of SetControlKind: the three field controls, then the three chooser buttons.
-    constexpr std::array<ControlKind, 6> kinds{K::Edit,       K::ComboList,  K::CheckBox,
-                                               K::PushButton, K::PushButton, K::PushButton};
-    return kinds[static_cast<std::size_t>(kind)];
-}
-
 } // namespace corvid

@@ -25,15 +25,9 @@ namespace corvid {
 // order: Normal, Active, Minimized, Flashing.
 using StateControls = std::array<int, 4>;
 
-// The kinds of control in a set, each tied to a field of its state's set in its own way.
-enum class SetControlKind {
-    Edit,         // one-line edit box <-> text field
-    DropDown,     // drop-down list <-> text field (the entry's text)
-    CheckBox,     // check box <-> flag field
-    ImageChooser, // push button: image file chooser for a text field, storing the file name
-    ColorChooser, // push button: colour chooser for a text field
-    FontChooser,  // push button: font chooser for the set's font fields
-};
+// The kinds of control in a set are the kinds of row of every page (PageRows.h): Edit, DropDown,
+// CheckBox, ImageChooser, ColorChooser and FontChooser.
+using SetControlKind = RowKind;
 
 // What ticking the one-for-all box does to "Use Normal": the Button page leaves it as it is, the
 // Font Settings and Icon Settings pages clear it.
@@ -76,21 +70,8 @@ private:
     std::array<std::string, 4> groupCaptions_;
 };
 
-// The template's kind of control for a kind of set control.
-ControlKind controlKind(SetControlKind kind);
-
-// The field of a state's set that a role's controls are tied to: a text, a flag, or the font
-// fields that a font chooser fills.
-template <typename Set> struct SetField {
-    SetField() = default;
-    SetField(std::string Set::*field) : text(field) {}
-    SetField(int Set::*field) : flag(field) {}
-    SetField(FontFields (*fields)(Set&)) : font(fields) {}
-
-    std::string Set::*text = nullptr;
-    int Set::*flag = nullptr;
-    FontFields (*font)(Set&) = nullptr;
-};
+// The field of a state's set that a role's controls are tied to.
+template <typename Set> using SetField = RowField<Set>;
 
 // Which sets' boxes of a role take the role's typing limit.
 enum class LimitIn { EverySet, NormalSetOnly };
@@ -118,7 +99,7 @@ template <typename Set> struct SetRole {
     }
 
     // Buttons and check boxes carry their caption themselves; edit boxes and lists have it beside them.
-    bool ownCaption() const { return kind != SetControlKind::Edit && kind != SetControlKind::DropDown; }
+    bool ownCaption() const { return corvid::ownCaption(kind); }
 
     // The static text beside the control, when it has one.
     std::optional<ControlSpec> besideRow() const {
@@ -127,8 +108,8 @@ template <typename Set> struct SetRole {
     }
 
     // The template row of this role's control in the set of `state`: the sets other than the
-    // Normal (all) set start hidden.
-    ControlSpec row(TaskbarState state) const {
+    // Normal (all) set start hidden. A box is named by its caption, or by `name` when it has none.
+    ControlSpec row(TaskbarState state, const char* name = nullptr) const {
         const bool normal = state == TaskbarState::Normal;
         const bool limited = normal || limitIn == LimitIn::EverySet;
         return {id(state),
@@ -140,23 +121,18 @@ template <typename Set> struct SetRole {
                 height,
                 normal ? styles : styles | style::Hidden,
                 limited ? limit : 0,
-                items};
+                items,
+                ownCaption() ? nullptr
+                : caption    ? caption
+                             : name};
     }
 
-    // Whether the field given fits the kind of control; a role that does not is a fault of its page.
-    bool fieldFits() const {
-        switch (kind) {
-        case SetControlKind::Edit:
-        case SetControlKind::DropDown:
-        case SetControlKind::ImageChooser:
-        case SetControlKind::ColorChooser:
-            return field.text != nullptr;
-        case SetControlKind::CheckBox:
-            return field.flag != nullptr;
-        case SetControlKind::FontChooser:
-            return field.font != nullptr;
-        }
-        return false;
+    // The caption of the chooser that fills this role's field, for a box without a caption.
+    const char* chooserCaption(const std::vector<SetRole>& roles) const {
+        for (const SetRole& other : roles)
+            if (other.ownCaption() && other.field.text != nullptr && other.field.text == field.text)
+                return other.caption;
+        return nullptr;
     }
 
     static constexpr int kBesideGap = 4;
@@ -174,7 +150,7 @@ DialogTemplate perStateTemplate(const PerStateCommon& common, const std::vector<
         made.controls.push_back(row);
     for (TaskbarState state : kTaskbarStates)
         for (const SetRole<Set>& role : roles)
-            made.controls.push_back(role.row(state));
+            made.controls.push_back(role.row(state, role.chooserCaption(roles)));
     return made;
 }
 
@@ -242,23 +218,8 @@ template <typename Record> void PerStatePage<Record>::exchange(DataExchange& dx)
     for (TaskbarState state : kTaskbarStates) {
         dx.flag(common_.use[stateIndex(state)], useFlag(s, state));
         Set& set = s.sets[stateIndex(state)];
-        for (const SetRole<Set>& role : roles_) {
-            switch (role.kind) {
-            case SetControlKind::Edit:
-                dx.text(role.id(state), set.*role.field.text);
-                break;
-            case SetControlKind::DropDown:
-                dx.choice(role.id(state), set.*role.field.text);
-                break;
-            case SetControlKind::CheckBox:
-                dx.flag(role.id(state), set.*role.field.flag);
-                break;
-            case SetControlKind::ImageChooser:
-            case SetControlKind::ColorChooser:
-            case SetControlKind::FontChooser:
-                break; // push buttons hold no field
-            }
-        }
+        for (const SetRole<Set>& role : roles_)
+            exchangeField(dx, role.id(state), role.kind, role.field, set);
     }
 }
 
@@ -320,27 +281,9 @@ template <typename Record> void PerStatePage<Record>::onModify(TaskbarState stat
     showGroupCaption();
 }
 
-// The choosers of a set fill that set's fields. A role whose field does not fit its kind of control
-// is a fault of the page, as a wrong control number is.
+// The choosers of a set fill that set's fields.
 template <typename Record> void PerStatePage<Record>::wireChooser(const SetRole<Set>& role, TaskbarState state) {
-    if (!role.fieldFits())
-        qFatal("Set control %d of %s has no field of its kind", role.id(state), this->metaObject()->className());
-    Set& set = this->settings_.sets[stateIndex(state)];
-    switch (role.kind) {
-    case SetControlKind::ImageChooser:
-        this->fileButton(role.id(state), set.*role.field.text, kImageFilter, FileStore::FileName);
-        break;
-    case SetControlKind::ColorChooser:
-        this->colorButton(role.id(state), set.*role.field.text);
-        break;
-    case SetControlKind::FontChooser:
-        this->fontButton(role.id(state), role.field.font(set));
-        break;
-    case SetControlKind::Edit:
-    case SetControlKind::DropDown:
-    case SetControlKind::CheckBox:
-        break;
-    }
+    SettingsPage::wireChooser(role.id(state), role.kind, role.field, this->settings_.sets[stateIndex(state)]);
 }
 
 // The group box names the set shown.

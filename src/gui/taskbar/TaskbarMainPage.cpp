@@ -9,149 +9,86 @@ namespace {
 
 using enum TaskbarMainPage::Control;
 
-using K = ControlKind;
+using T = TaskbarMainSettings;
+using R = Rows<T>;
 using namespace style;
 
-// The entries of the button-direction list, in the order they are added; the list shows them
-// sorted.
-std::vector<const char*> buttonDirections() {
-    std::vector<const char*> items;
-    for (std::string_view direction : kButtonDirections)
-        items.push_back(direction.data()); // each entry is a whole literal, so it ends in a NUL
-    return items;
-}
+// A row per control in tab order. Each box has its caption to its right, the two removal names
+// theirs above them. Digits, capitals, most characters and the directions come from the section's
+// rules.
+const RowTable<T> kTable{
+    422,
+    319,
+    true,
+    taskbarrows::kRules,
+    {
+        R::frame("Very Special:", {153, 145, 255, 76}),
+        R::text("*Note: The name is only important if you want to set more then ONE\n"
+                "Taskbar, otherwise keep this empty\n"
+                "Example: A Bottom Bar only with Fonts and a Side Bar with Icons.",
+                {162, 183, 238, 37}),
+        R::text("Taskbar Remove:", {17, 241, 58, 8}),
 
-const DialogTemplate& pageTemplate() {
-    static const DialogTemplate dialogTemplate{
-        422,
-        319,
-        {
-            // Frames and static texts first, so that every control lies above them. Each box has
-            // its label to its right, the two removal names theirs above them.
-            {-1, K::Static, "X", 77, 9, 8, 8},
-            {-1, K::Static, "Y", 77, 26, 8, 8},
-            {-1, K::Static, "Width", 197, 10, 22, 8},
-            {-1, K::Static, "Height", 197, 26, 24, 8},
-            {-1, K::Static, "Left Border", 77, 45, 36, 8},
-            {-1, K::Static, "Right Border", 77, 62, 42, 8},
-            {-1, K::Static, "Top Border", 197, 44, 38, 8},
-            {-1, K::Static, "Bottom Border", 197, 61, 48, 8},
-            {-1, K::Static, "Max Button Width", 78, 83, 60, 8},
-            {-1, K::Static, "Max Button Height", 78, 99, 62, 8},
-            {-1, K::Static, "Button X Spacing", 78, 117, 58, 8},
-            {-1, K::Static, "Button Y Spacing", 78, 133, 58, 8},
-            {-1, K::Static, "Button Direction", 361, 82, 56, 8},
-            {-1, K::Static, "Image Left Edge", 198, 102, 54, 8},
-            {-1, K::Static, "Image Right Edge", 198, 118, 58, 8},
-            {-1, K::Static, "Image Top Edge", 318, 104, 54, 8},
-            {-1, K::Static, "Image Bottom Edge", 318, 120, 62, 8},
-            {-1, K::Static, "Saturation Intensity", 56, 154, 66, 8},
-            {-1, K::Static, "Hue Color", 56, 170, 34, 8},
-            {-1, K::Static, "Hue Intensity", 56, 186, 46, 8},
-            {-1, K::Static, "Alpha Transparency", 56, 201, 66, 8},
-            {-1, K::GroupBox, "Very Special:", 153, 145, 255, 76},
-            {-1, K::Static, "TaskbarName*", 270, 165, 48, 8},
-            {-1, K::Static,
-             "*Note: The name is only important if you want to set more then ONE\n"
-             "Taskbar, otherwise keep this empty\n"
-             "Example: A Bottom Bar only with Fonts and a Side Bar with Icons.",
-             162, 183, 238, 37},
-            {-1, K::Static, "Taskbar Remove:", 17, 241, 58, 8},
-            {-1, K::Static, "Window Name", 87, 229, 46, 8},
-            {-1, K::Static, "Class Name", 240, 229, 38, 8},
-
-            {X, K::Edit, "", 5, 6, 69, 14},
-            {Y, K::Edit, "", 5, 23, 69, 14},
-            {Width, K::Edit, "", 125, 7, 69, 14},
-            {Height, K::Edit, "", 125, 23, 69, 14},
-            {LeftBorder, K::Edit, "", 5, 42, 69, 14, Centered},
-            {RightBorder, K::Edit, "", 5, 59, 69, 14, Centered},
-            {TopBorder, K::Edit, "", 125, 41, 69, 14, Centered},
-            {BottomBorder, K::Edit, "", 125, 58, 69, 14, Centered},
-            {StartHidden, K::CheckBox, "Start Hidden", 257, 7, 55, 10},
-            {FocusOnEnter, K::CheckBox, "Focus On Enter", 324, 7, 65, 10},
-            {LoadInBox, K::CheckBox, "Load In Box", 257, 21, 54, 10},
-            {UpdateIntervall, K::CheckBox, "Update Interval", 324, 21, 66, 10},
-            {ShowIcon, K::CheckBox, "Show Icon", 257, 35, 50, 10},
-            {ShowText, K::CheckBox, "Show Text", 324, 35, 50, 10},
-            {ShowTooltip, K::CheckBox, "Show Tooltip", 257, 48, 57, 10},
-            {TransparencyMode, K::CheckBox, "Transparency Mode", 324, 48, 79, 10},
-            {AlwaysOnTop, K::CheckBox, "Always On Top", 257, 62, 64, 10},
-            {NoCreateAtStartup, K::CheckBox, "No Create At Startup", 324, 62, 81, 10},
-            {MaxButtonWidth, K::Edit, "", 6, 80, 69, 14},
-            {MaxButtonHeight, K::Edit, "", 6, 96, 69, 14},
-            {ButtonXSpacing, K::Edit, "", 6, 114, 69, 14},
-            {ButtonYSpacing, K::Edit, "", 6, 130, 69, 14},
-            {Image, K::Edit, "", 155, 79, 89, 14},
-            {ImageButton, K::PushButton, "Image", 246, 79, 50, 14},
-            {ButtonDirection, K::ComboList, "", 308, 80, 50, 71, Sorted, 0, buttonDirections()},
-            {ImageLeftEdge, K::Edit, "", 154, 99, 41, 14, Digits | Centered},
-            {ImageRightEdge, K::Edit, "", 154, 115, 41, 14, Digits | Centered},
-            {ImageTopEdge, K::Edit, "", 274, 101, 41, 14, Digits | Centered},
-            {ImageBottomEdge, K::Edit, "", 274, 117, 41, 14, Digits | Centered},
-            {SaturationIntensity, K::Edit, "", 13, 151, 40, 14, Digits | Centered, 3},
-            {HueColor, K::Edit, "", 13, 167, 40, 14, Uppercase | Centered, 6},
-            {HueIntensity, K::Edit, "", 13, 183, 40, 14, Digits | Centered, 3},
-            {AlphaTransparency, K::Edit, "", 13, 198, 40, 14, None, 3},
-            {TaskbarName, K::Edit, "", 161, 162, 105, 14},
-            {RemoveWindowName, K::Edit, "", 87, 238, 138, 14},
-            {RemoveClassName, K::Edit, "", 240, 238, 138, 14},
-            {AddMoreTaskbarRemoveButton, K::PushButton, "Add More TaskbarRemove", 18, 254, 388, 14},
-            // No want-return style: Enter does nothing here, Ctrl+Enter starts a new line.
-            {RemoveList, K::Edit, "", 15, 271, 391, 42, Multiline | HScroll | VScroll},
-        },
-        true,
-    };
-    return dialogTemplate;
-}
+        R::edit(1183, "X", {5, 6, 69, 14}, &T::x).captionAt({77, 9, 8, 8}),
+        R::edit(1184, "Y", {5, 23, 69, 14}, &T::y).captionAt({77, 26, 8, 8}),
+        R::edit(1185, "Width", {125, 7, 69, 14}, &T::width).captionAt({197, 10, 22, 8}),
+        R::edit(1186, "Height", {125, 23, 69, 14}, &T::height).captionAt({197, 26, 24, 8}),
+        R::edit(1192, "Left Border", {5, 42, 69, 14}, &T::leftBorder).captionAt({77, 45, 36, 8}).with(Centered),
+        R::edit(1193, "Right Border", {5, 59, 69, 14}, &T::rightBorder).captionAt({77, 62, 42, 8}).with(Centered),
+        R::edit(1194, "Top Border", {125, 41, 69, 14}, &T::topBorder).captionAt({197, 44, 38, 8}).with(Centered),
+        R::edit(1195, "Bottom Border", {125, 58, 69, 14}, &T::bottomBorder).captionAt({197, 61, 48, 8}).with(Centered),
+        R::checkBox(1188, "Start Hidden", {257, 7, 55, 10}, &T::startHidden),
+        R::checkBox(1202, "Focus On Enter", {324, 7, 65, 10}, &T::focusOnEnter),
+        R::checkBox(1201, "Load In Box", {257, 21, 54, 10}, &T::loadInBox),
+        R::checkBox(1196, "Update Interval", {324, 21, 66, 10}, &T::updateIntervall),
+        R::checkBox(ShowIcon, "Show Icon", {257, 35, 50, 10}, &T::showIcon),
+        R::checkBox(ShowText, "Show Text", {324, 35, 50, 10}, &T::showText),
+        R::checkBox(1203, "Show Tooltip", {257, 48, 57, 10}, &T::showTooltip),
+        R::checkBox(1189, "Transparency Mode", {324, 48, 79, 10}, &T::transparencyMode),
+        R::checkBox(1187, "Always On Top", {257, 62, 64, 10}, &T::alwaysOnTop),
+        R::checkBox(1311, "No Create At Startup", {324, 62, 81, 10}, &T::noCreateAtStartup),
+        R::edit(1197, "Max Button Width", {6, 80, 69, 14}, &T::maxButtonWidth).captionAt({78, 83, 60, 8}),
+        R::edit(1198, "Max Button Height", {6, 96, 69, 14}, &T::maxButtonHeight).captionAt({78, 99, 62, 8}),
+        R::edit(1199, "Button X Spacing", {6, 114, 69, 14}, &T::buttonXSpacing).captionAt({78, 117, 58, 8}),
+        R::edit(1200, "Button Y Spacing", {6, 130, 69, 14}, &T::buttonYSpacing).captionAt({78, 133, 58, 8}),
+        R::edit(1205, nullptr, {155, 79, 89, 14}, &T::image),
+        R::imageChooser(1206, "Image", {246, 79, 50, 14}, &T::image),
+        R::dropDown(1204, "Button Direction", {308, 80, 50, 71}, &T::buttonDirection)
+            .captionAt({361, 82, 56, 8})
+            .with(Sorted),
+        R::edit(1210, "Image Left Edge", {154, 99, 41, 14}, &T::imageLeftEdge)
+            .captionAt({198, 102, 54, 8})
+            .with(Centered),
+        R::edit(1211, "Image Right Edge", {154, 115, 41, 14}, &T::imageRightEdge)
+            .captionAt({198, 118, 58, 8})
+            .with(Centered),
+        R::edit(1212, "Image Top Edge", {274, 101, 41, 14}, &T::imageTopEdge)
+            .captionAt({318, 104, 54, 8})
+            .with(Centered),
+        R::edit(1213, "Image Bottom Edge", {274, 117, 41, 14}, &T::imageBottomEdge)
+            .captionAt({318, 120, 62, 8})
+            .with(Centered),
+        R::edit(1207, "Saturation Intensity", {13, 151, 40, 14}, &T::saturationIntensity)
+            .captionAt({56, 154, 66, 8})
+            .with(Centered),
+        R::edit(1209, "Hue Color", {13, 167, 40, 14}, &T::hueColor).captionAt({56, 170, 34, 8}).with(Centered),
+        R::edit(1208, "Hue Intensity", {13, 183, 40, 14}, &T::hueIntensity).captionAt({56, 186, 46, 8}).with(Centered),
+        R::edit(1303, "Alpha Transparency", {13, 198, 40, 14}, &T::alphaTransparency).captionAt({56, 201, 66, 8}),
+        R::edit(1310, "TaskbarName*", {161, 162, 105, 14}, &T::taskbarName).captionAt({270, 165, 48, 8}),
+        R::edit(1216, "Window Name", {87, 238, 138, 14}, &T::removeWindowName).captionAt({87, 229, 46, 8}),
+        R::edit(1217, "Class Name", {240, 238, 138, 14}, &T::removeClassName).captionAt({240, 229, 38, 8}),
+        R::button(AddMoreTaskbarRemoveButton, "Add More TaskbarRemove", {18, 254, 388, 14}),
+        // No want-return style: Enter does nothing here, Ctrl+Enter starts a new line.
+        R::multiLine(RemoveList, nullptr, {15, 271, 391, 42}, &T::removeList).with(Multiline | HScroll | VScroll),
+    },
+};
 
 } // namespace
 
-TaskbarMainPage::TaskbarMainPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {
-    fileButton(ImageButton, settings_.image, kImageFilter, FileStore::FileName);
+TaskbarMainPage::TaskbarMainPage(QWidget* parent) : RowPage(kTable, parent) {
     onClick(ShowIcon, &TaskbarMainPage::onShowIcon);
     onClick(ShowText, &TaskbarMainPage::onShowText);
     onClick(AddMoreTaskbarRemoveButton, &TaskbarMainPage::onAddMoreTaskbarRemove);
-}
-
-void TaskbarMainPage::exchange(DataExchange& dx) {
-    TaskbarMainSettings& s = settings_;
-    dx.choice(ButtonDirection, s.buttonDirection);
-    dx.flag(AlwaysOnTop, s.alwaysOnTop);
-    dx.text(BottomBorder, s.bottomBorder);
-    dx.text(ButtonXSpacing, s.buttonXSpacing);
-    dx.text(ButtonYSpacing, s.buttonYSpacing);
-    dx.flag(FocusOnEnter, s.focusOnEnter);
-    dx.text(Height, s.height);
-    dx.text(HueIntensity, s.hueIntensity);
-    dx.text(Image, s.image);
-    dx.text(ImageBottomEdge, s.imageBottomEdge);
-    dx.text(ImageLeftEdge, s.imageLeftEdge);
-    dx.text(ImageRightEdge, s.imageRightEdge);
-    dx.text(ImageTopEdge, s.imageTopEdge);
-    dx.text(LeftBorder, s.leftBorder);
-    dx.flag(LoadInBox, s.loadInBox);
-    dx.text(MaxButtonHeight, s.maxButtonHeight);
-    dx.text(MaxButtonWidth, s.maxButtonWidth);
-    dx.text(RemoveClassName, s.removeClassName);
-    dx.text(RemoveWindowName, s.removeWindowName);
-    dx.text(RightBorder, s.rightBorder);
-    dx.text(SaturationIntensity, s.saturationIntensity);
-    dx.flag(ShowIcon, s.showIcon);
-    dx.multiLine(RemoveList, s.removeList);
-    dx.flag(ShowText, s.showText);
-    dx.flag(ShowTooltip, s.showTooltip);
-    dx.text(HueColor, s.hueColor);
-    dx.flag(StartHidden, s.startHidden);
-    dx.text(TopBorder, s.topBorder);
-    dx.flag(TransparencyMode, s.transparencyMode);
-    dx.flag(UpdateIntervall, s.updateIntervall);
-    dx.text(Width, s.width);
-    dx.text(X, s.x);
-    dx.text(Y, s.y);
-    dx.text(AlphaTransparency, s.alphaTransparency);
-    dx.text(TaskbarName, s.taskbarName);
-    dx.flag(NoCreateAtStartup, s.noCreateAtStartup);
 }
 
 void TaskbarMainPage::onShowIcon() {

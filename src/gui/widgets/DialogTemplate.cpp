@@ -135,7 +135,7 @@ void buildDialog(QWidget* dialog, const DialogTemplate& dialogTemplate) {
         if (row.styles & style::Disabled) widget->setEnabled(false);
         if (row.styles & style::Hidden) widget->hide();
 
-        if (row.accessibleName) widget->setAccessibleName(QString::fromLocal8Bit(row.accessibleName));
+        if (row.accessibleName) widget->setAccessibleName(captionText(QString::fromLocal8Bit(row.accessibleName)));
         switch (row.kind) {
         case ControlKind::Static:
         case ControlKind::GroupBox:

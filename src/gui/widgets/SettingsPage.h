@@ -9,6 +9,7 @@
 
 #include "widgets/DataExchange.h"
 #include "widgets/DialogTemplate.h"
+#include "widgets/PageRows.h"
 #include "widgets/Pickers.h"
 
 namespace corvid {
@@ -72,6 +73,10 @@ protected:
     void colorButton(int id, std::string& field);
     void fileButton(int id, std::string& field, const char* filter, FileStore store);
     void fontButton(int id, const FontFields& fields);
+    // The chooser of a row of kind `kind` for its field of `record`; other kinds open none. A row
+    // whose field does not fit its kind is a fault of the page, as a wrong control number is.
+    template <typename Record>
+    void wireChooser(int id, RowKind kind, const RowField<Record>& field, Record& record, ChooserFiles files = {});
 
     // Appends one built line (ending in CR LF) to a list field shown in the multi-line box
     // `listId`, shows the record and scrolls the box to the new line. A last line typed by hand
@@ -107,6 +112,24 @@ protected:
     Settings settings_;
 };
 
+// A page made from its table of rows (PageRows.h): the template, the bindings, the choosers and
+// the notes of its fields all come from the rows; the page adds its handlers.
+template <typename Record> class RowPage : public RecordPage<Record> {
+public:
+    RowPage(const RowTable<Record>& table, QWidget* parent);
+
+    void exchange(DataExchange& dx) override { exchangeRows(dx, table_, this->settings_); }
+
+protected:
+    // Every control of the rows in all of `sets` in use or not.
+    void enableRows(RowSets sets, bool enabled) {
+        for (int id : rowsIn(table_, sets))
+            this->enableControl(id, enabled);
+    }
+
+    const RowTable<Record>& table_;
+};
+
 // Makes a page and opens it: the one way pages are made, by the main window and by tests.
 template <typename Page, typename... Args> Page* makePage(Args&&... args) {
     auto* page = new Page(std::forward<Args>(args)...);
@@ -127,6 +150,38 @@ template <typename Page> void SettingsPage::onClick(int id, void (Page::*handler
 
 template <typename Handler> void SettingsPage::onClick(int id, Handler handler) {
     connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
+}
+
+template <typename Record>
+void SettingsPage::wireChooser(int id, RowKind kind, const RowField<Record>& field, Record& record,
+                               ChooserFiles files) {
+    if (!fieldFits(kind, field)) controlFault(id, "given no field of its kind");
+    switch (kind) {
+    case RowKind::ImageChooser:
+        fileButton(id, record.*field.text, kImageFilter, FileStore::FileName);
+        break;
+    case RowKind::FileChooser:
+        fileButton(id, record.*field.text, files.filter, files.store);
+        break;
+    case RowKind::ColorChooser:
+        colorButton(id, record.*field.text);
+        break;
+    case RowKind::FontChooser:
+        fontButton(id, field.font(record));
+        break;
+    default:
+        break;
+    }
+}
+
+template <typename Record>
+RowPage<Record>::RowPage(const RowTable<Record>& table, QWidget* parent)
+    : RecordPage<Record>(pageTemplate(table), parent), table_(table) {
+    for (const PageRow<Record>& row : table.rows) {
+        if (row.id < 0) continue;
+        this->wireChooser(row.id, row.kind, row.field, this->settings_, row.files);
+        attachNote(this->control(row.id), row.note);
+    }
 }
 
 } // namespace corvid

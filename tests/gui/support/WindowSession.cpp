@@ -9,7 +9,7 @@
 
 #include "label/LabelMainPage.h"
 #include "reader/LoadedBlocks.h"
-#include "taskbar/TaskbarMainPage.h"
+#include "support/PageControls.h"
 #include "widgets/LocalText.h"
 
 // The block texts live in a resource file of this static library; it has to be registered by name
@@ -98,7 +98,7 @@ void WindowSession::saveAndAddMore(const QString& file, Texts texts) {
                         toLocalText(textOf(page(QStringLiteral("LabelMainPage")), LabelMainPage::LabelName))))
         service.queueAnswer(true);
     const std::string taskbarName =
-        toLocalText(textOf(page(QStringLiteral("TaskbarMainPage")), TaskbarMainPage::TaskbarName));
+        toLocalText(textOf(page(QStringLiteral("TaskbarMainPage")), test::TaskMainControls::TaskbarName));
     if (texts != Texts::Label && !taskbarName.empty() &&
         whereNameStands(contents, ConfigBlockKind::Taskbar, taskbarName))
         service.queueAnswer(true);
