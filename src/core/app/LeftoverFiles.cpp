@@ -95,10 +95,10 @@ bool readNote(const std::string& notePath, Note& note) {
     return isAbsolute(note.path) && isTemporaryName(nameOf(note.path));
 }
 
-// Whether `facts` describe the file that `note` noted.
+// Whether `facts` describe the file that `note` noted: the same volume and number. (The birth time
+// is noted too, but not every file system keeps it unchanged while the file is written.)
 bool isNotedFile(const FileFacts& facts, const Note& note) {
-    if (facts.device != note.device || facts.inode != note.inode) return false;
-    return !facts.hasBirth || !note.hasBirth || facts.birthNs == note.birthNs;
+    return facts.device == note.device && facts.inode == note.inode;
 }
 
 enum class Leftover { Removed, Gone, NotOurs, InUse };
@@ -136,6 +136,14 @@ Leftover removeIfLeftover(const Note& note, const std::string& saved) {
     return Leftover::Removed;
 }
 
+// Whether `noted` is the folder `folder` (described by `facts` when `known`): the same folder on
+// disk, however each path names it.
+bool sameFolder(const std::string& noted, const std::string& folder, const FileFacts& facts, bool known) {
+    FileFacts notedFacts{};
+    if (known && !platform::factsOfPath(noted, notedFacts)) return platform::sameFile(notedFacts, facts);
+    return noted == folder;
+}
+
 // Looks at every note in the cache folder whose file is in `folder` (any folder when empty):
 // removes the leftovers and drops the notes that have served their end.
 int removeNoted(const std::string& folder, const std::string& saved) {
@@ -144,6 +152,8 @@ int removeNoted(const std::string& folder, const std::string& saved) {
     if (safetyCopyFolder(cache) || platform::namesInFolder(cache, names)) return 0;
     const std::size_t prefix = sizeof kNotePrefix - 1;
     const std::size_t end = sizeof kNoteEnd - 1;
+    FileFacts folderFacts{};
+    const bool knowFolder = !folder.empty() && !platform::factsOfPath(folder, folderFacts);
     int removed = 0;
     for (const std::string& name : names) {
         if (name.size() <= prefix + end || name.compare(0, prefix, kNotePrefix) != 0 ||
@@ -156,7 +166,8 @@ int removeNoted(const std::string& folder, const std::string& saved) {
             (void)platform::removeFile(notePath);
             continue;
         }
-        if (!folder.empty() && folderOf(note.path, nativePathForm()) != folder) continue;
+        if (!folder.empty() && !sameFolder(folderOf(note.path, nativePathForm()), folder, folderFacts, knowFolder))
+            continue;
         switch (removeIfLeftover(note, saved)) {
         case Leftover::Removed:
             ++removed;
