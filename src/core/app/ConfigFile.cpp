@@ -209,6 +209,7 @@ public:
     }
 
     std::uint64_t unchanged() const override { return unchanged_; }
+    bool mayOnlyAdd() const override { return true; }
 
     FileError write(File& out, File* old) override {
         ConvertingWriter writer(out, endsInLineFeed_);
@@ -385,6 +386,7 @@ public:
     bool declined() const override { return missing_.has_value(); }
     std::optional<std::size_t> missing() const { return missing_; }
     std::uint64_t unchanged() const override { return unchanged_; }
+    bool mayOnlyAdd() const override { return parts_.empty(); }
 
     FileError write(File& out, File* old) override {
         std::uint64_t at = unchanged_;
@@ -539,7 +541,9 @@ bool unchangedSince(const File& file, const std::string& path, const std::string
 
 // One try at saving; it may end in wanting another: Again when the file changed hands while the
 // save waited for its lock, Changed when another program wrote to it after it was read.
-enum class Step { Done, Again, Changed, InPlace };
+// NotAppended when a change that only adds bytes cannot be appended where the file is: it is saved
+// the other way.
+enum class Step { Done, Again, Changed, InPlace, NotAppended };
 struct Outcome {
     Step step;
     SaveResult result;
@@ -562,6 +566,7 @@ public:
 
 private:
     Outcome createFile();
+    Outcome appendInPlace(File& file, const FileFacts& before);
     Outcome replaceByNewFile(File& file, const FileFacts& before);
     Outcome writeInPlace(File& file, const FileFacts& before);
     SaveResult fail(const std::string& reason) const { return failure(path_, reason); }
@@ -575,8 +580,8 @@ private:
         if (options_.beforeReplacing) options_.beforeReplacing();
     }
     // The save has written `written`, which holds the new contents: notes what taking it back
-    // needs, when asked to.
-    void noteUndo(File& written) const;
+    // needs, when asked to. `created`: the save created the file.
+    void noteUndo(File& written, bool created = false) const;
 
     const std::string& path_;
     const std::string& target_;
@@ -702,6 +707,11 @@ Outcome Save::run() {
         return done(fail("it holds NUL bytes, which no configuration file holds, so it is not one (it may be an "
                          "image or a program picked by mistake); nothing was written"));
 
+    // New bytes after every present one are appended where the file is, whatever its names.
+    if (change_.mayOnlyAdd()) {
+        Outcome outcome = appendInPlace(file, before);
+        if (outcome.step != Step::NotAppended) return outcome;
+    }
     // A new file cannot take the place of a file with other names or of a mounted file.
     if (before.linkCount <= 1 && !before.mountRoot) {
         Outcome outcome = replaceByNewFile(file, before);
@@ -749,7 +759,56 @@ Outcome Save::createFile() {
         return {Step::Again, {}};
     }
     (void)platform::syncFolder(folder_);
-    noteUndo(temporary.file());
+    noteUndo(temporary.file(), true);
+    return done({});
+}
+
+Outcome Save::appendInPlace(File& file, const FileFacts& before) {
+    if (FileError error = change_.read(&file, before.size, false)) return done(fail(wordsFor(error)));
+    if (change_.declined()) return declined();
+    // A lone LF among the present lines becomes CR LF: that is no longer an append.
+    if (change_.unchanged() < before.size) return {Step::NotAppended, {}};
+    // A handle that appends: whatever another program appends meanwhile, without a lock, lands
+    // before or after the new bytes and never under them.
+    File out;
+    FileFacts opened{};
+    if (out.openForAppending(target_) || out.facts(opened)) return {Step::NotAppended, {}};
+    if (!platform::sameFile(opened, before)) return {Step::Again, {}};
+    // The old size and the new bytes go into the safety copy first, so that a crash leaves nothing
+    // a start-up or the next save cannot cut back. Without one (no private cache folder), the file
+    // is saved the other way.
+    SafetyCopy copy;
+    const auto newBytes = [&](File& to) { return change_.write(to, nullptr); };
+    if (copy.make(file, before, target_, before.size, newBytes)) {
+        if (!unchangedSince(file, path_, target_, before)) return {Step::Changed, {}};
+        return {Step::NotAppended, {}};
+    }
+    beforeReplacing();
+    // Bytes appended by another program are no reason to start again; a file cut short, or another
+    // file under the name, is.
+    FileFacts now{};
+    if (file.facts(now) || now.size < before.size || !stillNamed(path_, target_, before)) {
+        copy.discard();
+        return {Step::Changed, {}};
+    }
+    if (FileError error = copy.appendInto(out)) {
+        // What this save added is cut off again, while no other program's bytes follow it.
+        bool asLeft = false;
+        if (copy.isAsLeft(file, asLeft) || !asLeft) {
+            copy.discard();
+            return done(fail(wordsFor(error)));
+        }
+        if (copy.putBack(file)) {
+            return done(fail(wordsFor(error) +
+                             "; the lines added in part are cut off again the next time it is "
+                             "saved, as noted in " +
+                             quoted(copy.path())));
+        }
+        copy.discard();
+        return done(fail(wordsFor(error)));
+    }
+    copy.discard();
+    noteUndo(file);
     return done({});
 }
 
@@ -834,11 +893,12 @@ Outcome Save::writeInPlace(File& file, const FileFacts& before) {
     return done({});
 }
 
-void Save::noteUndo(File& written) const {
+void Save::noteUndo(File& written, bool created) const {
     SaveUndo* undo = options_.undo;
     if (undo == nullptr) return;
     *undo = SaveUndo{};
     undo->path = path_;
+    undo->created = created;
     if (!change_.undoParts(undo->parts)) {
         undo->parts.clear();
         return;
@@ -874,8 +934,9 @@ SaveResult saveChange(const std::string& path, ContentsChange& change, const Sav
         // and the file it leads to now is the one saved.
         std::string target;
         if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
-        // Temporary files that earlier saves which never ended left beside the file.
-        if (changes == 0) (void)removeLeftoverTemporaries(folderOf(target));
+        // Temporary files that earlier saves which never ended left beside the file; never the file
+        // itself, whatever its name.
+        if (changes == 0) (void)removeLeftoverTemporaries(folderOf(target), target);
         Outcome outcome = Save(path, target, change, options, lockDeadline).run();
         if (outcome.step == Step::Done) return outcome.result;
         if (outcome.step == Step::Changed && ++changes == kMaxAttempts)
@@ -885,6 +946,39 @@ SaveResult saveChange(const std::string& path, ContentsChange& change, const Sav
         // Other saves that keep taking the file first count as holding its lock.
         if (outcome.step == Step::Again && Clock::now() >= lockDeadline)
             return failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}}));
+    }
+}
+
+SaveResult removeCreatedFile(const std::string& path, std::uint64_t size, std::uint64_t fingerprint,
+                             const SaveOptions& options) {
+    const auto declinedRemoval = [&path] {
+        SaveResult result = failure(path, "it no longer holds what was to be changed in it, so nothing was changed");
+        result.declined = true;
+        return result;
+    };
+    const Clock::time_point lockDeadline = Clock::now() + options.lockWait;
+    for (;;) {
+        std::string target;
+        if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
+        FileFacts facts{};
+        if (const FileError error = platform::factsOfPath(target, facts)) {
+            if (error.problem == FileProblem::NotFound) return declinedRemoval();
+            return failure(path, wordsFor(error));
+        }
+        File file;
+        Outcome outcome = openLocked(path, target, options, lockDeadline, file, facts);
+        if (outcome.step == Step::Again) {
+            if (Clock::now() >= lockDeadline) return failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}}));
+            continue;
+        }
+        if (!outcome.result.ok) return outcome.result;
+        std::uint64_t value = 0;
+        std::uint64_t read = 0;
+        if (FileError error = fingerprintFile(file, kWholeFile, value, read)) return failure(path, wordsFor(error));
+        if (facts.size != size || read != size || value != fingerprint) return declinedRemoval();
+        if (FileError error = platform::removeFile(target)) return failure(path, wordsFor(error));
+        (void)platform::syncFolder(folderOf(target));
+        return {};
     }
 }
 
@@ -932,6 +1026,9 @@ ReadResult readConfigFile(const std::string& path, const SaveOptions& options) {
         return result;
     }
     ReadResult result;
+    // Room for the whole file at once: a string that grew piece by piece would need up to twice
+    // its size, and more while it moves.
+    if (FileFacts opened{}; !file.facts(opened)) result.contents.reserve(static_cast<std::size_t>(opened.size));
     std::vector<char> chunk(kChunkSize);
     for (;;) {
         if (options.keepReading && !options.keepReading()) {

@@ -61,6 +61,12 @@ struct SaveOptions {
 // wait), and when another program changed it meanwhile, it is read again and the text appended
 // to what it holds now.
 //
+// A file whose lines all end in CR LF already keeps every byte: the text is appended where the file
+// is, whatever its names and links, through a handle that appends, so that a line another program
+// appends meanwhile without a lock lands before or after it and is never lost. The old size and the
+// text are noted in a safety copy first; a crash leaves the old bytes, or the old bytes and a
+// cut-short tail that the next start or save cuts off.
+//
 // The new contents normally go to a temporary file in the same folder that replaces the original
 // only once it is complete and on disk, with the original's owner, group, permissions and extended
 // attributes. Where a new file could not be the same file (a file with several names, a mounted
@@ -72,7 +78,8 @@ struct SaveOptions {
 // that save then writes nothing and says where the copy is). Either way a failure or a crash
 // leaves the old or the new contents. A file that holds NUL bytes is no configuration file: saving
 // into it is refused. A temporary file that a killed save left beside the file is removed by the
-// next save in that folder.
+// next save in that folder, only while it is provably that save's (LeftoverFiles.h); the file
+// being saved never is, whatever its name.
 SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText, const SaveOptions& options = {});
 
 // What a replace makes of the file: given its present contents, byte for byte (empty for a file that
@@ -140,9 +147,10 @@ std::vector<LeftCopy> restoreInterruptedSaves();
 // Plain words for a problem with a file, never the system's text alone.
 std::string plainWords(const platform::FileError& error);
 
-// Removes the temporary files (".QuillCFG-" and eight letters or digits) that saves killed while
-// writing them left beside the files they saved, for a program starting up; every save removes
-// those beside its own file too. Files of saves at work at this moment are left to them.
+// Removes the temporary files that saves killed while writing them left beside the files they
+// saved, for a program starting up; every save removes those beside its own file too. Only files
+// the cache folder's notes prove to be such leftovers go (LeftoverFiles.h); files of saves at work
+// at this moment are left to them.
 void removeLeftoverTemporaryFiles();
 
 } // namespace corvid

@@ -24,6 +24,9 @@ public:
     virtual bool declined() const { return false; }
     // How many leading bytes of the present contents stay as they are.
     virtual std::uint64_t unchanged() const = 0;
+    // Whether the change may keep every present byte and only add bytes after them (unchanged()
+    // then tells, once read, whether it does).
+    virtual bool mayOnlyAdd() const { return false; }
     // Writes the new contents from unchanged() on into `out`, which stands at that offset; `old`,
     // when there is one, stands at the same offset of the present contents and holds the rest of
     // them. Afterwards `out` holds the new contents up to its position (the save cuts off what
@@ -50,5 +53,11 @@ protected:
 // when other programs keep changing the file ("added", "changed").
 SaveResult saveChange(const std::string& path, ContentsChange& change, const SaveOptions& options,
                       const char* nothingDone);
+
+// Removes the file at `path` if it still holds exactly the `size` bytes with the fingerprint
+// `fingerprint` (Fingerprint.h), under its lock as a save holds it; otherwise nothing is removed
+// and the result says so (`declined`).
+SaveResult removeCreatedFile(const std::string& path, std::uint64_t size, std::uint64_t fingerprint,
+                             const SaveOptions& options);
 
 } // namespace corvid

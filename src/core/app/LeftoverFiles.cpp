@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <vector>
 
 namespace corvid {
@@ -44,33 +43,144 @@ std::string noteNameFor(const std::string& temporary) {
     return name;
 }
 
-// Removes the temporary file at `path` if no save holds it. A file system without locks cannot
-// tell a leftover from a file being written, so there it is left.
-bool removeIfLeftover(const std::string& path) {
-    File file;
-    FileFacts facts{};
-    if (file.openExisting(path, false) || file.facts(facts) || !facts.regular) return false;
-    if (file.tryLock()) return false;
-    // Still the file that was locked: not one that a save made under the same name meanwhile.
-    FileFacts named{};
-    if (platform::factsOfPath(path, named) || !platform::sameFile(named, facts)) return false;
-    if (platform::removeFile(path)) return false;
-    // Its note, if the save that left it made one, has served its end.
-    if (std::string cache; !safetyCopyFolder(cache))
-        (void)platform::removeFile(joinPath(cache, noteNameFor(path), nativePathForm()));
-    return true;
+// What a note says: the temporary file's volume and number when it was made, its birth time where
+// the file system keeps one, and its absolute path.
+constexpr char kNoteMagic[] = "QuillCFG temporary 2\n";
+
+struct Note {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool hasBirth = false;
+    std::int64_t birthNs = 0;
+    std::string path;
+};
+
+std::string noteText(const FileFacts& facts, const std::string& path) {
+    return kNoteMagic + std::to_string(facts.device) + " " + std::to_string(facts.inode) + " " +
+           (facts.hasBirth ? "1 " : "0 ") + std::to_string(facts.birthNs) + "\n" + path;
 }
 
-bool readNote(const std::string& note, std::string& temporary) {
+bool isAbsolute(const std::string& path) {
+    if (nativePathForm() == PathForm::Posix) return !path.empty() && path.front() == '/';
+    // "C:\..." or "\\server\share\...".
+    if (path.size() >= 3 && path[1] == ':' && isPathSeparator(path[2], PathForm::Windows)) return true;
+    return path.size() >= 2 && isPathSeparator(path[0], PathForm::Windows) &&
+           isPathSeparator(path[1], PathForm::Windows);
+}
+
+bool readNote(const std::string& notePath, Note& note) {
     File file;
-    if (file.openExisting(note, false)) return false;
-    temporary.assign(kLongestNote + 1, '\0');
+    if (file.openExistingNoLinks(notePath, false)) return false;
+    std::string text(kLongestNote + 1, '\0');
     std::size_t done = 0;
-    for (std::size_t got = 1; got > 0 && done < temporary.size(); done += got) {
-        if (file.read(temporary.data() + done, temporary.size() - done, got)) return false;
+    for (std::size_t got = 1; got > 0 && done < text.size(); done += got) {
+        if (file.read(text.data() + done, text.size() - done, got)) return false;
     }
-    temporary.resize(done);
-    return done <= kLongestNote;
+    text.resize(done);
+    if (done > kLongestNote || text.compare(0, sizeof kNoteMagic - 1, kNoteMagic) != 0) return false;
+    const std::size_t numbersEnd = text.find('\n', sizeof kNoteMagic - 1);
+    if (numbersEnd == std::string::npos) return false;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    int hasBirth = 0;
+    long long birth = 0;
+    const std::string numbers = text.substr(sizeof kNoteMagic - 1, numbersEnd - (sizeof kNoteMagic - 1));
+    if (std::sscanf(numbers.c_str(), "%llu %llu %d %lld", &device, &inode, &hasBirth, &birth) != 4) return false;
+    note.device = device;
+    note.inode = inode;
+    note.hasBirth = hasBirth != 0;
+    note.birthNs = birth;
+    note.path = text.substr(numbersEnd + 1);
+    // Only absolute paths of temporary files: a note can lead to nothing else.
+    return isAbsolute(note.path) && isTemporaryName(nameOf(note.path));
+}
+
+// Whether `facts` describe the file that `note` noted: the same volume and number. (The birth time
+// is noted too, but not every file system keeps it unchanged while the file is written.)
+bool isNotedFile(const FileFacts& facts, const Note& note) {
+    return facts.device == note.device && facts.inode == note.inode;
+}
+
+enum class Leftover { Removed, Gone, NotOurs, InUse };
+
+// Removes the file that `note` names if it is provably the noted temporary file and no save holds
+// it. A file system without locks cannot tell a leftover from a file being written, so there it is
+// left. `saved` (absolute, or empty) is a file a save is about to write: never removed.
+Leftover removeIfLeftover(const Note& note, const std::string& saved) {
+    if (note.path == saved) return Leftover::NotOurs;
+    File file;
+    // A symbolic link in its place is no file of a save's.
+    if (const FileError error = file.openExistingNoLinks(note.path, false)) {
+        if (error.problem == FileProblem::NotFound || error.problem == FileProblem::NotAFolder) return Leftover::Gone;
+        return error.problem == FileProblem::LinkLoop ? Leftover::NotOurs : Leftover::InUse;
+    }
+    FileFacts facts{};
+    bool owned = false;
+    if (file.facts(facts) || file.ownedByUser(owned)) return Leftover::InUse;
+    // A save's temporary file has one name: a second one is someone's own.
+    if (!facts.regular || facts.linkCount != 1 || !owned || !isNotedFile(facts, note)) return Leftover::NotOurs;
+    if (!saved.empty()) {
+        FileFacts savedFacts{};
+        if (!platform::factsOfPath(saved, savedFacts) && platform::sameFile(savedFacts, facts))
+            return Leftover::NotOurs;
+    }
+    if (file.tryLock()) return Leftover::InUse;
+    // Still the file that was locked, under its name: not one put there meanwhile.
+    File again;
+    FileFacts named{};
+    if (again.openExistingNoLinks(note.path, false) || again.facts(named) || !platform::sameFile(named, facts))
+        return Leftover::InUse;
+    again.close();
+    if (platform::removeFile(note.path)) return Leftover::InUse;
+    (void)platform::syncFolder(folderOf(note.path, nativePathForm()));
+    return Leftover::Removed;
+}
+
+// Whether `noted` is the folder `folder` (described by `facts` when `known`): the same folder on
+// disk, however each path names it.
+bool sameFolder(const std::string& noted, const std::string& folder, const FileFacts& facts, bool known) {
+    FileFacts notedFacts{};
+    if (known && !platform::factsOfPath(noted, notedFacts)) return platform::sameFile(notedFacts, facts);
+    return noted == folder;
+}
+
+// Looks at every note in the cache folder whose file is in `folder` (any folder when empty):
+// removes the leftovers and drops the notes that have served their end.
+int removeNoted(const std::string& folder, const std::string& saved) {
+    std::string cache;
+    std::vector<std::string> names;
+    if (safetyCopyFolder(cache) || platform::namesInFolder(cache, names)) return 0;
+    const std::size_t prefix = sizeof kNotePrefix - 1;
+    const std::size_t end = sizeof kNoteEnd - 1;
+    FileFacts folderFacts{};
+    const bool knowFolder = !folder.empty() && !platform::factsOfPath(folder, folderFacts);
+    int removed = 0;
+    for (const std::string& name : names) {
+        if (name.size() <= prefix + end || name.compare(0, prefix, kNotePrefix) != 0 ||
+            name.compare(name.size() - end, end, kNoteEnd) != 0)
+            continue;
+        const std::string notePath = joinPath(cache, name, nativePathForm());
+        Note note;
+        if (!readNote(notePath, note)) {
+            // Not a note of this program's form: of no use to anyone.
+            (void)platform::removeFile(notePath);
+            continue;
+        }
+        if (!folder.empty() && !sameFolder(folderOf(note.path, nativePathForm()), folder, folderFacts, knowFolder))
+            continue;
+        switch (removeIfLeftover(note, saved)) {
+        case Leftover::Removed:
+            ++removed;
+            [[fallthrough]];
+        case Leftover::Gone:
+        case Leftover::NotOurs:
+            (void)platform::removeFile(notePath);
+            break;
+        case Leftover::InUse:
+            break;
+        }
+    }
+    return removed;
 }
 
 } // namespace
@@ -108,13 +218,20 @@ FileError SaveTemporary::create(const std::string& folder, std::uint32_t mode) {
     }
     // The note is a help for a later start, never a condition of saving.
     std::string cache;
-    if (safetyCopyFolder(cache)) return {};
-    const std::string note = joinPath(cache, noteNameFor(name_), nativePathForm());
+    std::string absolute;
+    FileFacts facts{};
+    if (safetyCopyFolder(cache) || platform::absolutePath(name_, absolute) || file_.facts(facts)) return {};
+    const std::string note = joinPath(cache, noteNameFor(absolute), nativePathForm());
     File noteFile;
     (void)platform::removeFile(note);
     if (noteFile.createNew(note, 0600)) return {};
     note_ = note;
-    (void)noteFile.write(name_.data(), name_.size());
+    const std::string text = noteText(facts, absolute);
+    if (noteFile.write(text.data(), text.size())) {
+        noteFile.close();
+        (void)platform::removeFile(note_);
+        note_.clear();
+    }
     return {};
 }
 
@@ -123,46 +240,15 @@ void SaveTemporary::drop() {
     if (!name_.empty()) (void)platform::removeFile(name_);
 }
 
-int removeLeftoverTemporaries(const std::string& folder) {
-    std::vector<std::string> names;
-    if (platform::namesInFolder(folder, names)) return 0;
-    int removed = 0;
-    for (const std::string& name : names) {
-        if (isTemporaryName(name) && removeIfLeftover(joinPath(folder, name, nativePathForm()))) ++removed;
-    }
-    return removed;
+int removeLeftoverTemporaries(const std::string& folder, const std::string& saved) {
+    std::string absoluteFolder;
+    std::string absoluteSaved;
+    if (platform::absolutePath(folder, absoluteFolder) || platform::absolutePath(saved, absoluteSaved)) return 0;
+    return removeNoted(absoluteFolder, absoluteSaved);
 }
 
 int removeNotedLeftoverTemporaries() {
-    std::string cache;
-    std::vector<std::string> names;
-    if (safetyCopyFolder(cache) || platform::namesInFolder(cache, names)) return 0;
-    const std::size_t prefix = sizeof kNotePrefix - 1;
-    const std::size_t end = sizeof kNoteEnd - 1;
-    std::set<std::string> folders;
-    int removed = 0;
-    for (const std::string& name : names) {
-        if (name.size() <= prefix + end || name.compare(0, prefix, kNotePrefix) != 0 ||
-            name.compare(name.size() - end, end, kNoteEnd) != 0)
-            continue;
-        const std::string note = joinPath(cache, name, nativePathForm());
-        std::string temporary;
-        // Only names of temporary files: a note can lead to nothing else.
-        if (!readNote(note, temporary) || !isTemporaryName(nameOf(temporary))) {
-            (void)platform::removeFile(note);
-            continue;
-        }
-        folders.insert(folderOf(temporary, nativePathForm()));
-        // A note whose file is still held belongs to a save at work now.
-        if (!platform::fileExists(temporary)) {
-            (void)platform::removeFile(note);
-        } else if (removeIfLeftover(temporary)) {
-            ++removed;
-        }
-    }
-    for (const std::string& folder : folders)
-        removed += removeLeftoverTemporaries(folder);
-    return removed;
+    return removeNoted({}, {});
 }
 
 } // namespace corvid

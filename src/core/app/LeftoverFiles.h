@@ -1,8 +1,12 @@
 #pragma once
 
 // The temporary files that saves write beside the files they save. A save holds the lock of its
-// temporary file for as long as it writes it; the lock goes with the program, so a temporary file
-// whose lock is free belongs to a save that was killed or never ended, and is a leftover.
+// temporary file for as long as it writes it, and notes the file in the user's cache folder: its
+// absolute path, its volume and number there. The lock goes with the program, so a noted file whose
+// lock is free belongs to a save that was killed or never ended, and is a leftover. Only such a
+// file is ever removed, and only while it is provably the one noted: an ordinary file of one name,
+// the user's own, at the noted path with the noted volume and number. A name alone proves nothing:
+// a file the notes do not name stays, whatever it is called.
 
 #include "app/PlatformFile.h"
 
@@ -37,12 +41,14 @@ private:
     std::string note_;
 };
 
-// Removes the temporary files in `folder` that saves which never ended left there; those of saves
-// at work now are left alone. Returns how many were removed.
-int removeLeftoverTemporaries(const std::string& folder);
+// Removes the noted temporary files in `folder` that saves which never ended left there; those of
+// saves at work now are left alone, and so is `saved` (the file a save is about to write), whatever
+// the notes say. Returns how many were removed.
+int removeLeftoverTemporaries(const std::string& folder, const std::string& saved);
 
-// Does the same in every folder where the cache folder's notes say a save was writing a temporary
-// file when it ended early, for a program starting up. Returns how many were removed.
+// Does the same for every noted temporary file, wherever it is, for a program starting up. Notes
+// of files that are gone, or that are no longer the noted file, are dropped. Returns how many
+// files were removed.
 int removeNotedLeftoverTemporaries();
 
 } // namespace corvid

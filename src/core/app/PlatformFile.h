@@ -92,10 +92,16 @@ public:
     FileError openExistingNoLinks(const std::string& path, bool forWriting);
     // Creates a file that must not exist yet, with the permission bits `mode` (less the user's mask).
     FileError createNew(const std::string& path, std::uint32_t mode);
+    // Opens an existing file for appending only: every write lands at the file's end as it is at
+    // that moment, after whatever another program appended meanwhile, and never over a byte of it.
+    FileError openForAppending(const std::string& path);
     void close();
     bool isOpen() const { return handle_ >= 0; }
 
     FileError facts(FileFacts& facts) const;
+    // Whether the user running the program owns the file (on Windows: the user or, for a program
+    // run as administrator, the administrators it owns its files as).
+    FileError ownedByUser(bool& owned) const;
     // Tries once, without waiting, to take the advisory lock that other saves of the same file
     // take; it is let go when the file is closed or the program ends. Locked while another program
     // holds it, NotSupported where the file system has no locks.
@@ -142,6 +148,8 @@ FileError replaceFile(const std::string& from, const std::string& to);
 // Puts `from` in the place of `to` only if nothing is there yet (problem Exists otherwise).
 FileError publishNewFile(const std::string& from, const std::string& to);
 FileError removeFile(const std::string& path);
+// `path` as an absolute path: a relative one taken from the current folder, with nothing resolved.
+FileError absolutePath(const std::string& path, std::string& absolute);
 // Makes the names in `folder` durable: a file just created, renamed or removed there stays so.
 FileError syncFolder(const std::string& folder);
 

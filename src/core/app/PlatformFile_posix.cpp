@@ -277,6 +277,14 @@ FileError File::createNew(const std::string& path, std::uint32_t mode) {
     return handle_ < 0 ? lastError() : FileError{};
 }
 
+FileError File::openForAppending(const std::string& path) {
+    close();
+    handle_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    position_ = 0;
+    writtenSinceFlush_ = 0;
+    return handle_ < 0 ? lastError() : FileError{};
+}
+
 void File::close() {
     if (handle_ >= 0) ::close(handle_);
     handle_ = -1;
@@ -284,6 +292,13 @@ void File::close() {
 
 FileError File::facts(FileFacts& facts) const {
     return factsOf(handle_, "", AT_EMPTY_PATH, facts);
+}
+
+FileError File::ownedByUser(bool& owned) const {
+    struct stat info {};
+    if (::fstat(handle_, &info) != 0) return lastError();
+    owned = info.st_uid == ::geteuid();
+    return {};
 }
 
 FileError File::tryLock() {
@@ -459,6 +474,21 @@ FileError publishNewFile(const std::string& from, const std::string& to) {
 
 FileError removeFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0 ? FileError{} : lastError();
+}
+
+FileError absolutePath(const std::string& path, std::string& absolute) {
+    if (!path.empty() && path.front() == '/') {
+        absolute = path;
+        return {};
+    }
+    std::vector<char> here(4096);
+    while (::getcwd(here.data(), here.size()) == nullptr) {
+        if (errno != ERANGE) return lastError();
+        here.resize(here.size() * 2);
+    }
+    const std::string folder = here.data();
+    absolute = (folder == "/" ? std::string("/") : folder + "/") + path;
+    return {};
 }
 
 FileError syncFolder(const std::string& folder) {

@@ -392,6 +392,21 @@ FileError File::createNew(const std::string& path, std::uint32_t) {
     return {};
 }
 
+FileError File::openForAppending(const std::string& path) {
+    close();
+    position_ = 0;
+    writtenSinceFlush_ = 0;
+    std::wstring wide;
+    if (!wideOf(path, wide)) return notUtf8();
+    // Appending data without the right to write data: every write goes to the end of the file as
+    // it is at that moment.
+    const HANDLE handle = openShared(wide, FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | READ_CONTROL | SYNCHRONIZE,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (handle == INVALID_HANDLE_VALUE) return lastError();
+    handle_ = valueOf(handle);
+    return {};
+}
+
 void File::close() {
     if (handle_ != -1) ::CloseHandle(handleOf(handle_));
     handle_ = -1;
@@ -399,6 +414,35 @@ void File::close() {
 
 FileError File::facts(FileFacts& facts) const {
     return factsOfHandle(handleOf(handle_), facts);
+}
+
+FileError File::ownedByUser(bool& owned) const {
+    owned = false;
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD code = ::GetSecurityInfo(handleOf(handle_), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+                                         nullptr, nullptr, &descriptor);
+    if (code != ERROR_SUCCESS) return errorOf(code);
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        const FileError error = lastError();
+        ::LocalFree(descriptor);
+        return error;
+    }
+    // The user, and the owner the user's new files get (the administrators, for a program run as
+    // administrator).
+    for (const TOKEN_INFORMATION_CLASS which : {TokenUser, TokenOwner}) {
+        DWORD size = 0;
+        ::GetTokenInformation(token, which, nullptr, 0, &size);
+        std::vector<unsigned char> buffer(size);
+        if (size == 0 || !::GetTokenInformation(token, which, buffer.data(), size, &size)) continue;
+        const PSID sid = which == TokenUser ? reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid
+                                            : reinterpret_cast<TOKEN_OWNER*>(buffer.data())->Owner;
+        if (owner != nullptr && ::EqualSid(owner, sid)) owned = true;
+    }
+    ::CloseHandle(token);
+    ::LocalFree(descriptor);
+    return {};
 }
 
 FileError File::tryLock() {
@@ -547,6 +591,19 @@ FileError removeFile(const std::string& path) {
     std::wstring wide;
     if (!wideOf(path, wide)) return notUtf8();
     return ::DeleteFileW(wide.c_str()) ? FileError{} : lastError();
+}
+
+FileError absolutePath(const std::string& path, std::string& absolute) {
+    std::wstring wide;
+    if (!wideOf(path, wide)) return notUtf8();
+    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return lastError();
+    std::wstring full(size, L'\0');
+    const DWORD got = ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+    if (got == 0 || got >= size) return lastError();
+    full.resize(got);
+    absolute = utf8Of(full);
+    return {};
 }
 
 FileError syncFolder(const std::string&) {

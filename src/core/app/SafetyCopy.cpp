@@ -298,11 +298,31 @@ FileError SafetyCopy::writeInto(File& file) {
     return file.sync();
 }
 
+FileError SafetyCopy::appendInto(File& out) {
+    // Read and written piece by piece: a handle that appends has no place of its own for blocks to
+    // be shared at.
+    if (FileError error = copy_.seek(newStart_ + (oldSize_ - offset_))) return error;
+    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(kChunkSize, newSize_ - oldSize_)));
+    for (std::uint64_t left = newSize_ - oldSize_; left > 0;) {
+        bool complete = false;
+        const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), left));
+        if (FileError error = readFully(copy_, chunk.data(), count, complete)) return error;
+        if (!complete) return FileError{FileProblem::Other, 0, "the safety copy ended before all of it was written"};
+        if (FileError error = out.write(chunk.data(), count)) return error;
+        left -= count;
+    }
+    return out.sync();
+}
+
 FileError SafetyCopy::putBack(File& file) {
     if (FileError error = copy_.seek(oldStart_)) return error;
     if (FileError error = file.seek(offset_)) return error;
     if (FileError error = file.copyFrom(copy_, oldSize_ - offset_)) return error;
-    if (FileError error = file.truncate(oldSize_)) return error;
+    FileFacts facts{};
+    if (FileError error = file.facts(facts)) return error;
+    if (facts.size != oldSize_) {
+        if (FileError error = file.truncate(oldSize_)) return error;
+    }
     return file.sync();
 }
 
@@ -343,8 +363,9 @@ SafetyCopy::Opened SafetyCopy::open(const std::string& path, FileError& error) {
     return Opened::Ready;
 }
 
-FileError SafetyCopy::isAsLeft(File& file, bool& asLeft) {
+FileError SafetyCopy::isAsLeft(File& file, bool& asLeft, bool* finished) {
     asLeft = false;
+    if (finished != nullptr) *finished = false;
     FileFacts facts{};
     if (FileError error = file.facts(facts)) return error;
     // Writing the new bytes grows the file up to the larger of the two sizes; cutting it gives the
@@ -356,7 +377,10 @@ FileError SafetyCopy::isAsLeft(File& file, bool& asLeft) {
     if (FileError error = hashOfStart(file, offset_, hash, complete)) return error;
     if (!complete || hash != prefixHash_) return {};
 
-    // Every byte from the offset on is the old one or the new one at its place.
+    // Every byte from the offset on is the old one or the new one at its place; all of them the
+    // old ones, or all the new ones, at the size that goes with them, is a finished file.
+    bool allOld = size == oldSize_;
+    bool allNew = size == newSize_;
     std::vector<char> now(kChunkSize);
     std::vector<char> old(kChunkSize);
     std::vector<char> added(kChunkSize);
@@ -377,11 +401,16 @@ FileError SafetyCopy::isAsLeft(File& file, bool& asLeft) {
         if (FileError error = readFully(copy_, added.data(), newCount, complete)) return error;
         if (!complete) return {};
         for (std::size_t i = 0; i < count; ++i) {
-            if (!((i < oldCount && now[i] == old[i]) || (i < newCount && now[i] == added[i]))) return {};
+            const bool isOld = i < oldCount && now[i] == old[i];
+            const bool isNew = i < newCount && now[i] == added[i];
+            if (!isOld && !isNew) return {};
+            allOld = allOld && isOld;
+            allNew = allNew && isNew;
         }
         at += count;
     }
     asLeft = true;
+    if (finished != nullptr) *finished = allOld || allNew;
     return {};
 }
 
@@ -448,8 +477,18 @@ LeftCopy restoreLeftCopy(File& file, const FileFacts& facts, const std::string& 
     // Another file whose identity has the same hash: not this file's copy.
     if (copy.identity() != identity) return {};
     bool asLeft = false;
-    if (FileError checking = copy.isAsLeft(file, asLeft))
+    bool finished = false;
+    if (FileError checking = copy.isAsLeft(file, asLeft, &finished))
         return LeftCopy{LeftCopyState::Failed, copyPath, target, plainWords(checking)};
+    if (finished) {
+        // The file holds whole contents, the old ones or the new ones: nothing to put back, and the
+        // copy is done with. Should it stay (a folder that lets nothing be removed), it is set
+        // aside; either way saving goes on.
+        std::string path = copy.path();
+        copy.discard();
+        if (platform::fileExists(path)) (void)setAside(path);
+        return {};
+    }
     if (!asLeft) {
         copy.close();
         return setAsideAs(LeftCopyState::FileChanged, copyPath, target);

@@ -38,7 +38,12 @@ public:
     // Writes the new bytes into `file` and cuts it to its new length, durably.
     platform::FileError writeInto(platform::File& file);
 
-    // Writes the old bytes back into `file` and cuts it to its old length, durably.
+    // Appends the new bytes after the old ones through `out`, a handle that appends to the file:
+    // for a change that only adds bytes at the file's end (the copy's old size).
+    platform::FileError appendInto(platform::File& out);
+
+    // Writes the old bytes back into `file` and, where its size differs, cuts it to its old
+    // length, durably. (Some file systems refuse a cut to a file's own length.)
     platform::FileError putBack(platform::File& file);
 
     // Removes the copy once it is no longer needed.
@@ -56,8 +61,10 @@ public:
     const std::string& identity() const { return identity_; }
     const std::string& target() const { return target_; }
     // Whether `file` is still as the save that made the copy left it: the bytes before the copied
-    // part unchanged, and every byte of that part an old or a new one.
-    platform::FileError isAsLeft(platform::File& file, bool& asLeft);
+    // part unchanged, and every byte of that part an old or a new one. `finished`, when given, tells
+    // whether it holds exactly the old bytes or exactly the new ones: the save never began to
+    // change it, or ended its change; nothing is to be put back then.
+    platform::FileError isAsLeft(platform::File& file, bool& asLeft, bool* finished = nullptr);
 
     // What identifies the file that `facts` describe, named `target`.
     static std::string identityOf(const platform::FileFacts& facts, const std::string& target);

@@ -74,6 +74,7 @@ SaveResult undoSave(const SaveUndo& undo, const SaveOptions& options) {
         return SaveResult{false, "Could not take the save of \"" + undo.path +
                                      "\" back: it changed more of the file than is kept to take it back."};
     }
+    if (undo.created) return removeCreatedFile(undo.path, undo.sizeAfter, undo.fingerprintAfter, options);
     Restoring change(undo);
     SaveOptions plain = options;
     plain.undo = nullptr;

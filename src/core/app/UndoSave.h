@@ -32,15 +32,17 @@ struct SaveUndo {
     // False when the save could not keep what taking it back needs (more bytes than the limit it
     // was given): such a save cannot be taken back.
     bool available = false;
+    // The save created the file: taking it back removes the file again.
+    bool created = false;
 
     // The memory the record holds, about.
     std::size_t bytesHeld() const;
 };
 
 // Takes the save recorded in `undo` back: the file at `undo.path` gets the bytes it held before that
-// save, through the same lock, change check and safe writing as every save. Only a file that still
-// holds exactly what that save wrote is changed; otherwise nothing is written and the result says
-// so (`declined`) in plain words.
+// save, through the same lock, change check and safe writing as every save; a file the save created
+// is removed again. Only a file that still holds exactly what that save wrote is changed; otherwise
+// nothing is written and the result says so (`declined`) in plain words.
 SaveResult undoSave(const SaveUndo& undo, const SaveOptions& options = {});
 
 } // namespace corvid

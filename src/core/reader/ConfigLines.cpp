@@ -1,10 +1,13 @@
 #include "reader/ConfigLines.h"
 
+#include <algorithm>
+
 namespace corvid {
 
 std::vector<ConfigLine> splitConfigLines(std::string_view contents) {
     std::vector<ConfigLine> lines;
-    lines.reserve(contents.size() / 32 + 1);
+    // As many as there are: a vector that grew would hold up to twice that, and more while it moves.
+    lines.reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < contents.size()) {
         const std::size_t lf = contents.find('\n', start);

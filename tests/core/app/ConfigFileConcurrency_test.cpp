@@ -70,7 +70,8 @@ TEST_F(ConfigFileConcurrencyTest, SaveWaitsForAnotherSavesLock) {
 
 // Another program that writes the file between the moment it is read and the moment it is
 // replaced: once, its line stays and the text goes after it; every time, the save gives up
-// without adding anything and says so.
+// without adding anything and says so. A file whose lines all end in CR LF already is appended
+// to where it is: the other program's line stays as it wrote it, and the text follows it.
 TEST_F(ConfigFileConcurrencyTest, AnotherWriterMeanwhileIsNeverOverwritten) {
     const std::string path = pathOf("shared.rc");
     for (const Shape& shape : kShapes) {
@@ -89,7 +90,12 @@ TEST_F(ConfigFileConcurrencyTest, AnotherWriterMeanwhileIsNeverOverwritten) {
             const SaveResult result = appendToConfigFile(path, "*Label L1\r\n", options);
 
             const std::string mine = shape.lines ? "; mine\r\n" : "";
-            if (always) {
+            const bool appended = shape.lines && shape.lines->ends_with("\r\n");
+            if (appended) {
+                EXPECT_TRUE(result.ok) << result.error;
+                EXPECT_EQ(writes, 1);
+                EXPECT_EQ(readFile(path), mine + "; other 0\n*Label L1\r\n");
+            } else if (always) {
                 EXPECT_FALSE(result.ok);
                 EXPECT_NE(result.error.find("another program kept changing it"), std::string::npos) << result.error;
                 EXPECT_NE(result.error.find("\"" + path + "\""), std::string::npos) << result.error;

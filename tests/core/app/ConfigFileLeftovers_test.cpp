@@ -1,8 +1,7 @@
 // Temporary files left beside a file, made the way a save makes them: one whose save ended without
 // removing it goes at the next save; one that a save at work holds stays.
 
-#include "app/LeftoverFiles.h"
-#include "app/SaveFixture.h"
+#include "app/Leftovers.h"
 
 namespace corvid::testing {
 namespace {
@@ -12,12 +11,8 @@ using ConfigFileLeftoversTest = SaveFixture;
 TEST_F(ConfigFileLeftoversTest, LeftTemporaryGoesAndHeldOneStays) {
     const std::string path = pathOf("sun.rc");
     writeFile(path, "SunX 1\r\n");
-    std::string left;
-    {
-        platform::File file;
-        ASSERT_FALSE(platform::createTemporaryFile(folder_, 0600, file, left));
-        ASSERT_FALSE(file.write("half a save", 11));
-    }
+    const std::string left = leaveTemporary(folder_, cache_);
+    ASSERT_EQ(notesIn(cache_).size(), 1u);
     SaveTemporary held;
     ASSERT_FALSE(held.create(folder_, 0600));
     ASSERT_TRUE(readFile(left));
@@ -29,6 +24,7 @@ TEST_F(ConfigFileLeftoversTest, LeftTemporaryGoesAndHeldOneStays) {
     EXPECT_TRUE(readFile(held.name())) << "the held file stays";
     removeLeftoverTemporaryFiles();
     EXPECT_TRUE(readFile(held.name())) << "the held file stays at start-up too";
+    EXPECT_EQ(notesIn(cache_).size(), 1u) << "only the held file's note stays";
     held.drop();
 }
 

@@ -166,6 +166,63 @@ TEST_F(UndoSaveTest, refusedWhenAnotherWriterChangedTheFile) {
     }
 }
 
+// Taking back a save that created the file removes the file again, while it holds exactly what that
+// save wrote; a file changed since, or one that another save created, stays as it is.
+TEST_F(UndoSaveTest, aCreatedFileIsRemovedAgain) {
+    struct Afterwards {
+        const char* name;
+        std::function<void(const std::string& path)> change; // none: left as the save wrote it
+        bool removed;
+    };
+    const Afterwards cases[] = {
+        {"left as the save wrote it", nullptr, true},
+        {"a line added by another program", [](const std::string& path) { appendToFile(path, "; theirs\r\n"); }, false},
+        {"one byte changed, same size",
+         [](const std::string& path) {
+             std::string bytes = *readFile(path);
+             bytes[0] = 'X';
+             writeFile(path, bytes);
+         },
+         false},
+        {"removed and created again with the same bytes by another save",
+         [](const std::string& path) {
+             remove(path);
+             writeFile(path, "*Label New\r\nSunX 1\r\n");
+         },
+         true},
+    };
+    for (const Afterwards& afterwards : cases) {
+        SCOPED_TRACE(afterwards.name);
+        const std::string path = pathOf("new.rc");
+        remove(path);
+        SaveUndo undo;
+        SaveOptions options;
+        options.undo = &undo;
+        const SaveResult saved = appendToConfigFile(path, "*Label New\nSunX 1\r\n", options);
+        ASSERT_TRUE(saved.ok) << saved.error;
+        ASSERT_TRUE(undo.available);
+        if (afterwards.change) afterwards.change(path);
+        const std::optional<std::string> before = readFile(path);
+
+        const SaveResult undone = undoSave(undo);
+        if (afterwards.removed) {
+            EXPECT_TRUE(undone.ok) << undone.error;
+            EXPECT_FALSE(readFile(path)) << "no file, as before the save";
+            EXPECT_EQ(namesIn(folder_), std::set<std::string>{});
+            // Nothing left to take back.
+            const SaveResult again = undoSave(undo);
+            EXPECT_FALSE(again.ok);
+            EXPECT_TRUE(again.declined);
+            EXPECT_FALSE(readFile(path));
+        } else {
+            EXPECT_FALSE(undone.ok);
+            EXPECT_TRUE(undone.declined);
+            EXPECT_NE(undone.error.find("\"" + path + "\""), std::string::npos) << undone.error;
+            EXPECT_EQ(readFile(path), before);
+        }
+    }
+}
+
 // A save that would have to keep more of the file than it is allowed cannot be taken back; the save
 // itself is not hindered.
 TEST_F(UndoSaveTest, aSaveBeyondTheLimitCannotBeTakenBack) {

@@ -2,14 +2,18 @@
 // network and user-space file systems): the save writes the file in place behind its safety copy,
 // as it does for a file with several names. The refusal is played by this program's own rename,
 // which takes the place of the system library's for the saves in this test program; a growing
-// replace never cuts the file, which its own ftruncate counts.
+// replace never cuts the file, which its own ftruncate counts. Its ftruncate also plays the FAT
+// refusal to cut a file to the length it already has.
 
 #include "app/ReplaceEdits.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +23,8 @@ std::string refusedFolder;
 // ftruncate calls counted while `countingTruncations` is on.
 bool countingTruncations = false;
 int truncations = 0;
+// Whether a cut to the file's own length is refused, as FAT refuses it.
+bool refusingOwnLength = false;
 } // namespace
 
 extern "C" int rename(const char* from, const char* to) noexcept {
@@ -31,6 +37,11 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 
 extern "C" int ftruncate(int handle, off_t length) noexcept {
     if (countingTruncations) ++truncations;
+    struct stat facts {};
+    if (refusingOwnLength && ::fstat(handle, &facts) == 0 && facts.st_size == length) {
+        errno = EPERM;
+        return -1;
+    }
     return static_cast<int>(::syscall(SYS_ftruncate, handle, length));
 }
 
@@ -42,6 +53,7 @@ protected:
     void TearDown() override {
         refusedRename = 0;
         countingTruncations = false;
+        refusingOwnLength = false;
         SaveFixture::TearDown();
     }
 };
@@ -102,6 +114,67 @@ TEST_F(ConfigFileFatTest, OnlyAShorterReplaceCutsTheFile) {
         EXPECT_EQ(truncations, way.secondName ? 1 : 0);
         EXPECT_EQ(readFile(path), "A 1\r\nB 22\r\n");
         countingTruncations = false;
+    }
+}
+
+// A save writing in place killed once its safety copy is made, before the file changed, and the file
+// then left as a kill at a later moment would leave it. The copy is finished with (the file holds
+// whole old or whole new contents) or put back by the next start-up or the next save, with no
+// cut of the file to its own length, which the file system refuses; saving goes on either way.
+TEST_F(ConfigFileFatTest, InterruptedSaveNeverBlocksSavingWhereACutToTheSameLengthIsRefused) {
+    const std::string path = pathOf("fat.rc");
+    const std::string old = "; mine\r\nSunX 1\r\nSunY 2\r\n";
+    const std::string changed = "; mine\r\nSunX 100\r\nSunY 2\r\n";
+    struct Left {
+        const char* name;
+        std::string holds;    // what the file holds when the copy is found
+        std::string restored; // what it holds afterwards
+        bool putBack;         // whether the start-up says it put lines back
+    };
+    const Left kLeft[] = {
+        {"killed before the file changed", old, old, false},
+        {"killed after the change, before the copy went", changed, changed, false},
+        {"killed while writing, same length", changed.substr(0, 20) + old.substr(20), old, true},
+        {"killed while writing, grown part way", changed.substr(0, 25), old, true},
+    };
+    refusingOwnLength = true;
+    for (const Left& left : kLeft) {
+        for (const bool atStart : {true, false}) {
+            SCOPED_TRACE(std::string(left.name) + (atStart ? ", at start-up" : ", by the next save"));
+            remove(pathOf("second.rc"));
+            writeFile(path, old);
+            secondName(path, pathOf("second.rc"));
+            const pid_t child = ::fork();
+            if (child == 0) {
+                SaveOptions options;
+                options.beforeReplacing = [] { ::raise(SIGKILL); };
+                replaceInConfigFile(path, replacing("SunX 1", "SunX 100"), options);
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status));
+            ASSERT_EQ(safetyCopies().size(), 1u) << "the killed save leaves its copy";
+            ASSERT_EQ(readFile(path), old);
+            // Written where it is, as the killed save would have: the same file.
+            writeFile(path, left.holds);
+
+            if (atStart) {
+                const std::vector<LeftCopy> report = restoreInterruptedSaves();
+                EXPECT_EQ(statesOf(report), left.putBack ? std::vector<LeftCopyState>{LeftCopyState::PutBack}
+                                                         : std::vector<LeftCopyState>{});
+                EXPECT_EQ(readFile(path), left.restored);
+                EXPECT_EQ(safetyCopies(), std::set<std::string>{});
+                const SaveResult result = appendToConfigFile(path, "*Label Next\r\n");
+                ASSERT_TRUE(result.ok) << result.error;
+            } else {
+                const SaveResult result = appendToConfigFile(path, "*Label Next\r\n");
+                ASSERT_TRUE(result.ok) << result.error;
+            }
+            EXPECT_EQ(readFile(path), left.restored + "*Label Next\r\n");
+            EXPECT_EQ(readFile(pathOf("second.rc")), left.restored + "*Label Next\r\n");
+            EXPECT_EQ(safetyCopies(), std::set<std::string>{});
+        }
     }
 }
 

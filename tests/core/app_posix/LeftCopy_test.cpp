@@ -41,12 +41,13 @@ struct Case {
     // What happens to the file after the interrupted save; returns what it then holds.
     std::function<std::string(LeftCopyTest&, const std::string& path)> meanwhile;
     // What the restore at start-up makes of the copy: put back or set aside (a replaced file may be
-    // told by its birth time or, on a file system without one, by its contents).
+    // told by its birth time or, on a file system without one, by its contents). Nothing: the file
+    // holds its whole old lines, so the copy is done with and removed without a word.
     std::vector<LeftCopyState> atStart;
 };
 
 const Case kCases[] = {
-    {"untouched", [](LeftCopyTest&, const std::string&) { return std::string(kOld); }, {LeftCopyState::PutBack}},
+    {"untouched", [](LeftCopyTest&, const std::string&) { return std::string(kOld); }, {}},
     {"half-written by the save",
      [](LeftCopyTest&, const std::string& path) {
          overwrite(path, 0, "a\r\nb");
@@ -126,6 +127,12 @@ TEST_F(LeftCopyTest, PutBackAtStartOnlyOverWhatTheSaveLeft) {
         const std::string newer = c.meanwhile(*this, path);
 
         const std::vector<LeftCopy> report = restoreInterruptedSaves();
+        if (c.atStart.empty()) {
+            EXPECT_EQ(statesOf(report), std::vector<LeftCopyState>{});
+            EXPECT_EQ(readFile(path), kOld);
+            EXPECT_EQ(leftCopies().size(), 0u);
+            continue;
+        }
         ASSERT_EQ(report.size(), 1u);
         const LeftCopy& left = report[0];
         EXPECT_NE(std::find(c.atStart.begin(), c.atStart.end(), left.state), c.atStart.end()) << left.message();
@@ -162,8 +169,9 @@ TEST_F(LeftCopyTest, NextSavePutsBackOnlyOverWhatTheSaveLeft) {
         const bool sameFile =
             std::find(c.atStart.begin(), c.atStart.end(), LeftCopyState::FileChanged) != c.atStart.end();
 
+        const bool oldLinesBack = c.atStart.empty() || c.atStart.front() == LeftCopyState::PutBack;
         const SaveResult first = appendToConfigFile(path, "y\r\n");
-        if (c.atStart.front() == LeftCopyState::PutBack) {
+        if (oldLinesBack) {
             EXPECT_TRUE(first.ok) << first.error;
             EXPECT_EQ(readFile(path), "a\r\nb\r\ny\r\n");
         } else if (!first.ok) {
@@ -176,7 +184,7 @@ TEST_F(LeftCopyTest, NextSavePutsBackOnlyOverWhatTheSaveLeft) {
             const SaveResult second = appendToConfigFile(path, "y\r\n");
             EXPECT_TRUE(second.ok) << second.error;
         }
-        if (c.atStart.front() != LeftCopyState::PutBack) {
+        if (!oldLinesBack) {
             // The newer lines stay, each ended by CR LF, and the new one follows.
             std::string expected;
             for (const char byte : newer)
