@@ -360,6 +360,91 @@ void restoreLeftOut(const SectionRow<Record>& row, Record& record, const OuterSw
     if (silent >= 0 && defaultRecord<Record>().*row.flag != silent) record.*row.flag = silent;
 }
 
+// What a field's value may hold, as the box that edits it lets the user type it: digits only, at
+// most so many characters, every letter a capital, or one of a drop list's entries. A field with
+// no rule takes any text.
+struct ValueRule {
+    bool digitsOnly = false;
+    int mostCharacters = 0; // 0: no limit
+    bool capitals = false;
+    std::span<const std::string_view> entries{}; // a drop list's entries, in the order they are added
+    bool fixedEntries = false;                   // only the entries can be chosen; nothing is typed
+
+    // Whether the value may be any text.
+    constexpr bool anyText() const { return !digitsOnly && mostCharacters == 0 && !capitals && entries.empty(); }
+};
+
+// The rule of one text field of a section's record. A section lists the rules of its fields beside
+// its rows, one entry per field that has one.
+template <typename Record> struct FieldRule {
+    std::string Record::*field = nullptr;
+    ValueRule rule;
+
+    constexpr FieldRule digits() const {
+        FieldRule made = *this;
+        made.rule.digitsOnly = true;
+        return made;
+    }
+    constexpr FieldRule most(int characters) const {
+        FieldRule made = *this;
+        made.rule.mostCharacters = characters;
+        return made;
+    }
+    constexpr FieldRule capitals() const {
+        FieldRule made = *this;
+        made.rule.capitals = true;
+        return made;
+    }
+    // Only one of `entries` can be chosen.
+    constexpr FieldRule fixed(std::span<const std::string_view> entries) const {
+        FieldRule made = *this;
+        made.rule.entries = entries;
+        made.rule.fixedEntries = true;
+        return made;
+    }
+    // `entries` are offered; any text can be typed.
+    constexpr FieldRule offered(std::span<const std::string_view> entries) const {
+        FieldRule made = *this;
+        made.rule.entries = entries;
+        made.rule.fixedEntries = false;
+        return made;
+    }
+};
+
+template <typename Record> constexpr FieldRule<Record> ruleFor(std::string Record::*field) {
+    return FieldRule<Record>{field, {}};
+}
+
+// The rule of `field` among `rules`; a field with none takes any text.
+template <typename Record>
+constexpr ValueRule ruleOf(std::span<const FieldRule<Record>> rules, std::string Record::*field) {
+    if (field == nullptr) return {};
+    for (const FieldRule<Record>& each : rules)
+        if (each.field == field) return each.rule;
+    return {};
+}
+
+// The rule of the value a row's line carries (the row's first field).
+template <typename Record>
+constexpr ValueRule ruleOf(std::span<const FieldRule<Record>> rules, const SectionRow<Record>& row) {
+    return ruleOf(rules, row.text);
+}
+
+// Whether `value` keeps `rule`, as the box would have let it be typed.
+inline bool keepsRule(const ValueRule& rule, std::string_view value) {
+    if (rule.mostCharacters > 0 && value.size() > std::size_t(rule.mostCharacters)) return false;
+    for (char c : value) {
+        if (rule.digitsOnly && (c < '0' || c > '9')) return false;
+        if (rule.capitals && c >= 'a' && c <= 'z') return false;
+    }
+    if (rule.fixedEntries && !value.empty()) {
+        for (std::string_view entry : rule.entries)
+            if (entry == value) return true;
+        return false;
+    }
+    return true;
+}
+
 // The index of the `nth` row (counted from 0) of `rows` that carries `field` first, or -1.
 template <typename Record, typename Field>
 constexpr int rowOf(std::span<const SectionRow<Record>> rows, Field Record::*field, int nth = 0) {

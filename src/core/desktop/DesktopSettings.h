@@ -124,6 +124,35 @@ inline constexpr SectionRow<D> kRows[] = {
     // pointer is written in all of them rather than dropped in the two Mural modes.
     quotedRow("Cursor ", &D::cursor),
 };
+
+inline constexpr std::string_view kDirections[] = {"left", "right", "up", "down"};
+inline constexpr std::string_view kTextPositions[] = {"top", "bottom", "left", "right"};
+inline constexpr std::string_view kClickActions[] = {".none", ".open", ".move", ".properties", ".context"};
+
+// What the section's fields may hold; a field not listed takes any text.
+inline constexpr FieldRule<D> kRules[] = {
+    ruleFor(&D::xSpacing).most(2),
+    ruleFor(&D::ySpacing).most(2),
+    ruleFor(&D::wrapDirection).fixed(kDirections),
+    ruleFor(&D::direction).fixed(kDirections),
+    ruleFor(&D::hueIntensity).digits().most(3),
+    ruleFor(&D::iconSize).most(2),
+    ruleFor(&D::hueColor).capitals().most(6),
+    ruleFor(&D::saturationIntensity).digits().most(3),
+    ruleFor(&D::alphaTransparency).most(3),
+    ruleFor(&D::textPosition).fixed(kTextPositions),
+    ruleFor(&D::fontColor).capitals().most(6),
+    ruleFor(&D::textSpacing).most(2),
+    ruleFor(&D::background).capitals().most(6),
+    ruleFor(&D::backgroundBorderLight).capitals().most(6),
+    ruleFor(&D::backgroundBorderDark).capitals().most(6),
+    ruleFor(&D::fontShadowColor).capitals().most(6),
+    ruleFor(&D::fontShadowX).most(1),
+    ruleFor(&D::fontShadowY).most(1),
+    ruleFor(&D::onLeftClick).fixed(kClickActions),
+    ruleFor(&D::onRightClick).fixed(kClickActions),
+    ruleFor(&D::onMiddleClick).fixed(kClickActions),
+};
 } // namespace desktoprows
 
 // The Desktop Settings section, written with the empty prefix only when the mode table lets it

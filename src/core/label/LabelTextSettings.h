@@ -101,6 +101,23 @@ inline constexpr SectionRow<T> kRows[] = {
     flagRow("UpdateAlways", &T::updateAlways),
     flagRow("UseFahrenheit ", &T::useFahrenheit),
 };
+
+inline constexpr std::string_view kScrollDirections[] = {"horizontal", "horizontal-right", "vertical", "vertical-up"};
+inline constexpr std::string_view kAligns[] = {"left", "right", "center"};
+inline constexpr std::string_view kVertAligns[] = {"top", "bottom", "center"};
+
+// What the section's fields may hold; a field not listed takes any text.
+inline constexpr FieldRule<T> kRules[] = {
+    ruleFor(&T::fontColor).capitals().most(6), ruleFor(&T::leftBorder).digits(),
+    ruleFor(&T::rightBorder).digits(),         ruleFor(&T::topBorder).digits(),
+    ruleFor(&T::bottomBorder).digits(),        ruleFor(&T::scroll).fixed(kScrollDirections),
+    ruleFor(&T::scrollSpeed).digits(),         ruleFor(&T::scrollInterval).digits(),
+    ruleFor(&T::scrollPad).digits(),           ruleFor(&T::align).fixed(kAligns),
+    ruleFor(&T::vertAlign).fixed(kVertAligns), ruleFor(&T::updateInterval).digits(),
+    ruleFor(&T::tooltipMaxWidth).digits(),     ruleFor(&T::fontShadowColor).digits().capitals().most(6),
+    ruleFor(&T::fontShadowX).digits().most(1), ruleFor(&T::fontShadowY).digits().most(1),
+    ruleFor(&T::newLineSpace).digits(),
+};
 } // namespace textrows
 
 // Appends the "Label Text Settings" section with `prefix` (the label name) before every line but

@@ -62,6 +62,13 @@ inline constexpr SectionRow<TE> kRows[] = {
     bareRow("OnMove ", &TE::onMove),
     bareRow("OnResize ", &TE::onResize),
 };
+
+// What the section's fields may hold; a field not listed takes any text.
+inline constexpr FieldRule<TE> kRules[] = {
+    ruleFor(&TE::onLeftClickButton).fixed(kButtonActions),
+    ruleFor(&TE::onRightClickButton).fixed(kButtonActions),
+    ruleFor(&TE::onMiddleClickButton).fixed(kButtonActions),
+};
 } // namespace taskbareventrows
 
 // Appends the "Taskbar Event Settings" section: the three button actions, then every command that is set.

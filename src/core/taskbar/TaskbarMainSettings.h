@@ -102,6 +102,19 @@ inline constexpr SectionRow<TM> kRows[] = {
     flagRow("ShowIcon", &TM::showIcon),
     flagRow("ShowText", &TM::showText),
 };
+
+// What the section's fields may hold; a field not listed takes any text.
+inline constexpr FieldRule<TM> kRules[] = {
+    ruleFor(&TM::buttonDirection).fixed(kButtonDirections),
+    ruleFor(&TM::imageLeftEdge).digits(),
+    ruleFor(&TM::imageRightEdge).digits(),
+    ruleFor(&TM::imageTopEdge).digits(),
+    ruleFor(&TM::imageBottomEdge).digits(),
+    ruleFor(&TM::saturationIntensity).digits().most(3),
+    ruleFor(&TM::hueColor).capitals().most(6),
+    ruleFor(&TM::hueIntensity).digits().most(3),
+    ruleFor(&TM::alphaTransparency).most(3),
+};
 } // namespace taskbarrows
 
 // The line prefix of every taskbar setting: the taskbar's name, or "Strand" for an unnamed taskbar.
