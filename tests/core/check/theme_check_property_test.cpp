@@ -1,0 +1,90 @@
+// Every block the writers produce from valid values, in every mode, with a user's hand formatting
+// around and inside it, checks without a warning: colours of six hexadecimal digits, digits in the
+// fields that take digits only, entries of the fixed drop lists, any text elsewhere.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModuleMode.h"
+#include "check/ThemeCheck.h"
+#include "reader/BlockScan.h"
+#include "reader/ConfigLines.h"
+#include "reader/RecordGenerator.h"
+
+namespace {
+
+using namespace corvid;
+using corvid::testing::RecordGenerator;
+
+// Gives each field that has a rule a value the rule lets the box hold.
+template <typename Record>
+void keepRules(RecordGenerator& g, Record& record, std::span<const FieldRule<Record>> rules) {
+    static constexpr std::string_view hex = "0123456789ABCDEFabcdef";
+    for (const FieldRule<Record>& each : rules) {
+        const ValueRule& rule = each.rule;
+        std::string& value = record.*each.field;
+        const std::size_t most = rule.mostCharacters > 0 ? std::size_t(rule.mostCharacters) : 4;
+        if (rule.fixedEntries) {
+            value = std::string(rule.entries[g.pick(rule.entries.size())]);
+        } else if (rule.capitals && rule.mostCharacters == 6) {
+            value.clear();
+            for (int k = 0; k < 6; ++k)
+                value += hex[g.pick(rule.digitsOnly ? 10 : hex.size())];
+        } else if (rule.digitsOnly) {
+            value.clear();
+            const std::size_t length = g.pick(most + 1);
+            for (std::size_t k = 0; k < length; ++k)
+                value += static_cast<char>('0' + g.pick(10));
+        }
+    }
+}
+
+// The user's formatting: comments, empty lines (never four in a row), blanks before the lines and
+// after them, LF line ends here and there.
+std::string handFormatted(RecordGenerator& g, std::string_view text) {
+    std::string out;
+    for (const ConfigLine& line : splitConfigLines(text)) {
+        const bool setting = !line.text.empty() && line.text.front() != ';';
+        if (g.chance(10)) out += g.chance(50) ? "; a note of mine\r\n" : "\r\n";
+        std::string body(line.text);
+        if (setting && g.chance(15)) body.insert(0, g.chance(50) ? "  " : "\t");
+        if (setting && g.chance(15) && (body.ends_with('"') || body.ends_with(']'))) body += " \t";
+        out += body;
+        out += line.end.empty() ? std::string() : g.chance(10) ? std::string("\n") : std::string(line.end);
+    }
+    return out;
+}
+
+TEST(ThemeCheckProperty, WrittenBlocksFromValidValuesGetNoWarning) {
+    constexpr std::string_view modes[] = {kModeQuill, kModeQuillLight, kModeQuillLightMural, kModeMural, kModeStrand};
+    std::size_t checkedBlocks = 0;
+    for (std::uint64_t seed = 1; seed <= 600; ++seed) {
+        RecordGenerator g(seed);
+        std::string text;
+        if (seed % 3 == 0) {
+            TaskbarRecords r = g.taskbarRecords();
+            keepRules<TaskbarMainSettings>(g, r.main, taskbarrows::kRules);
+            keepRules<TaskbarEventSettings>(g, r.events, taskbareventrows::kRules);
+            text = buildTaskbarText(r);
+        } else {
+            LabelRecords r = g.labelRecords();
+            keepRules<LabelTextSettings>(g, r.text, textrows::kRules);
+            keepRules<DesktopSettings>(g, r.desktop, desktoprows::kRules);
+            text = buildLabelText(modes[seed % std::size(modes)], r);
+        }
+        const std::string file =
+            "; theme\r\n*Script x\r\n" + (g.chance(50) ? handFormatted(g, text) : text) + "; end\r\n";
+        const ThemeCheck check = checkThemeFile(file, "/t", nullptr);
+        checkedBlocks += check.blocks.size();
+        std::string warnings;
+        for (const CheckFinding& f : check.findings)
+            if (f.severity == FindingSeverity::Warning) warnings += findingLine("t.rc", f) + "\n";
+        EXPECT_EQ(warnings, "") << "seed " << seed << ":\n" << file;
+        if (!warnings.empty()) break;
+    }
+    EXPECT_GT(checkedBlocks, 500u); // the blocks were found, so their lines were looked at
+}
+
+} // namespace
