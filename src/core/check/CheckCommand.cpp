@@ -44,13 +44,17 @@ public:
     }
 };
 
-// The folder of the theme file `file`, "/" between its parts; "." for a name without a folder.
-std::string folderOf(const std::string& file) {
+} // namespace
+
+const FileLookup& filesOnDisk() {
+    static const DiskFiles disk;
+    return disk;
+}
+
+std::string themeFolderOf(const std::string& file) {
     std::string folder = std::filesystem::path(file).parent_path().generic_string();
     return folder.empty() ? std::string(".") : folder;
 }
-
-} // namespace
 
 ToolAnswer checkThemeFiles(const std::string& programName, const std::vector<std::string>& files) {
     ToolAnswer answer;
@@ -60,7 +64,6 @@ ToolAnswer checkThemeFiles(const std::string& programName, const std::vector<std
                         " --help' for more information.\n";
         return answer;
     }
-    const DiskFiles disk;
     bool unreadable = false;
     bool warned = false;
     for (const std::string& file : files) {
@@ -71,7 +74,7 @@ ToolAnswer checkThemeFiles(const std::string& programName, const std::vector<std
             unreadable = true;
             continue;
         }
-        const ThemeCheck check = checkThemeFile(*contents, folderOf(file), &disk);
+        const ThemeCheck check = checkThemeFile(*contents, themeFolderOf(file), &filesOnDisk());
         warned = warned || check.hasWarning();
         for (const CheckFinding& finding : check.findings)
             answer.output += findingLine(file, finding) + "\n";

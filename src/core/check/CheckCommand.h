@@ -24,4 +24,10 @@ ToolAnswer checkThemeFiles(const std::string& programName, const std::vector<std
 // line, separated by tabs. Exit status 2 when the file cannot be read.
 ToolAnswer listThemeBlocks(const std::string& programName, const std::string& file);
 
+class FileLookup;
+// The files on this computer's disks, as the check looks for them.
+const FileLookup& filesOnDisk();
+// The folder of the theme file `file`, "/" between its parts; "." for a name without a folder.
+std::string themeFolderOf(const std::string& file);
+
 } // namespace corvid
