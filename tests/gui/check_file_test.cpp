@@ -82,7 +82,7 @@ private slots:
         const auto& list = s->service.shown().first();
         QCOMPARE(list.kind, Kind::List);
         QCOMPARE(list.title, QStringLiteral("Check File"));
-        QVERIFY2(list.text.startsWith(QStringLiteral("1 warnings and 1 notes in \"theme.rc\"")), qPrintable(list.text));
+        QVERIFY2(list.text.startsWith(QStringLiteral("1 warning and 1 note in \"theme.rc\"")), qPrintable(list.text));
         QCOMPARE(list.items, (QStringList{
                                  QStringLiteral("Line 14, Label \"Clock\": warning: did you mean \"ClockFontHeight\"?"),
                                  QStringLiteral("Line 16, Label \"Clock\": note: this line holds no setting"),

@@ -121,6 +121,15 @@ bool LoadFlow::readPathFile(const QString& doing, std::string& contents, const s
     return true;
 }
 
+namespace {
+
+// "1 warning", "2 warnings".
+QString counted(std::size_t count, const char* what) {
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(what), count == 1 ? QString() : QStringLiteral("s"));
+}
+
+} // namespace
+
 void LoadFlow::check() {
     MainConfigDialog& w = window_;
     std::string contents;
@@ -165,11 +174,9 @@ void LoadFlow::check() {
         if (finding.severity == FindingSeverity::Warning) ++warnings;
     const std::optional<int> chosen = dialogs().chooseFromList(
         &w, QStringLiteral("Check File"),
-        QStringLiteral("%1 warnings and %2 notes in \"%3\". A warning is a line the modules would misread. The one "
-                       "you choose loads its label or taskbar into the pages with the cursor on its field.")
-            .arg(warnings)
-            .arg(checked.findings.size() - warnings)
-            .arg(fileName),
+        QStringLiteral("%1 and %2 in \"%3\". A warning is a line the modules would misread. The one you choose "
+                       "loads its label or taskbar into the pages with the cursor on its field.")
+            .arg(counted(warnings, "warning"), counted(checked.findings.size() - warnings, "note"), fileName),
         entries);
     if (!chosen) return;
     const CheckFinding& finding = *shown[std::size_t(*chosen)];
