@@ -87,4 +87,21 @@ TEST(ThemeCheckProperty, WrittenBlocksFromValidValuesGetNoWarning) {
     EXPECT_GT(checkedBlocks, 500u); // the blocks were found, so their lines were looked at
 }
 
+// The pages' own defaults are valid values too: fresh records in every mode, named or not.
+TEST(ThemeCheckProperty, FreshRecordsGetNoWarning) {
+    constexpr std::string_view modes[] = {kModeQuill, kModeQuillLight, kModeQuillLightMural, kModeMural, kModeStrand};
+    for (std::string_view mode : modes) {
+        for (int desktop : {0, 1}) {
+            LabelRecords label;
+            label.main.labelName = "Clock";
+            label.desktop.setDesktop = desktop;
+            const std::string file = buildLabelText(mode, label) + buildTaskbarText(TaskbarRecords{});
+            const ThemeCheck check = checkThemeFile(file, "/t", nullptr);
+            EXPECT_EQ(check.blocks.size(), 2u) << mode;
+            for (const CheckFinding& f : check.findings)
+                ADD_FAILURE() << mode << " desktop " << desktop << ": " << findingLine("t.rc", f);
+        }
+    }
+}
+
 } // namespace
