@@ -242,6 +242,7 @@ private:
 
     void checkKeyLine(const ScannedLine& line, std::size_t lineNumber) {
         if (kind_ == ConfigBlockKind::Label && line.section == lp::Shortcut) {
+            carriedSeen_.try_emplace(std::string(keyWord(kShortcutConfigFileKey)), lineNumber);
             checkFile(line.value, lineNumber, line.section, kShortcutConfigFileKey, -1);
             return;
         }
@@ -249,6 +250,7 @@ private:
         if (section == nullptr || line.entry < 0 || std::size_t(line.entry) >= section->rows.size()) return;
         const RowFacts& row = section->rows[static_cast<std::size_t>(line.entry)];
         const std::string key = carriedKey(section, row.word, line.state);
+        carriedSeen_.try_emplace(key, lineNumber);
 
         // The same setting twice: the ordinal tells the row and its place; the state tells a line for
         // all buttons from one for the first state.
@@ -362,7 +364,17 @@ private:
                 }
             }
         }
-        if (best.exact) return;
+        if (best.exact) {
+            // A line the reader does not take, of a key already set in the block: written twice.
+            const bool unnamed = best.section == nullptr || !best.section->named;
+            const std::string key = unnamed ? std::string(best.word) : carriedKey(best.section, best.word, best.state);
+            if (const auto first = carriedSeen_.find(key); first != carriedSeen_.end()) {
+                add(lineNumber, FindingSeverity::Warning,
+                    quoted(key) + " is already set on line " + std::to_string(first->second),
+                    best.section != nullptr ? best.section->section : lp::Shortcut, best.rowKey, best.state);
+            }
+            return;
+        }
         if (!best.word.empty()) {
             const bool unnamed = best.section == nullptr || !best.section->named;
             const std::string key =
@@ -384,6 +396,8 @@ private:
     const KindFacts& facts_;
     std::string prefix_;
     std::unordered_map<long long, std::size_t> seen_;
+    // The first line of each key, as the lines carry it.
+    std::unordered_map<std::string, std::size_t> carriedSeen_;
 };
 
 ConfigBlock blockOf(const blockscan::FoundBlock& found, const std::vector<ConfigLine>& lines) {

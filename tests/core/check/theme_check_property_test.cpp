@@ -105,3 +105,81 @@ TEST(ThemeCheckProperty, FreshRecordsGetNoWarning) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace corvid;
+using corvid::testing::RecordGenerator;
+
+// One fault planted in a random written block among the user's formatting: two neighbouring letters
+// of a key swapped, or a setting's line written again below it. The check names that line with a
+// warning, and no other line.
+TEST(ThemeCheckProperty, APlantedFaultIsFoundOnItsLineAlone) {
+    std::size_t planted = 0;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        RecordGenerator g(seed);
+        std::string text;
+        if (seed % 3 == 0) {
+            TaskbarRecords r = g.taskbarRecords();
+            keepRules<TaskbarMainSettings>(g, r.main, taskbarrows::kRules);
+            keepRules<TaskbarEventSettings>(g, r.events, taskbareventrows::kRules);
+            text = buildTaskbarText(r);
+        } else {
+            LabelRecords r = g.labelRecords();
+            keepRules<LabelTextSettings>(g, r.text, textrows::kRules);
+            keepRules<DesktopSettings>(g, r.desktop, desktoprows::kRules);
+            text = buildLabelText(seed % 2 == 0 ? kModeQuill : kModeQuillLightMural, r);
+        }
+        const std::string file = "; theme\r\n" + handFormatted(g, text);
+        const std::vector<ConfigLine> lines = splitConfigLines(file);
+        const std::vector<blockscan::FoundBlock> found = blockscan::scanBlocks(lines);
+        if (found.size() != 1) continue;
+        const blockscan::Layout& layout = found.front().layout;
+        std::vector<std::size_t> keyLines;
+        for (std::size_t j = 0; j < layout.lines.size(); ++j)
+            // Not the label's shortcut configuration line: the shortcut list below it takes any line.
+            if (layout.lines[j].role == blockscan::Role::Key && layout.lines[j].section > 0 &&
+                !(found.front().kind == ConfigBlockKind::Label &&
+                  layout.lines[j].section == blockscan::labelpart::Shortcut))
+                keyLines.push_back(layout.begin + j);
+        if (keyLines.empty()) continue;
+        const std::size_t at = keyLines[g.pick(keyLines.size())];
+        const ConfigLine& line = lines[at];
+        // The key's place in the line: after the name, before the value.
+        const blockscan::ScannedLine& scanned = layout.lines[at - layout.begin];
+        std::string faulty(line.text);
+        std::size_t faultLine = at + 1;
+        const bool duplicate = g.chance(40);
+        if (duplicate) {
+            faulty = std::string(line.text) + "\r\n" + std::string(line.text);
+            faultLine = at + 2;
+        } else {
+            const std::size_t valueAt = scanned.value.empty()
+                                            ? line.text.size()
+                                            : static_cast<std::size_t>(scanned.value.data() - line.text.data());
+            // Two neighbouring different letters just before the value part, within the key.
+            std::size_t k = std::min(valueAt, faulty.size());
+            while (k > 0 && !std::isalpha(static_cast<unsigned char>(faulty[k - 1])))
+                --k;
+            if (k < 2 || !std::isalpha(static_cast<unsigned char>(faulty[k - 2])) || faulty[k - 1] == faulty[k - 2])
+                continue;
+            std::swap(faulty[k - 1], faulty[k - 2]);
+        }
+        const std::string edited = file.substr(0, line.offset) + faulty + file.substr(line.offset + line.text.size());
+        const ThemeCheck check = checkThemeFile(edited, "/t", nullptr);
+        if (check.blocks.size() != 1) continue; // the fault took the block's own X or Y line
+        std::vector<std::size_t> warned;
+        for (const CheckFinding& f : check.findings)
+            if (f.severity == FindingSeverity::Warning) warned.push_back(f.line);
+        // A swap may give another key of the section, which is no fault.
+        if (!duplicate && warned.empty()) continue;
+        ++planted;
+        EXPECT_EQ(warned, std::vector<std::size_t>{faultLine})
+            << "seed " << seed << (duplicate ? " (duplicate)" : " (swap)") << ":\n"
+            << edited;
+        if (warned != std::vector<std::size_t>{faultLine}) break;
+    }
+    EXPECT_GT(planted, 200u);
+}
+
+} // namespace
