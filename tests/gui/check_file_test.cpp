@@ -11,7 +11,6 @@
 #include "app/MainConfigDialog.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
-#include "label/LabelTextPage.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -23,6 +22,8 @@ using Kind = corvid::test::ScriptedDialogService::Kind;
 namespace {
 
 using W = MainConfigDialog;
+// The "Font Height" box of the label's Text page, by its control number.
+constexpr int kFontHeightBox = 1029;
 
 LabelRecords clockLabel() {
     LabelRecords r;
@@ -89,7 +90,7 @@ private slots:
                              }));
         // The label is loaded, and the cursor stands in its font height box.
         QCOMPARE(test::textOf(s->page("LabelMainPage"), LabelMainPage::LabelName), QStringLiteral("Clock"));
-        QWidget* height = s->control(LabelTextPage::FontHeight);
+        QWidget* height = s->control(kFontHeightBox);
         QVERIFY(height != nullptr);
         QTRY_COMPARE(QApplication::focusWidget(), height);
     }
