@@ -229,7 +229,9 @@ private slots:
         writeFile(file, noteFile("1"));
         typePath(file);
         load(0, 1);
-        QCOMPARE(s->service.shown()[0].items, QStringList{QStringLiteral("Label \"Note\", lines 2 to 18")});
+        // Its second X line is a setting written twice: the list marks the label.
+        QCOMPARE(s->service.shown()[0].items,
+                 QStringList{QStringLiteral("Label \"Note\", lines 2 to 18  - has warnings (Check File...)")});
         const auto& note = lastShown();
         QCOMPARE(note.kind, Kind::Message);
         QCOMPARE(note.title, QStringLiteral("Load Label"));

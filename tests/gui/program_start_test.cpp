@@ -1,6 +1,7 @@
 // Starting the program where no display can be opened: one plain sentence and a failure status
 // instead of an abort. "--help" and "--version" are answered on the terminal, display or not, and
-// "--help" names every key of the window.
+// "--help" names every key of the window. "--check" and "--list" answer about theme files without a
+// display.
 #include <QAction>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,6 +10,7 @@
 
 #include "app/ConfigToolApp.h"
 #include "app/MainConfigDialog.h"
+#include "label/LabelSettingsWriter.h"
 
 namespace {
 
@@ -46,7 +48,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("errors");
-        const QString usage = QStringLiteral("Usage: QuillCFG [FILE | --help | --version]\n");
+        const QString usage =
+            QStringLiteral("Usage: QuillCFG [FILE | --check FILE... | --list FILE | --help | --version]\n");
         QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
         QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
         QTest::newRow("--version") << QStringList{"--version"} << 0
@@ -96,6 +99,62 @@ private slots:
         }
         for (const char* named : {"Lines View", "Undo Save", "Escape", "Alt+", "Enter"})
             QVERIFY2(help.contains(QLatin1String(named)), named);
+    }
+
+    // The exit status tells whether any file has a warning (1) or could not be read (2); the files
+    // that can be read are checked all the same.
+    void checkAnswers_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        const QString warned = QStringLiteral("warned.rc:8: warning: did you mean \"ClockFontHeight\"?\n");
+        QTest::newRow("no warning") << QStringList{"clean.rc"} << 0 << QString() << QString();
+        QTest::newRow("a warning") << QStringList{"clean.rc", "warned.rc"} << 1 << warned << QString();
+        QTest::newRow("a file not there") << QStringList{"missing.rc", "warned.rc", "clean.rc"} << 2 << warned
+                                          << QStringLiteral("QuillCFG: missing.rc: No such file or directory\n");
+        QTest::newRow("a folder") << QStringList{"."} << 2 << QString()
+                                  << QStringLiteral("QuillCFG: .: is a folder, not a file\n");
+        QTest::newRow("no file named") << QStringList{} << 2 << QString()
+                                       << QStringLiteral("QuillCFG: --check needs the theme files to check\n"
+                                                         "Try 'QuillCFG --help' for more information.\n");
+    }
+
+    void checkAnswers() {
+        QFETCH(QStringList, files);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        QVERIFY2(QFileInfo::exists(kProgram), "build the QuillCFG target first");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        corvid::LabelRecords label;
+        label.main.labelName = "Clock";
+        label.main.x = "1";
+        label.main.y = "2";
+        label.text.fontHeight = "12";
+        const std::string clean = corvid::buildLabelText("Strand", label);
+        std::string warned = clean;
+        warned.replace(warned.find("ClockFontHeight"), 15, "ClockFontHieght");
+        for (const auto& [name, text] : {std::pair{"clean.rc", clean}, std::pair{"warned.rc", warned}}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.data(), qint64(text.size()));
+        }
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        process.setWorkingDirectory(folder.path());
+        process.start(kProgram, QStringList{"--check"} + files);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), terminalLines(output));
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), terminalLines(errors));
+        QCOMPARE(process.exitCode(), status);
+
+        process.start(kProgram, {"--list", "warned.rc"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), terminalLines("label\tClock\t1\t13\n"));
     }
 
     void noDisplay_data() {

@@ -65,6 +65,16 @@ template <typename Find> int findAfterPrefix(std::string_view text, std::string_
     return find(trimmed.substr(trimmedPrefix.size()));
 }
 
+// The sections of a label and of a taskbar in the writer's order: a scanned line's `section`. In a
+// label the loop count and the frame delay may stand without the animation heading, so they form a
+// part of their own; the four empty lines that close the label come last.
+namespace labelpart {
+enum Section : int { Hooks, Main, Text, Events, Regions, Animation, AnimationTail, Shortcut, Desktop, Closing };
+}
+namespace taskbarpart {
+enum Section : int { MainPart, ImagePart, IconPart, FontPart, EventPart, RemovePart, PartCount };
+}
+
 // What a line of a block is to the writer.
 enum class Role : unsigned char {
     Structure, // a heading, an empty line or a fixed line the writer emits

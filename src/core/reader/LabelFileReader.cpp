@@ -17,10 +17,8 @@ using blockscan::Layout;
 using blockscan::Role;
 using blockscan::ScannedLine;
 
-// The parts of the label text in the writer's order. The loop count and the frame delay may stand
-// without the animation heading, so they form a part of their own; the four empty lines that close
-// the label come last.
-enum Section : int { Hooks, Main, Text, Events, Regions, Animation, AnimationTail, Shortcut, Desktop, Closing };
+// The parts of the label text in the writer's order.
+using namespace blockscan::labelpart;
 
 constexpr int ordinalOf(int section, int slot) {
     return section * blockscan::kSectionStride + slot;

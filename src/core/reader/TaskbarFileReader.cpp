@@ -16,7 +16,7 @@ using blockscan::Role;
 using blockscan::ScannedLine;
 
 // The sections of the taskbar text in the writer's order.
-enum Section : int { MainPart, ImagePart, IconPart, FontPart, EventPart, RemovePart, PartCount };
+using namespace blockscan::taskbarpart;
 
 constexpr std::string_view kHeadings[] = {
     kTaskbarHeading,     kTaskbarImageHeading, kTaskbarIconHeading,

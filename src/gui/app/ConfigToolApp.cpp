@@ -10,6 +10,8 @@
 
 #include "app/ConfigFile.h"
 #include "app/MainConfigDialog.h"
+#include "check/CheckCommand.h"
+#include "check/StartingConsole.h"
 #include "widgets/DialogService.h"
 #include "widgets/LocalText.h"
 
@@ -96,9 +98,26 @@ CommandLineAnswer answerCommandLine(const std::string& programName, const std::v
         return answer;
     }
     answer.answered = true;
+    if (first == "--check" || first == "--list") {
+        const std::vector<std::string> files(arguments.begin() + 1, arguments.end());
+        ToolAnswer tool;
+        if (first == "--check") {
+            tool = checkThemeFiles(programName, files);
+        } else if (files.size() == 1) {
+            tool = listThemeBlocks(programName, files.front());
+        } else {
+            tool.exitStatus = 2;
+            tool.errors =
+                programName + ": --list takes one theme file\nTry '" + programName + " --help' for more information.\n";
+        }
+        answer.exitStatus = tool.exitStatus;
+        answer.output = std::move(tool.output);
+        answer.errors = std::move(tool.errors);
+        return answer;
+    }
     if (first == "--help" || first == "-h") {
         answer.output = "Usage: " + programName +
-                        " [FILE | --help | --version]\n"
+                        " [FILE | --check FILE... | --list FILE | --help | --version]\n"
                         "Corvid Config Tool: fill in pages of settings for the Quill label module, the Mural desktop\n"
                         "emulation and the Strand taskbar, and append the configuration lines they make to an .rc or\n"
                         ".box file, keeping every line the file already has.\n"
@@ -115,6 +134,9 @@ CommandLineAnswer answerCommandLine(const std::string& programName, const std::v
                         "  Ctrl+O         Load...: choose a label or taskbar of the file to change;\n"
                         "                 typing part of its name, kind or line numbers narrows the list\n"
                         "  Ctrl+L, F7     Lines View...: the lines a save writes now, as you type\n"
+                        "  Ctrl+Shift+K   Check File...: the lines of the file in the path box that the\n"
+                        "                 modules would misread (as --check finds them); choosing one\n"
+                        "                 loads its label or taskbar and shows its field\n"
                         "  Ctrl+F         find a setting by its key or a word of its caption\n"
                         "  F1             on a field: what it writes (as its tooltip); elsewhere: About\n"
                         "  Ctrl+Tab       the next page (also Ctrl+PgDn); Ctrl+Shift+Tab, Ctrl+PgUp: back\n"
@@ -130,6 +152,16 @@ CommandLineAnswer answerCommandLine(const std::string& programName, const std::v
                         "last save.\n"
                         "\n"
                         "Options:\n"
+                        "  --check FILE...  check theme files without opening the window: for each line\n"
+                        "                 that the modules would misread, print FILE:LINE: warning: TEXT\n"
+                        "                 (a key one letter away from a known one, a setting written twice\n"
+                        "                 in a block, a value its field cannot hold, a label or taskbar\n"
+                        "                 name used twice); FILE:LINE: note: TEXT for a line of no\n"
+                        "                 setting inside a block and a file a setting names that is not\n"
+                        "                 there. Exit status 0: no warning; 1: a warning; 2: a file\n"
+                        "                 could not be read\n"
+                        "  --list FILE    print the labels and taskbars of FILE, one a line: kind, name,\n"
+                        "                 first line, last line, separated by tabs\n"
                         "  -h, --help     show this help and exit\n"
                         "  -v, --version  show the version and exit\n";
         return answer;
@@ -155,6 +187,7 @@ int ConfigToolApp::run(int argc, char** argv) {
     const CommandLineAnswer answer =
         answerCommandLine(programName, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     if (answer.answered) {
+        useStartingConsole();
         std::fputs(answer.output.c_str(), stdout);
         std::fputs(answer.errors.c_str(), stderr);
         return answer.exitStatus;

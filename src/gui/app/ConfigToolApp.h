@@ -25,7 +25,8 @@ struct CommandLineAnswer {
 };
 
 // "--help" and "--version" are answered on the terminal, and so is anything else than one file
-// name (which may follow "--"). Without arguments, or with one file, the program opens its window.
+// name (which may follow "--"); "--check" and "--list" read the theme files they name and answer
+// about them. Without arguments, or with one file, the program opens its window.
 CommandLineAnswer answerCommandLine(const std::string& programName, const std::vector<std::string>& arguments);
 
 // The application object: opens the main window modally and ends the program when it closes,

@@ -8,9 +8,14 @@
 #include "ModuleMode.h"
 #include "app/BackgroundWork.h"
 #include "app/ConfigFile.h"
+#include "app/LoadedBlockNotes.h"
 #include "app/MainConfigDialog.h"
 #include "app/PageSets.h"
+#include "app/SettingHelp.h"
+#include "app/SettingKeys.h"
+#include "check/CheckCommand.h"
 #include "label/LabelMainPage.h"
+#include "reader/BlockScan.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
 #include "widgets/DataExchange.h"
@@ -49,9 +54,15 @@ void LoadFlow::run() {
         if (std::optional<std::vector<ConfigBlock>> found =
                 findConfigBlocks(read.contents, [&work] { return work.keepGoing(); }))
             blocks = std::move(*found);
+        if (!work.keepGoing()) return;
+        // The blocks the modules would misread in part are marked, so that the user looks into them.
+        const ThemeCheck checked = checkThemeFile(read.contents, {}, nullptr);
         entries.reserve(qsizetype(blocks.size()));
-        for (const ConfigBlock& block : blocks)
-            entries << blockEntry(block);
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            entries << blockEntry(blocks[b]);
+            if (b < checked.blocks.size() && checked.blockHasWarning(b))
+                entries.back() += QStringLiteral("  - has warnings (Check File...)");
+        }
     });
     if (!finished || read.cancelled) return;
     if (!read.ok) {
@@ -84,7 +95,126 @@ void LoadFlow::run() {
     }
 }
 
-void LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) {
+bool LoadFlow::readPathFile(const QString& doing, std::string& contents, const std::function<void()>& alsoDo) {
+    MainConfigDialog& w = window_;
+    w.updateFields();
+    if (w.configPath_.empty()) {
+        if (std::optional<QString> chosen = dialogs().chooseFile(&w, QString::fromLatin1(kConfigFilter), true)) {
+            w.configPath_ = toFileName(*chosen);
+        }
+        w.updateControls();
+        if (w.configPath_.empty()) return false;
+    }
+    const std::string path = w.configPath_;
+    BackgroundWork work(&w, doing.arg(fromFileName(path)), path);
+    ReadResult read;
+    const bool finished = work.run([&] {
+        read = readConfigFile(path, work.fileOptions());
+        if (read.ok && alsoDo) alsoDo();
+    });
+    if (!finished || read.cancelled) return false;
+    if (!read.ok) {
+        dialogs().message(&w, fromFileName(read.error), QString(), MessageIcon::Critical);
+        return false;
+    }
+    contents = std::move(read.contents);
+    return true;
+}
+
+// Marks `control` for a moment, as the find box does with the control it shows (declared here as
+// well, so that this file does not depend on which of the help files holds it).
+void markBriefly(QWidget* control);
+
+namespace {
+
+// "1 warning", "2 warnings".
+QString counted(std::size_t count, const char* what) {
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(what), count == 1 ? QString() : QStringLiteral("s"));
+}
+
+} // namespace
+
+void LoadFlow::check() {
+    MainConfigDialog& w = window_;
+    std::string contents;
+    ThemeCheck checked;
+    std::string path;
+    const bool read = readPathFile(QStringLiteral("Checking \"%1\"..."), contents, {});
+    if (!read) return;
+    path = w.configPath_;
+    {
+        BackgroundWork work(&w, QStringLiteral("Checking \"%1\"...").arg(fromFileName(path)), path);
+        if (!work.run([&] { checked = checkThemeFile(contents, themeFolderOf(path), &filesOnDisk()); })) return;
+    }
+    const QString fileName = QFileInfo(fromFileName(path)).fileName();
+    if (checked.findings.empty()) {
+        dialogs().message(
+            &w,
+            checked.blocks.empty()
+                ? QStringLiteral("\"%1\" holds no label or taskbar written by this tool.").arg(fileName)
+                : QStringLiteral("The labels and taskbars in \"%1\" check without a warning or a note.").arg(fileName),
+            QStringLiteral("Check File"), MessageIcon::Information);
+        return;
+    }
+    // The warnings first, each kind in line order.
+    std::vector<const CheckFinding*> shown;
+    for (const FindingSeverity severity : {FindingSeverity::Warning, FindingSeverity::Note})
+        for (const CheckFinding& finding : checked.findings)
+            if (finding.severity == severity) shown.push_back(&finding);
+    QStringList entries;
+    for (const CheckFinding* finding : shown) {
+        const ConfigBlock& block = checked.blocks[finding->block];
+        QString called = blockCalled(block.kind, block.name).mid(4);
+        called[0] = called[0].toUpper();
+        entries << QStringLiteral("Line %1, %2: %3: %4")
+                       .arg(finding->line)
+                       .arg(called,
+                            finding->severity == FindingSeverity::Warning ? QStringLiteral("warning")
+                                                                          : QStringLiteral("note"),
+                            fromLocalText(finding->text));
+    }
+    std::size_t warnings = 0;
+    for (const CheckFinding& finding : checked.findings)
+        if (finding.severity == FindingSeverity::Warning) ++warnings;
+    const std::optional<int> chosen = dialogs().chooseFromList(
+        &w, QStringLiteral("Check File"),
+        QStringLiteral("%1 and %2 in \"%3\". A warning is a line the modules would misread. The one you choose "
+                       "loads its label or taskbar into the pages with the cursor on its field.")
+            .arg(counted(warnings, "warning"), counted(checked.findings.size() - warnings, "note"), fileName),
+        entries);
+    if (!chosen) return;
+    const CheckFinding& finding = *shown[std::size_t(*chosen)];
+    const ConfigBlock& block = checked.blocks[finding.block];
+    const bool loaded =
+        block.kind == ConfigBlockKind::Label ? loadLabel(contents, block) : loadTaskbar(contents, block);
+    if (loaded) goToField(finding, block.kind);
+}
+
+void LoadFlow::goToField(const CheckFinding& finding, ConfigBlockKind kind) {
+    MainConfigDialog& w = window_;
+    const QString key = fromLocalText(finding.key).trimmed();
+    if (key.isEmpty()) return;
+    const bool desktop = kind == ConfigBlockKind::Label && finding.section == blockscan::labelpart::Desktop;
+    const SettingKey* best = nullptr;
+    for (const SettingKey& each : w.settingHelp().keys()) {
+        if ((each.tabs == w.labelTabs()) != (kind == ConfigBlockKind::Label)) continue;
+        bool carries = false;
+        for (const QString& written : each.keys)
+            if (written.trimmed() == key) carries = true;
+        if (!carries || !each.tabs->isVisible() || !each.tabs->isTabUsable(each.tab)) continue;
+        // A label's desktop lines and its own lines share some keys: the page tells them apart.
+        const bool desktopPage = each.page != nullptr && each.page->objectName().contains(QStringLiteral("Desktop"));
+        if (kind == ConfigBlockKind::Label && desktopPage != desktop) continue;
+        best = &each;
+        break;
+    }
+    if (best == nullptr) return;
+    best->tabs->selectTab(best->tab);
+    markBriefly(best->control);
+    if (best->control->isEnabled() && best->control->isVisible()) best->control->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) {
     MainConfigDialog& w = window_;
     // The label pages are about to be replaced: settings not saved yet would be lost.
     if (w.buildLabelText(Snapshot::Leave) != w.settingsSnapshot_ &&
@@ -93,10 +223,10 @@ void LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) 
                                       "Replace them with %1 from the file?")
                            .arg(blockCalled(block.kind, block.name)),
                        QStringLiteral("Load Label"), MessageIcon::Question)) {
-        return;
+        return false;
     }
     LabelReadResult read;
-    if (!readInBackground(block, [&] { read = readLabelBlock(contents, block); })) return;
+    if (!readInBackground(block, [&] { read = readLabelBlock(contents, block); })) return false;
     const std::string_view mode = labelModeFor(read);
     // The mode first: a change of mode sets the Desktop page's "Set Desktop", which the record then
     // overrides.
@@ -130,12 +260,13 @@ void LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) 
                      .arg(fromLocalText(read.mode), fromLocalText(mode));
     }
     reportLoaded(block, *w.loaded_.label, notes, QStringLiteral("Load Label"));
+    return true;
 }
 
-void LoadFlow::loadTaskbar(const std::string& contents, const ConfigBlock& block) {
+bool LoadFlow::loadTaskbar(const std::string& contents, const ConfigBlock& block) {
     MainConfigDialog& w = window_;
     TaskbarReadResult read;
-    if (!readInBackground(block, [&] { read = readTaskbarBlock(contents, block); })) return;
+    if (!readInBackground(block, [&] { read = readTaskbarBlock(contents, block); })) return false;
     w.selectModuleMode(kModeStrand);
     {
         const DataExchange::TextsAsTheyStand asRead;
@@ -150,6 +281,7 @@ void LoadFlow::loadTaskbar(const std::string& contents, const ConfigBlock& block
     tickSaveBoxesFor(ConfigBlockKind::Taskbar);
 
     reportLoaded(block, *w.loaded_.taskbar, {}, QStringLiteral("Load Taskbar"));
+    return true;
 }
 
 bool LoadFlow::readInBackground(const ConfigBlock& block, const std::function<void()>& read) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "check/ThemeCheck.h"
 #include "reader/ConfigBlocks.h"
 
 namespace corvid {
@@ -21,11 +22,21 @@ public:
 
     // "Load..." and Ctrl+O.
     void run();
+    // "Check File..." and Ctrl+Shift+K: the findings of the check of the file in the path box, in a
+    // list of their own, the warnings first; the one chosen loads its block into its pages (asking
+    // first, as Load does) and puts the cursor on the field it is about.
+    void check();
 
 private:
-    // The chosen block into its pages.
-    void loadLabel(const std::string& contents, const ConfigBlock& block);
-    void loadTaskbar(const std::string& contents, const ConfigBlock& block);
+    // The chosen block into its pages; false when the user kept the pages as they were or the
+    // reading was stopped.
+    bool loadLabel(const std::string& contents, const ConfigBlock& block);
+    bool loadTaskbar(const std::string& contents, const ConfigBlock& block);
+    // Reads the file in the path box while the window keeps answering, asking for one when the box
+    // is empty; false (after saying why) when there is none to read.
+    bool readPathFile(const QString& doing, std::string& contents, const std::function<void()>& alsoDo);
+    // Shows the field the line of `finding` sets, on its page.
+    void goToField(const CheckFinding& finding, ConfigBlockKind kind);
     // Runs `read`, the reading of `block` from the file's contents, while the window keeps
     // answering; false when the user stopped it.
     bool readInBackground(const ConfigBlock& block, const std::function<void()>& read);

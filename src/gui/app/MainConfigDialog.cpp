@@ -80,6 +80,11 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     addAction(loadAction_);
     connect(loadAction_, &QAction::triggered, this, &MainConfigDialog::loadFromFile);
+    // The check of the whole file in the path box, its findings in a list of their own.
+    checkAction_ = new QAction(QStringLiteral("Check File..."), this);
+    checkAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    addAction(checkAction_);
+    connect(checkAction_, &QAction::triggered, this, [this] { loadFlow_->check(); });
     setWindowIcon(programIcon());
 
     labelPages_ = std::make_unique<LabelPageSet>(*labelTabs_);
@@ -348,6 +353,7 @@ void MainConfigDialog::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(aboutAction_);
     menu.addSeparator();
     menu.addAction(linesAction_);
+    menu.addAction(checkAction_);
     menu.addAction(undoAction_);
     menu.addSeparator();
     fileOpening_->addToMenu(menu);

@@ -162,6 +162,7 @@ private:
     std::unique_ptr<SaveHistory> saveHistory_;
     LinesView* linesView_ = nullptr;
     QAction* linesAction_ = nullptr;
+    QAction* checkAction_ = nullptr;
     QAction* undoAction_ = nullptr;
 };
 

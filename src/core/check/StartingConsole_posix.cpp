@@ -1,0 +1,7 @@
+#include "check/StartingConsole.h"
+
+namespace corvid {
+
+void useStartingConsole() {}
+
+} // namespace corvid

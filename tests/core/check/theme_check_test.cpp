@@ -1,0 +1,248 @@
+// The check of a theme file: one faulty line of each kind, with the exact lines `--check` prints for
+// it, and the lines that look odd but are sound, which must check without a warning.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ModuleMode.h"
+#include "check/ThemeCheck.h"
+#include "label/LabelSettingsWriter.h"
+#include "taskbar/TaskbarSettingsWriter.h"
+
+namespace {
+
+using namespace corvid;
+
+class FakeFiles : public FileLookup {
+public:
+    explicit FakeFiles(std::set<std::string> paths) : paths_(std::move(paths)) {}
+    bool exists(const std::string& path) const override { return paths_.count(path) > 0; }
+
+private:
+    std::set<std::string> paths_;
+};
+
+constexpr std::string_view kFolder = "/themes/blue";
+
+LabelRecords clockLabel(std::string name = "Clock") {
+    LabelRecords r;
+    r.main.labelName = std::move(name);
+    r.main.x = "10";
+    r.main.y = "20";
+    r.main.image = "clock.bmp";
+    r.text.fontColor = "FFFFFF";
+    r.text.fontHeight = "12";
+    r.text.leftBorder = "2";
+    r.desktop.setDesktop = 1;
+    r.desktop.configFile = "desk.rc";
+    return r;
+}
+
+TaskbarRecords dockTaskbar(std::string name = "Dock") {
+    TaskbarRecords r;
+    r.main.taskbarName = std::move(name);
+    r.main.image = "$themedir$bar.bmp";
+    r.main.buttonDirection = ".right";
+    r.fonts.sets[0].font = "Tahoma";
+    return r;
+}
+
+// A theme with the user's own lines around a label and a taskbar.
+std::string theme() {
+    return "; Blue theme\r\n*Script x\r\n" + buildLabelText(kModeQuill, clockLabel()) +
+           buildTaskbarText(dockTaskbar()) + "; end\r\n";
+}
+
+const FakeFiles kAllThere({"/themes/blue/clock.bmp", "/themes/blue/desk.rc", "/themes/blue/bar.bmp"});
+
+std::vector<std::string> checkLines(std::string_view contents, const FileLookup& files = kAllThere) {
+    std::vector<std::string> out;
+    for (const CheckFinding& finding : checkThemeFile(contents, kFolder, &files).findings)
+        out.push_back(findingLine("theme.rc", finding));
+    return out;
+}
+
+// The number of the line of `contents` that is `text`, counted from 1.
+std::size_t lineOf(std::string_view contents, std::string_view text) {
+    std::size_t number = 1;
+    std::size_t start = 0;
+    while (start <= contents.size()) {
+        std::size_t end = contents.find('\n', start);
+        if (end == std::string_view::npos) end = contents.size();
+        std::string_view line = contents.substr(start, end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line == text) return number;
+        ++number;
+        start = end + 1;
+    }
+    ADD_FAILURE() << "no line " << text;
+    return 0;
+}
+
+std::string replaced(std::string contents, std::string_view line, std::string_view by) {
+    const std::size_t at = contents.find("\n" + std::string(line) + "\r\n");
+    EXPECT_NE(at, std::string::npos) << line;
+    if (at != std::string::npos) contents.replace(at + 1, line.size(), by);
+    return contents;
+}
+
+std::string at(std::size_t line, std::string_view severity, std::string_view text) {
+    return "theme.rc:" + std::to_string(line) + ": " + std::string(severity) + ": " + std::string(text);
+}
+
+TEST(ThemeCheck, TheThemeAsWrittenChecksClean) {
+    EXPECT_EQ(checkLines(theme()), std::vector<std::string>{});
+}
+
+// A faulty line in place of a sound one: the lines printed for it.
+struct Fault {
+    const char* name;
+    const char* line; // the sound line
+    const char* by;   // the faulty one
+    const char* severity;
+    const char* text;
+};
+
+const Fault kFaults[] = {
+    {"two neighbouring letters swapped", "ClockFontHeight \"12\"", "ClockFontHieght \"12\"", "warning",
+     "did you mean \"ClockFontHeight\"?"},
+    {"a letter left out", "DockFont Tahoma", "DockFnt Tahoma", "warning", "did you mean \"DockFont\"?"},
+    {"a letter added", "ClockHeight \"\"", "ClockHeightt \"\"", "warning", "did you mean \"ClockHeight\"?"},
+    {"a letter changed", "ClockImage \"clock.bmp\"", "ClockImagg \"clock.bmp\"", "warning",
+     "did you mean \"ClockImage\"?"},
+    {"a desktop key, which carries no name", "AutoCreate True", "AutoCraete True", "warning",
+     "did you mean \"AutoCreate\"?"},
+    {"a state's key of a taskbar", "DockFont Tahoma", "DockNormalFnot Tahoma", "warning",
+     "did you mean \"DockNormalFont\"?"},
+    {"a near miss with blanks before it", "DockX 0", "  DockXX 0", "warning", "did you mean \"DockX\"?"},
+    {"a letter other than a digit", "ClockLeftBorder \"2\"", "ClockLeftBorder \"2px\"", "warning",
+     "\"ClockLeftBorder\" takes digits only, not \"2px\""},
+    {"a colour of three digits", "ClockFontColor \"FFFFFF\"", "ClockFontColor \"FFF\"", "warning",
+     "\"ClockFontColor\" takes a colour of six hexadecimal digits, not \"FFF\""},
+    {"a colour with a letter past F", "ClockFontColor \"FFFFFF\"", "ClockFontColor \"FFFFFG\"", "warning",
+     "\"ClockFontColor\" takes a colour of six hexadecimal digits, not \"FFFFFG\""},
+    {"a value no entry begins with", "DockButtonDirection .right", "DockButtonDirection right", "warning",
+     "\"DockButtonDirection\" takes one of \".left\", \".right\", \".top\", \".bottom\", not \"right\""},
+    {"a fixed entry of the desktop", "OnLeftClick .move", "OnLeftClick .drag", "warning",
+     "\"OnLeftClick\" takes one of \".none\", \".open\", \".move\", \".properties\", \".context\", not "
+     "\".drag\""},
+    {"a line of no setting", "ClockY \"20\"", "ClockY \"20\"\r\nhello there", "note", "this line holds no setting"},
+};
+
+class FaultyLine : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(FaultyLine, IsNamedOnItsLine) {
+    const Fault& f = GetParam();
+    const std::string file = replaced(theme(), f.line, f.by);
+    std::string faulty(f.by);
+    if (const std::size_t end = faulty.rfind('\n'); end != std::string::npos) faulty = faulty.substr(end + 1);
+    EXPECT_EQ(checkLines(file), std::vector<std::string>{at(lineOf(file, faulty), f.severity, f.text)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FaultyLine, ::testing::ValuesIn(kFaults), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c != 0; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+TEST(ThemeCheck, ASettingWrittenTwiceIsNamedOnTheSecondLine) {
+    const std::string file =
+        replaced(theme(), "ClockLeftBorder \"2\"", "ClockLeftBorder \"2\"\r\nClockFontHeight \"14\"");
+    const std::size_t first = lineOf(file, "ClockFontHeight \"12\"");
+    EXPECT_EQ(checkLines(file),
+              std::vector<std::string>{at(lineOf(file, "ClockFontHeight \"14\""), "warning",
+                                          "\"ClockFontHeight\" is already set on line " + std::to_string(first))});
+}
+
+TEST(ThemeCheck, ASecondLabelOrTaskbarOfANameUsedIsNamed) {
+    const std::string first = theme();
+    const std::string file = first + buildLabelText(kModeQuill, clockLabel()) + buildTaskbarText(dockTaskbar()) +
+                             buildLabelText(kModeQuill, clockLabel("Other"));
+    const std::vector<ConfigBlock> blocks = checkThemeFile(file, kFolder, &kAllThere).blocks;
+    ASSERT_EQ(blocks.size(), 5u);
+    EXPECT_EQ(checkLines(file),
+              (std::vector<std::string>{
+                  at(blocks[2].nameLine, "warning",
+                     "a label named \"Clock\" is already defined on line " + std::to_string(blocks[0].nameLine)),
+                  at(blocks[3].nameLine, "warning",
+                     "a taskbar named \"Dock\" is already defined on line " + std::to_string(blocks[1].nameLine)),
+              }));
+    EXPECT_TRUE(checkThemeFile(file, kFolder, &kAllThere).blockHasWarning(2));
+    EXPECT_FALSE(checkThemeFile(file, kFolder, &kAllThere).blockHasWarning(4));
+
+    const std::string unnamed = buildTaskbarText(dockTaskbar("")) + buildTaskbarText(dockTaskbar(""));
+    const std::vector<ConfigBlock> twice = checkThemeFile(unnamed, kFolder, &kAllThere).blocks;
+    ASSERT_EQ(twice.size(), 2u);
+    EXPECT_EQ(checkLines(unnamed), std::vector<std::string>{at(twice[1].nameLine, "warning",
+                                                               "a taskbar without a name is already defined on line " +
+                                                                   std::to_string(twice[0].nameLine))});
+}
+
+TEST(ThemeCheck, AFileThatIsNotThereIsNoted) {
+    const std::string file = theme();
+    const FakeFiles none({});
+    // The label's image from the theme's folder, the desktop's configuration file, the taskbar's
+    // image through $themedir$.
+    EXPECT_EQ(checkLines(file, none),
+              (std::vector<std::string>{
+                  at(lineOf(file, "ClockImage \"clock.bmp\""), "note", "file not found: \"clock.bmp\""),
+                  at(lineOf(file, "ConfigFile \"desk.rc\""), "note", "file not found: \"desk.rc\""),
+                  at(lineOf(file, "DockImage $themedir$bar.bmp"), "note", "file not found: \"$themedir$bar.bmp\""),
+              }));
+    // Any other variable is not looked into; an absolute name is looked for where it says.
+    const std::string other = replaced(replaced(file, "DockImage $themedir$bar.bmp", "DockImage $images$bar.bmp"),
+                                       "ClockImage \"clock.bmp\"", "ClockImage \"C:\\art\\clock.bmp\"");
+    const FakeFiles art({"C:/art/clock.bmp", "/themes/blue/desk.rc"});
+    EXPECT_EQ(checkLines(other, art), std::vector<std::string>{});
+}
+
+TEST(ThemeCheck, SoundLinesThatLookOddGetNoWarning) {
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* by;
+    };
+    const Case cases[] = {
+        {"an entry's beginning in other letter case", "DockButtonDirection .right", "DockButtonDirection .RIG"},
+        {"a colour in small letters", "ClockFontColor \"FFFFFF\"", "ClockFontColor \"a0b1c2\""},
+        {"digits spaced by hand", "DockX 0", "\tDockX   0  "},
+        {"a quoted value spaced by hand", "ClockLeftBorder \"2\"", "  ClockLeftBorder \t \"2\"  "},
+        {"comments and empty lines among the settings", "ClockY \"20\"", "ClockY \"20\"\r\n; note\r\n\r\n   ;x"},
+        {"a setting of the section out of order", "ClockX \"10\"", "ClockHeight \"\"\r\nClockX \"10\""},
+    };
+    for (const Case& c : cases) {
+        std::string file = replaced(theme(), c.line, c.by);
+        if (std::string_view(c.name) == "a setting of the section out of order")
+            file = replaced(file, "ClockWidth \"\"\r\nClockHeight \"\"", "ClockWidth \"\"");
+        EXPECT_EQ(checkLines(file), std::vector<std::string>{}) << c.name;
+    }
+}
+
+TEST(ThemeCheck, FindingsComeInLineOrder) {
+    // The second label's name is found after its block is checked; a fault in a later block and one
+    // in an earlier block still come in line order.
+    std::string other = buildLabelText(kModeQuill, clockLabel("Other"));
+    other = replaced("\n" + other, "OtherFontHeight \"12\"", "OtherFontHieght \"12\"").substr(1);
+    const std::string file = replaced(theme(), "ClockLeftBorder \"2\"", "ClockLeftBorder \"x\"") +
+                             buildLabelText(kModeQuill, clockLabel()) + other;
+    const ThemeCheck check = checkThemeFile(file, kFolder, &kAllThere);
+    ASSERT_EQ(check.blocks.size(), 4u);
+    EXPECT_EQ(
+        checkLines(file),
+        (std::vector<std::string>{
+            at(lineOf(file, "ClockLeftBorder \"x\""), "warning", "\"ClockLeftBorder\" takes digits only, not \"x\""),
+            at(check.blocks[2].nameLine, "warning",
+               "a label named \"Clock\" is already defined on line " + std::to_string(check.blocks[0].nameLine)),
+            at(lineOf(file, "OtherFontHieght \"12\""), "warning", "did you mean \"OtherFontHeight\"?"),
+        }));
+    EXPECT_EQ(check.findings[0].block, 0u);
+    EXPECT_EQ(check.findings[2].block, 3u);
+    EXPECT_EQ(check.findings[2].key, "FontHeight ");
+}
+
+} // namespace
