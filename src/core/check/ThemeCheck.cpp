@@ -90,9 +90,9 @@ const KindFacts& labelFacts() {
         k.sections.push_back(
             describe<M>(lp::Main, mainrows::kRows, {}, {&M::image, &M::hoverImage, &M::pressedImage, &M::cursor}));
         k.sections.push_back(describe<LabelTextSettings>(lp::Text, textrows::kRows, textrows::kRules));
-        k.sections.push_back(describe<LabelEventSettings>(lp::Events, eventrows::kRows));
-        k.sections.push_back(describe<LabelAnimationSettings>(lp::Animation, animationrows::kStripRows));
-        k.sections.push_back(describe<LabelAnimationSettings>(lp::AnimationTail, animationrows::kTailRows));
+        k.sections.push_back(describe<LabelEventSettings>(lp::Events, eventrows::kRows, eventrows::kRules));
+        k.sections.push_back(describe<LabelAnimationSettings>(lp::Animation, animationrows::kStripRows, animationrows::kRules));
+        k.sections.push_back(describe<LabelAnimationSettings>(lp::AnimationTail, animationrows::kTailRows, animationrows::kRules));
         SectionFacts desktop =
             describe<D>(lp::Desktop, desktoprows::kRows, desktoprows::kRules, {&D::configFile, &D::cursor});
         desktop.named = false;

@@ -121,10 +121,6 @@ bool LoadFlow::readPathFile(const QString& doing, std::string& contents, const s
     return true;
 }
 
-// Marks `control` for a moment, as the find box does with the control it shows (declared here as
-// well, so that this file does not depend on which of the help files holds it).
-void markBriefly(QWidget* control);
-
 namespace {
 
 // "1 warning", "2 warnings".

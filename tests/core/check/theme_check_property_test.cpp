@@ -71,6 +71,8 @@ TEST(ThemeCheckProperty, WrittenBlocksFromValidValuesGetNoWarning) {
         } else {
             LabelRecords r = g.labelRecords();
             keepRules<LabelTextSettings>(g, r.text, textrows::kRules);
+            keepRules<LabelEventSettings>(g, r.events, eventrows::kRules);
+            keepRules<LabelAnimationSettings>(g, r.animation, animationrows::kRules);
             keepRules<DesktopSettings>(g, r.desktop, desktoprows::kRules);
             text = buildLabelText(modes[seed % std::size(modes)], r);
         }
@@ -127,6 +129,8 @@ TEST(ThemeCheckProperty, APlantedFaultIsFoundOnItsLineAlone) {
         } else {
             LabelRecords r = g.labelRecords();
             keepRules<LabelTextSettings>(g, r.text, textrows::kRules);
+            keepRules<LabelEventSettings>(g, r.events, eventrows::kRules);
+            keepRules<LabelAnimationSettings>(g, r.animation, animationrows::kRules);
             keepRules<DesktopSettings>(g, r.desktop, desktoprows::kRules);
             text = buildLabelText(seed % 2 == 0 ? kModeQuill : kModeQuillLightMural, r);
         }

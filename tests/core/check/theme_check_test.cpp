@@ -37,6 +37,7 @@ LabelRecords clockLabel(std::string name = "Clock") {
     r.text.fontColor = "FFFFFF";
     r.text.fontHeight = "12";
     r.text.leftBorder = "2";
+    r.animation.frameLoops = "3";
     r.desktop.setDesktop = 1;
     r.desktop.configFile = "desk.rc";
     return r;
@@ -121,6 +122,8 @@ const Fault kFaults[] = {
     {"a near miss with blanks before it", "DockX 0", "  DockXX 0", "warning", "did you mean \"DockX\"?"},
     {"a letter other than a digit", "ClockLeftBorder \"2\"", "ClockLeftBorder \"2px\"", "warning",
      "\"ClockLeftBorder\" takes digits only, not \"2px\""},
+    {"a loop count of the animation that is no number", "ClockFrameLoops \"3\"", "ClockFrameLoops \"x3\"",
+     "warning", "\"ClockFrameLoops\" takes digits only, not \"x3\""},
     {"a colour of three digits", "ClockFontColor \"FFFFFF\"", "ClockFontColor \"FFF\"", "warning",
      "\"ClockFontColor\" takes a colour of six hexadecimal digits, not \"FFF\""},
     {"a colour with a letter past F", "ClockFontColor \"FFFFFF\"", "ClockFontColor \"FFFFFG\"", "warning",
