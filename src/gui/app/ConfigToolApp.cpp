@@ -152,18 +152,19 @@ CommandLineAnswer answerCommandLine(const std::string& programName, const std::v
                         "last save.\n"
                         "\n"
                         "Options:\n"
-                        "  --check FILE...  check theme files without opening the window: for each line\n"
-                        "                 that the modules would misread, print FILE:LINE: warning: TEXT\n"
-                        "                 (a key one letter away from a known one, a setting written twice\n"
-                        "                 in a block, a value its field cannot hold, a label or taskbar\n"
-                        "                 name used twice); FILE:LINE: note: TEXT for a line of no\n"
-                        "                 setting inside a block and a file a setting names that is not\n"
-                        "                 there. Exit status 0: no warning; 1: a warning; 2: a file\n"
-                        "                 could not be read\n"
-                        "  --list FILE    print the labels and taskbars of FILE, one a line: kind, name,\n"
-                        "                 first line, last line, separated by tabs\n"
-                        "  -h, --help     show this help and exit\n"
-                        "  -v, --version  show the version and exit\n";
+                        "  --check FILE...  check theme files without opening the window: for each\n"
+                        "                   line that the modules would misread, print\n"
+                        "                   FILE:LINE: warning: TEXT (a key one letter away from a\n"
+                        "                   known one, a setting written twice in a block, a value\n"
+                        "                   its field cannot hold, a label or taskbar name used\n"
+                        "                   twice), and FILE:LINE: note: TEXT for a line of no\n"
+                        "                   setting inside a block and for a file a setting names\n"
+                        "                   that is not there. Exit status 0: no warning; 1: a\n"
+                        "                   warning; 2: a file could not be read\n"
+                        "  --list FILE      print the labels and taskbars of FILE, one a line: kind,\n"
+                        "                   name, first line, last line, separated by tabs\n"
+                        "  -h, --help       show this help and exit\n"
+                        "  -v, --version    show the version and exit\n";
         return answer;
     }
     if (first == "--version" || first == "-v") {
