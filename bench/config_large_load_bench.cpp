@@ -32,7 +32,6 @@ enum class Shape {
 
 std::string fill(Shape shape, std::size_t bytes) {
     std::string file;
-    file.reserve(bytes + (1 << 16));
     std::string line;
     switch (shape) {
     case Shape::LabelKeys:
@@ -54,6 +53,12 @@ std::string fill(Shape shape, std::size_t bytes) {
         break;
     }
     }
+    // Room for it all before it grows: a string that doubled on the way would make this program's
+    // peak memory that of filling the file rather than of loading it.
+    std::string head = std::move(file);
+    file.clear();
+    file.reserve(bytes + line.size() + head.size());
+    file += head;
     while (file.size() < bytes)
         file += line;
     return file;

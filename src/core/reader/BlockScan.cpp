@@ -71,7 +71,7 @@ bool matchKey(std::string_view rest, std::string_view key, Form form, std::strin
     }
 }
 
-std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines, const std::function<bool()>& keepGoing) {
+std::vector<FoundBlock> scanBlocks(ConfigLineView lines, const std::function<bool()>& keepGoing, Detail detail) {
     // Lines looked at between two questions whether to go on: a few milliseconds' work.
     constexpr std::size_t kLinesBetweenAsking = 1 << 16;
     struct Anchor {
@@ -79,25 +79,33 @@ std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines, const s
         std::size_t start;
         std::size_t heading;
     };
-    std::vector<Anchor> anchors;
+    // Each block is scanned as soon as the next one's start bounds it, so that a file of headings
+    // keeps no list of them.
+    std::vector<FoundBlock> blocks;
+    const auto scan = [&](const Anchor& a, std::size_t bound) {
+        std::optional<Layout> layout = a.kind == ConfigBlockKind::Label
+                                           ? scanLabel(lines, a.start, a.heading, bound, detail)
+                                           : scanTaskbar(lines, a.heading, bound, detail);
+        if (layout) blocks.push_back({a.kind, std::move(*layout)});
+    };
+    std::optional<Anchor> pending;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (keepGoing && i % kLinesBetweenAsking == 0 && !keepGoing()) return {};
+        if (keepGoing && i % kLinesBetweenAsking == 0 && !keepGoing()) return blocks;
         const std::string_view text = lines[i].text;
         if (text.size() < 40 || text[0] != ';') continue;
+        std::optional<Anchor> found;
         if (isLabelAnchor(text))
-            anchors.push_back({ConfigBlockKind::Label, labelStart(lines, i), i});
+            found = Anchor{ConfigBlockKind::Label, labelStart(lines, i), i};
         else if (isTaskbarAnchor(text))
-            anchors.push_back({ConfigBlockKind::Taskbar, i, i});
+            found = Anchor{ConfigBlockKind::Taskbar, i, i};
+        if (!found) continue;
+        if (pending) {
+            if (keepGoing && !keepGoing()) return blocks;
+            scan(*pending, found->start);
+        }
+        pending = found;
     }
-    std::vector<FoundBlock> blocks;
-    for (std::size_t k = 0; k < anchors.size(); ++k) {
-        if (keepGoing && !keepGoing()) break;
-        const Anchor& a = anchors[k];
-        const std::size_t bound = k + 1 < anchors.size() ? anchors[k + 1].start : lines.size();
-        std::optional<Layout> layout = a.kind == ConfigBlockKind::Label ? scanLabel(lines, a.start, a.heading, bound)
-                                                                        : scanTaskbar(lines, a.heading, bound);
-        if (layout) blocks.push_back({a.kind, std::move(*layout)});
-    }
+    if (pending && (!keepGoing || keepGoing())) scan(*pending, lines.size());
     return blocks;
 }
 
@@ -114,8 +122,8 @@ std::string_view comparedText(const ScannedLine& line, const ConfigLine& text) {
 
 } // namespace
 
-Comparison compareLayouts(Layout& old, const std::vector<ConfigLine>& oldLines, const Layout& fresh,
-                          const std::vector<ConfigLine>& freshLines, bool keep) {
+Comparison compareLayouts(Layout& old, ConfigLineView oldLines, const Layout& fresh, ConfigLineView freshLines,
+                          bool keep) {
     // The fresh lines taken by the writer, by ordinal and text; a list has many lines of one
     // ordinal, and equal lines of one ordinal are matched in turn. Each run of equal lines keeps
     // the place of its next unmatched one, so a long list costs no more than sorting it.
@@ -159,7 +167,7 @@ Comparison compareLayouts(Layout& old, const std::vector<ConfigLine>& oldLines, 
     return result;
 }
 
-std::string listText(const Layout& layout, const std::vector<ConfigLine>& lines, int ordinal) {
+std::string listText(const Layout& layout, ConfigLineView lines, int ordinal) {
     std::string text;
     std::string_view pendingEnd;
     bool any = false;
@@ -174,8 +182,7 @@ std::string listText(const Layout& layout, const std::vector<ConfigLine>& lines,
     return text;
 }
 
-std::vector<KeptLine> keptLinesOf(const Layout& layout, const std::vector<ConfigLine>& lines,
-                                  std::size_t firstLineNumber) {
+std::vector<KeptLine> keptLinesOf(const Layout& layout, ConfigLineView lines, std::size_t firstLineNumber) {
     std::vector<KeptLine> kept;
     int anchor = -1;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
@@ -190,8 +197,8 @@ std::vector<KeptLine> keptLinesOf(const Layout& layout, const std::vector<Config
     return kept;
 }
 
-std::string reinsertKeptLines(std::string_view text, const std::vector<ConfigLine>& lines,
-                              const std::optional<Layout>& layout, const std::vector<KeptLine>& keptLines) {
+std::string reinsertKeptLines(std::string_view text, ConfigLineView lines, const std::optional<Layout>& layout,
+                              const std::vector<KeptLine>& keptLines) {
     if (keptLines.empty()) return std::string(text);
     // Where each kept line goes: before the line at that index (lines.size(): at the end), that is
     // after the last taken line whose ordinal is not above the kept line's anchor. The smallest

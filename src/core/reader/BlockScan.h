@@ -110,19 +110,24 @@ struct Layout {
     std::vector<ScannedLine> lines; // the line at index i is lines[i - begin]
 };
 
+// How much of a block a scan keeps: the record of each of its lines, for reading it, or only its
+// bounds, name and name line, for listing a file's blocks at no cost per line.
+enum class Detail : unsigned char { Lines, Bounds };
+
 // Labels (LabelFileReader.cpp).
 bool isLabelAnchor(std::string_view text); // the "Label Main Settings" heading
 bool isLabelHeading(std::string_view text);
-std::size_t labelStart(const std::vector<ConfigLine>& lines, std::size_t mainHeading);
-std::optional<Layout> scanLabel(const std::vector<ConfigLine>& lines, std::size_t start, std::size_t mainHeading,
-                                std::size_t bound);
+std::size_t labelStart(ConfigLineView lines, std::size_t mainHeading);
+std::optional<Layout> scanLabel(ConfigLineView lines, std::size_t start, std::size_t mainHeading, std::size_t bound,
+                                Detail detail = Detail::Lines);
 // Whether `rest`, a line without its label name, starts with a key of the main or text section.
 bool startsWithLabelKey(std::string_view rest);
 
 // Taskbars (TaskbarFileReader.cpp).
 bool isTaskbarAnchor(std::string_view text); // the "Taskbar Settings" heading
 bool isTaskbarHeading(std::string_view text);
-std::optional<Layout> scanTaskbar(const std::vector<ConfigLine>& lines, std::size_t heading, std::size_t bound);
+std::optional<Layout> scanTaskbar(ConfigLineView lines, std::size_t heading, std::size_t bound,
+                                  Detail detail = Detail::Lines);
 
 // The blocks of a file, found by their headings; each block's scan stops where the next one starts.
 // `keepGoing`, if given, is asked every so many lines and before each block; once it says no, the
@@ -131,8 +136,8 @@ struct FoundBlock {
     ConfigBlockKind kind;
     Layout layout;
 };
-std::vector<FoundBlock> scanBlocks(const std::vector<ConfigLine>& lines,
-                                   const std::function<bool()>& keepGoing = nullptr);
+std::vector<FoundBlock> scanBlocks(ConfigLineView lines, const std::function<bool()>& keepGoing = nullptr,
+                                   Detail detail = Detail::Lines);
 
 // How the lines the reader took from `old` compare with `fresh`, the writer's text for the records
 // read: matched by ordinal and text, a key line by ordinal and value. `missing` counts old lines that `fresh` lacks,
@@ -142,21 +147,20 @@ struct Comparison {
     std::size_t missing = 0;
     std::size_t extra = 0;
 };
-Comparison compareLayouts(Layout& old, const std::vector<ConfigLine>& oldLines, const Layout& fresh,
-                          const std::vector<ConfigLine>& freshLines, bool keep);
+Comparison compareLayouts(Layout& old, ConfigLineView oldLines, const Layout& fresh, ConfigLineView freshLines,
+                          bool keep);
 
 // The text of a multi-line field from the list lines of `layout` with ordinal `ordinal`: the writer
 // wrote the field as it stands and then one CR LF, so the lines joined by their own line ends,
 // without the last one's, are the field.
-std::string listText(const Layout& layout, const std::vector<ConfigLine>& lines, int ordinal);
+std::string listText(const Layout& layout, ConfigLineView lines, int ordinal);
 
 // The kept lines of `layout`, each with the ordinal of the nearest taken line before it.
-std::vector<KeptLine> keptLinesOf(const Layout& layout, const std::vector<ConfigLine>& lines,
-                                  std::size_t firstLineNumber);
+std::vector<KeptLine> keptLinesOf(const Layout& layout, ConfigLineView lines, std::size_t firstLineNumber);
 
 // `text` (the writer's text, split into `lines` and scanned into `layout`) with `keptLines` put
 // back, each after the last line whose ordinal is not above its anchor; kept lines end in CR LF.
-std::string reinsertKeptLines(std::string_view text, const std::vector<ConfigLine>& lines,
-                              const std::optional<Layout>& layout, const std::vector<KeptLine>& keptLines);
+std::string reinsertKeptLines(std::string_view text, ConfigLineView lines, const std::optional<Layout>& layout,
+                              const std::vector<KeptLine>& keptLines);
 
 } // namespace corvid::blockscan

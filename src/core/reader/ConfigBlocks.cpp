@@ -10,7 +10,7 @@ namespace corvid {
 
 namespace {
 
-ConfigBlock blockOf(const blockscan::FoundBlock& found, const std::vector<ConfigLine>& lines) {
+ConfigBlock blockOf(const blockscan::FoundBlock& found, ConfigLineView lines) {
     const blockscan::Layout& layout = found.layout;
     const ConfigLine& last = lines[layout.end - 1];
     ConfigBlock block;
@@ -43,10 +43,10 @@ std::optional<std::vector<ConfigBlock>> findConfigBlocks(std::string_view conten
         return !stopped;
     };
     if (keepGoing && !goOn()) return std::nullopt;
-    const std::vector<ConfigLine> lines = splitConfigLines(contents);
+    const ConfigLineIndex lines(contents);
     if (keepGoing && !goOn()) return std::nullopt;
     const std::vector<blockscan::FoundBlock> found =
-        keepGoing ? blockscan::scanBlocks(lines, goOn) : blockscan::scanBlocks(lines);
+        blockscan::scanBlocks(lines, keepGoing ? goOn : std::function<bool()>(), blockscan::Detail::Bounds);
     if (stopped) return std::nullopt;
     std::vector<ConfigBlock> blocks;
     blocks.reserve(found.size());
@@ -80,8 +80,8 @@ std::optional<ConfigBlock> locateConfigBlock(std::string_view contents, ConfigBl
 }
 
 std::optional<std::size_t> findLabelNameLine(std::string_view contents, std::string_view labelName) {
-    const std::vector<ConfigLine> lines = splitConfigLines(contents);
-    const std::vector<blockscan::FoundBlock> blocks = blockscan::scanBlocks(lines);
+    const ConfigLineIndex lines(contents);
+    const std::vector<blockscan::FoundBlock> blocks = blockscan::scanBlocks(lines, nullptr, blockscan::Detail::Bounds);
     std::optional<std::size_t> first;
     const auto found = [&first](std::size_t lineNumber) {
         if (!first || lineNumber < *first) first = lineNumber;

@@ -1,6 +1,7 @@
 #include "reader/ConfigLines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace corvid {
 
@@ -20,6 +21,18 @@ std::vector<ConfigLine> splitConfigLines(std::string_view contents) {
         start = lf + 1;
     }
     return lines;
+}
+
+ConfigLineIndex::ConfigLineIndex(std::string_view contents) : contents_(contents) {
+    starts_.reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 2);
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        starts_.push_back(start);
+        const void* lf = std::memchr(contents.data() + start, '\n', contents.size() - start);
+        if (lf == nullptr) break;
+        start = static_cast<std::size_t>(static_cast<const char*>(lf) - contents.data()) + 1;
+    }
+    starts_.push_back(contents.size());
 }
 
 } // namespace corvid

@@ -144,7 +144,7 @@ bool isAnimationTail(std::string_view text, std::string_view name) {
 // The lines of the main section after `mainHeading`, as far as the label's name is looked for:
 // up to the next heading or the four empty lines that close a label, and no further than a main
 // section with many lines of the user's own could reach.
-std::size_t mainSectionEnd(const std::vector<ConfigLine>& lines, std::size_t mainHeading, std::size_t bound) {
+std::size_t mainSectionEnd(ConfigLineView lines, std::size_t mainHeading, std::size_t bound) {
     constexpr std::size_t kMostLinesLookedAt = 1000;
     const std::size_t last = std::min(bound, mainHeading + 1 + kMostLinesLookedAt);
     std::size_t empties = 0;
@@ -166,8 +166,7 @@ std::size_t mainSectionEnd(const std::vector<ConfigLine>& lines, std::size_t mai
 // Height lines where most of the four do; then the one most of whose lines start with it as it
 // stands, with no blanks put before it; then the longest. Lines of the user's own between them, the
 // settings in any order and blanks before the keys change nothing.
-std::optional<std::string_view> labelNameAt(const std::vector<ConfigLine>& lines, std::size_t mainHeading,
-                                            std::size_t bound) {
+std::optional<std::string_view> labelNameAt(ConfigLineView lines, std::size_t mainHeading, std::size_t bound) {
     constexpr std::size_t kMostNames = 32;
     const std::size_t end = mainSectionEnd(lines, mainHeading, bound);
     const std::array<std::string_view, 4> keys = {mainKey(&M::x), mainKey(&M::y), mainKey(&M::width),
@@ -216,13 +215,14 @@ std::optional<std::string_view> labelNameAt(const std::vector<ConfigLine>& lines
 
 class LabelScan {
 public:
-    LabelScan(const std::vector<ConfigLine>& lines, std::size_t start, std::size_t mainHeading, std::size_t bound,
-              std::string_view name)
-        : lines_(lines), start_(start), main_(mainHeading), bound_(bound), name_(name) {
+    LabelScan(ConfigLineView lines, std::size_t start, std::size_t mainHeading, std::size_t bound,
+              std::string_view name, blockscan::Detail detail)
+        : lines_(lines), start_(start), main_(mainHeading), bound_(bound), name_(name),
+          keepsLines_(detail == blockscan::Detail::Lines) {
         layout_.begin = start;
         layout_.name = std::string(name);
         layout_.nameLine = mainHeading + 1;
-        layout_.lines.resize(bound - start);
+        if (keepsLines_) layout_.lines.resize(bound - start);
     }
 
     Layout run() {
@@ -231,12 +231,13 @@ public:
         layout_.nameLine = firstNameLine();
         if (start_ < main_) scanHooks();
         layout_.end = lastTaken_ + 1;
-        layout_.lines.resize(layout_.end - start_);
+        if (keepsLines_) layout_.lines.resize(layout_.end - start_);
         return std::move(layout_);
     }
 
 private:
-    ScannedLine& at(std::size_t i) { return layout_.lines[i - start_]; }
+    // The record of line i; a scan that keeps none writes into one scratch record.
+    ScannedLine& at(std::size_t i) { return keepsLines_ ? layout_.lines[i - start_] : scratch_; }
     std::string_view text(std::size_t i) const { return lines_[i].text; }
 
     void mark(std::size_t i, Role role, int section, int slot) {
@@ -245,6 +246,7 @@ private:
         line.section = section;
         line.ordinal = ordinalOf(section, slot);
         lastTaken_ = std::max(lastTaken_, i);
+        if (role == Role::Key && section == Main && i > main_) firstMainKey_ = std::min(firstMainKey_, i);
     }
 
     std::size_t emptyRun(std::size_t i) const {
@@ -358,6 +360,7 @@ private:
 
     // The first line of the main section that carries the name.
     std::size_t firstNameLine() const {
+        if (!keepsLines_) return firstMainKey_ < bound_ ? firstMainKey_ : main_ + 1;
         for (std::size_t i = main_ + 1; i <= lastTaken_ && i < bound_; ++i) {
             const ScannedLine& line = layout_.lines[i - start_];
             if (line.role == Role::Key && line.section == Main) return i;
@@ -414,12 +417,15 @@ private:
             mark(i++, Role::List, Hooks, kHookedLabelsSlot);
     }
 
-    const std::vector<ConfigLine>& lines_;
+    ConfigLineView lines_;
     std::size_t start_;
     std::size_t main_;
     std::size_t bound_;
     std::string_view name_;
+    bool keepsLines_;
     Layout layout_;
+    ScannedLine scratch_;
+    std::size_t firstMainKey_ = static_cast<std::size_t>(-1);
     int section_ = Main;
     std::size_t lastTaken_ = 0;
     bool sawImage_ = false;
@@ -458,7 +464,7 @@ bool applyLabelKey(LabelRecords& r, const ScannedLine& line) {
 
 // Fills the records from the layout's lines. A line whose place was already filled (a second line
 // of one key) or whose value the writer cannot have written becomes a kept line.
-LabelRecords labelRecordsOf(Layout& layout, const std::vector<ConfigLine>& lines) {
+LabelRecords labelRecordsOf(Layout& layout, ConfigLineView lines) {
     LabelRecords r;
     r.main.labelName = layout.name;
     std::bitset<ordinalOf(Closing, 0) + 1> seen;
@@ -558,7 +564,7 @@ LabelShape shapeOf(const Layout& layout, const LabelRecords& records) {
 }
 
 // The label layout of a whole text that starts with a label, such as the writer's label text.
-std::optional<Layout> scanLabelText(const std::vector<ConfigLine>& lines) {
+std::optional<Layout> scanLabelText(ConfigLineView lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (blockscan::isLabelAnchor(lines[i].text))
             return blockscan::scanLabel(lines, blockscan::labelStart(lines, i), i, lines.size());
@@ -637,7 +643,7 @@ bool isLabelHeading(std::string_view text) {
     return headingSection(text) >= 0;
 }
 
-std::size_t labelStart(const std::vector<ConfigLine>& lines, std::size_t mainHeading) {
+std::size_t labelStart(ConfigLineView lines, std::size_t mainHeading) {
     // The nearest ";Modules Hook" above the heading, with nothing between that heads a section.
     std::size_t hook = mainHeading;
     for (std::size_t j = mainHeading; j-- > 0;) {
@@ -654,11 +660,11 @@ std::size_t labelStart(const std::vector<ConfigLine>& lines, std::size_t mainHea
     return mainHeading;
 }
 
-std::optional<Layout> scanLabel(const std::vector<ConfigLine>& lines, std::size_t start, std::size_t mainHeading,
-                                std::size_t bound) {
+std::optional<Layout> scanLabel(ConfigLineView lines, std::size_t start, std::size_t mainHeading, std::size_t bound,
+                                Detail detail) {
     const std::optional<std::string_view> name = labelNameAt(lines, mainHeading, bound);
     if (!name) return std::nullopt;
-    return LabelScan(lines, start, mainHeading, bound, *name).run();
+    return LabelScan(lines, start, mainHeading, bound, *name, detail).run();
 }
 
 bool startsWithLabelKey(std::string_view rest) {

@@ -28,7 +28,7 @@ std::optional<std::size_t> findTaskbarNameLine(std::string_view contents, std::s
     // The line that declares it, in a taskbar block of this tool or among the user's own lines,
     // blanks before it or not.
     const std::string declaration = std::string(kTaskbarNameKey) + std::string(taskbarName);
-    const std::vector<ConfigLine> lines = splitConfigLines(contents);
+    const ConfigLineIndex lines(contents);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (blockscan::trimLeft(lines[i].text) == declaration) return i + 1;
     }

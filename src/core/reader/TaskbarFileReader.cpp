@@ -96,11 +96,11 @@ bool isRemoveLine(std::string_view text) {
 
 class TaskbarScan {
 public:
-    TaskbarScan(const std::vector<ConfigLine>& lines, std::size_t heading, std::size_t bound)
-        : lines_(lines), heading_(heading), bound_(bound) {
+    TaskbarScan(ConfigLineView lines, std::size_t heading, std::size_t bound, blockscan::Detail detail)
+        : lines_(lines), heading_(heading), bound_(bound), keepsLines_(detail == blockscan::Detail::Lines) {
         layout_.begin = heading;
         layout_.nameLine = heading + 1 < bound ? heading + 1 : heading;
-        layout_.lines.resize(bound - heading);
+        if (keepsLines_) layout_.lines.resize(bound - heading);
     }
 
     Layout run() {
@@ -143,7 +143,7 @@ public:
             scanKeyLine(i);
         }
         layout_.end = lastTaken_ + 1;
-        layout_.lines.resize(layout_.end - heading_);
+        if (keepsLines_) layout_.lines.resize(layout_.end - heading_);
         return std::move(layout_);
     }
 
@@ -160,7 +160,7 @@ private:
     }
 
     void mark(std::size_t i, Role role, int section, int state, int slot) {
-        ScannedLine& line = layout_.lines[i - heading_];
+        ScannedLine& line = at(i);
         line.role = role;
         line.section = section;
         line.state = state;
@@ -188,15 +188,20 @@ private:
         if (row < 0) return;
         // The main section's rows come after the name line.
         mark(i, Role::Key, section_, state, row + (section_ == MainPart ? 2 : 1));
-        layout_.lines[i - heading_].entry = row;
-        layout_.lines[i - heading_].form = form;
-        layout_.lines[i - heading_].value = value;
+        at(i).entry = row;
+        at(i).form = form;
+        at(i).value = value;
     }
 
-    const std::vector<ConfigLine>& lines_;
+    // The record of line i; a scan that keeps none writes into one scratch record.
+    ScannedLine& at(std::size_t i) { return keepsLines_ ? layout_.lines[i - heading_] : scratch_; }
+
+    ConfigLineView lines_;
     std::size_t heading_;
     std::size_t bound_;
+    bool keepsLines_;
     Layout layout_;
+    ScannedLine scratch_;
     std::string_view prefix_;
     int section_ = MainPart;
     std::size_t lastTaken_ = 0;
@@ -240,7 +245,7 @@ template <typename Record> void applyStateUse(Record& record, int& oneForAll, co
     record.useFlashing = use.named[3] ? 1 : 0;
 }
 
-TaskbarRecords taskbarRecordsOf(Layout& layout, const std::vector<ConfigLine>& lines) {
+TaskbarRecords taskbarRecordsOf(Layout& layout, ConfigLineView lines) {
     TaskbarRecords r;
     r.main.taskbarName = layout.name;
 
@@ -281,7 +286,7 @@ TaskbarRecords taskbarRecordsOf(Layout& layout, const std::vector<ConfigLine>& l
     return r;
 }
 
-std::optional<Layout> scanTaskbarText(const std::vector<ConfigLine>& lines) {
+std::optional<Layout> scanTaskbarText(ConfigLineView lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (blockscan::isTaskbarAnchor(lines[i].text)) return blockscan::scanTaskbar(lines, i, lines.size());
     }
@@ -318,8 +323,8 @@ bool isTaskbarHeading(std::string_view text) {
     return headingSection(text) >= 0;
 }
 
-std::optional<Layout> scanTaskbar(const std::vector<ConfigLine>& lines, std::size_t heading, std::size_t bound) {
-    return TaskbarScan(lines, heading, bound).run();
+std::optional<Layout> scanTaskbar(ConfigLineView lines, std::size_t heading, std::size_t bound, Detail detail) {
+    return TaskbarScan(lines, heading, bound, detail).run();
 }
 
 } // namespace blockscan
