@@ -91,8 +91,10 @@ const KindFacts& labelFacts() {
             describe<M>(lp::Main, mainrows::kRows, {}, {&M::image, &M::hoverImage, &M::pressedImage, &M::cursor}));
         k.sections.push_back(describe<LabelTextSettings>(lp::Text, textrows::kRows, textrows::kRules));
         k.sections.push_back(describe<LabelEventSettings>(lp::Events, eventrows::kRows, eventrows::kRules));
-        k.sections.push_back(describe<LabelAnimationSettings>(lp::Animation, animationrows::kStripRows, animationrows::kRules));
-        k.sections.push_back(describe<LabelAnimationSettings>(lp::AnimationTail, animationrows::kTailRows, animationrows::kRules));
+        k.sections.push_back(
+            describe<LabelAnimationSettings>(lp::Animation, animationrows::kStripRows, animationrows::kRules));
+        k.sections.push_back(
+            describe<LabelAnimationSettings>(lp::AnimationTail, animationrows::kTailRows, animationrows::kRules));
         SectionFacts desktop =
             describe<D>(lp::Desktop, desktoprows::kRows, desktoprows::kRules, {&D::configFile, &D::cursor});
         desktop.named = false;
@@ -400,20 +402,6 @@ private:
     std::unordered_map<std::string, std::size_t> carriedSeen_;
 };
 
-ConfigBlock blockOf(const blockscan::FoundBlock& found, const std::vector<ConfigLine>& lines) {
-    const blockscan::Layout& layout = found.layout;
-    const ConfigLine& last = lines[layout.end - 1];
-    ConfigBlock block;
-    block.kind = found.kind;
-    block.name = layout.name;
-    block.firstLine = layout.begin + 1;
-    block.lineCount = layout.end - layout.begin;
-    block.nameLine = layout.nameLine + 1;
-    block.begin = lines[layout.begin].offset;
-    block.end = last.offset + last.text.size() + last.end.size();
-    return block;
-}
-
 } // namespace
 
 bool ThemeCheck::hasWarning() const {
@@ -435,7 +423,7 @@ ThemeCheck checkThemeFile(std::string_view contents, std::string_view themeFolde
     // The first block of each kind and name.
     std::map<std::pair<ConfigBlockKind, std::string_view>, std::size_t> named;
     for (std::size_t b = 0; b < found.size(); ++b) {
-        check.blocks.push_back(blockOf(found[b], lines));
+        check.blocks.push_back(blockscan::configBlockOf(found[b], lines));
         const ConfigBlock& block = check.blocks.back();
         BlockCheck(lines, found[b], b, themeFolder, files, check.findings).run();
         const auto [first, fresh] = named.try_emplace({block.kind, found[b].layout.name}, b);

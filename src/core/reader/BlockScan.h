@@ -138,6 +138,8 @@ struct FoundBlock {
 };
 std::vector<FoundBlock> scanBlocks(ConfigLineView lines, const std::function<bool()>& keepGoing = nullptr,
                                    Detail detail = Detail::Lines);
+// The block `found` as the file holds it: its line numbers, name line and byte offsets in `lines`.
+ConfigBlock configBlockOf(const FoundBlock& found, ConfigLineView lines);
 
 // How the lines the reader took from `old` compare with `fresh`, the writer's text for the records
 // read: matched by ordinal and text, a key line by ordinal and value. `missing` counts old lines that `fresh` lacks,

@@ -8,9 +8,7 @@
 
 namespace corvid {
 
-namespace {
-
-ConfigBlock blockOf(const blockscan::FoundBlock& found, ConfigLineView lines) {
+ConfigBlock blockscan::configBlockOf(const blockscan::FoundBlock& found, ConfigLineView lines) {
     const blockscan::Layout& layout = found.layout;
     const ConfigLine& last = lines[layout.end - 1];
     ConfigBlock block;
@@ -23,8 +21,6 @@ ConfigBlock blockOf(const blockscan::FoundBlock& found, ConfigLineView lines) {
     block.end = last.offset + last.text.size() + last.end.size();
     return block;
 }
-
-} // namespace
 
 bool isFormattingLine(std::string_view text) {
     const std::string_view rest = blockscan::trimLeft(text);
@@ -51,7 +47,7 @@ std::optional<std::vector<ConfigBlock>> findConfigBlocks(std::string_view conten
     std::vector<ConfigBlock> blocks;
     blocks.reserve(found.size());
     for (const blockscan::FoundBlock& block : found)
-        blocks.push_back(blockOf(block, lines));
+        blocks.push_back(blockscan::configBlockOf(block, lines));
     return blocks;
 }
 

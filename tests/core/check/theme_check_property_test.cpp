@@ -41,6 +41,22 @@ void keepRules(RecordGenerator& g, Record& record, std::span<const FieldRule<Rec
     }
 }
 
+// A random taskbar, or a random label written in `mode`, whose fields all keep their rules.
+std::string validBlockText(RecordGenerator& g, bool taskbar, std::string_view mode) {
+    if (taskbar) {
+        TaskbarRecords r = g.taskbarRecords();
+        keepRules<TaskbarMainSettings>(g, r.main, taskbarrows::kRules);
+        keepRules<TaskbarEventSettings>(g, r.events, taskbareventrows::kRules);
+        return buildTaskbarText(r);
+    }
+    LabelRecords r = g.labelRecords();
+    keepRules<LabelTextSettings>(g, r.text, textrows::kRules);
+    keepRules<LabelEventSettings>(g, r.events, eventrows::kRules);
+    keepRules<LabelAnimationSettings>(g, r.animation, animationrows::kRules);
+    keepRules<DesktopSettings>(g, r.desktop, desktoprows::kRules);
+    return buildLabelText(mode, r);
+}
+
 // The user's formatting: comments, empty lines (never four in a row), blanks before the lines and
 // after them, LF line ends here and there.
 std::string handFormatted(RecordGenerator& g, std::string_view text) {
@@ -62,20 +78,7 @@ TEST(ThemeCheckProperty, WrittenBlocksFromValidValuesGetNoWarning) {
     std::size_t checkedBlocks = 0;
     for (std::uint64_t seed = 1; seed <= 600; ++seed) {
         RecordGenerator g(seed);
-        std::string text;
-        if (seed % 3 == 0) {
-            TaskbarRecords r = g.taskbarRecords();
-            keepRules<TaskbarMainSettings>(g, r.main, taskbarrows::kRules);
-            keepRules<TaskbarEventSettings>(g, r.events, taskbareventrows::kRules);
-            text = buildTaskbarText(r);
-        } else {
-            LabelRecords r = g.labelRecords();
-            keepRules<LabelTextSettings>(g, r.text, textrows::kRules);
-            keepRules<LabelEventSettings>(g, r.events, eventrows::kRules);
-            keepRules<LabelAnimationSettings>(g, r.animation, animationrows::kRules);
-            keepRules<DesktopSettings>(g, r.desktop, desktoprows::kRules);
-            text = buildLabelText(modes[seed % std::size(modes)], r);
-        }
+        const std::string text = validBlockText(g, seed % 3 == 0, modes[seed % std::size(modes)]);
         const std::string file =
             "; theme\r\n*Script x\r\n" + (g.chance(50) ? handFormatted(g, text) : text) + "; end\r\n";
         const ThemeCheck check = checkThemeFile(file, "/t", nullptr);
@@ -120,20 +123,7 @@ TEST(ThemeCheckProperty, APlantedFaultIsFoundOnItsLineAlone) {
     std::size_t planted = 0;
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
         RecordGenerator g(seed);
-        std::string text;
-        if (seed % 3 == 0) {
-            TaskbarRecords r = g.taskbarRecords();
-            keepRules<TaskbarMainSettings>(g, r.main, taskbarrows::kRules);
-            keepRules<TaskbarEventSettings>(g, r.events, taskbareventrows::kRules);
-            text = buildTaskbarText(r);
-        } else {
-            LabelRecords r = g.labelRecords();
-            keepRules<LabelTextSettings>(g, r.text, textrows::kRules);
-            keepRules<LabelEventSettings>(g, r.events, eventrows::kRules);
-            keepRules<LabelAnimationSettings>(g, r.animation, animationrows::kRules);
-            keepRules<DesktopSettings>(g, r.desktop, desktoprows::kRules);
-            text = buildLabelText(seed % 2 == 0 ? kModeQuill : kModeQuillLightMural, r);
-        }
+        const std::string text = validBlockText(g, seed % 3 == 0, seed % 2 == 0 ? kModeQuill : kModeQuillLightMural);
         const std::string file = "; theme\r\n" + handFormatted(g, text);
         const std::vector<ConfigLine> lines = splitConfigLines(file);
         const std::vector<blockscan::FoundBlock> found = blockscan::scanBlocks(lines);
