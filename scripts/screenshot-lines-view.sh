@@ -44,12 +44,8 @@ if [[ "${1:-}" == "--on-display" ]]; then
     exit
 fi
 
-program="${QUILLCFG:-}"
-if [[ -z "$program" ]]; then
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target QuillCFG
-    program=build/release/src/QuillCFG
-fi
+source scripts/window-driver.sh
+program_to_photograph
 mkdir -p docs
 export program
 xvfb-run -a -s "-screen 0 1600x900x24" bash scripts/screenshot-lines-view.sh --on-display

@@ -65,12 +65,8 @@ if [[ "${1:-}" == "--on-display" ]]; then
     exit
 fi
 
-program="${QUILLCFG:-}"
-if [[ -z "$program" ]]; then
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target QuillCFG
-    program=build/release/src/QuillCFG
-fi
+source scripts/window-driver.sh
+program_to_photograph
 mkdir -p docs
 export program
 for scale in 1 2; do

@@ -45,12 +45,8 @@ bash scripts/install-deps.sh
 need import imagemagick
 need xdotool xdotool
 
-program="${QUILLCFG:-}"
-if [[ -z "$program" ]]; then
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target QuillCFG
-    program=build/release/src/QuillCFG
-fi
+source scripts/window-driver.sh
+program_to_photograph
 
 mkdir -p docs
 export program

@@ -1,7 +1,17 @@
-# Sourced by the screenshot scripts, on the virtual display: starts the program and finds its
-# window, and drives the window's controls by their places in dialog units.
+# Sourced by the screenshot scripts: builds the program to photograph; on the virtual display,
+# starts the program and finds its window, and drives the window's controls by their places in dialog units.
 
 readonly title="Corvid Config Tool by Varden"
+
+# Sets `program`: the program file QUILLCFG names, or else the release build's, built first.
+program_to_photograph() {
+    program="${QUILLCFG:-}"
+    if [[ -z "$program" ]]; then
+        cmake --preset release >/dev/null
+        cmake --build --preset release --target QuillCFG
+        program=build/release/src/QuillCFG
+    fi
+}
 
 # Starts "$program" and sets `window` once it is shown (at most 20 seconds); it is ended when the
 # script exits.
