@@ -30,45 +30,27 @@ LoadFlow::LoadFlow(MainConfigDialog& window) : window_(window) {}
 
 void LoadFlow::run() {
     MainConfigDialog& w = window_;
-    w.updateFields();
-    if (w.configPath_.empty()) {
-        // Only a file that exists can be read.
-        if (std::optional<QString> chosen = dialogs().chooseFile(&w, QString::fromLatin1(kConfigFilter), true)) {
-            w.configPath_ = toFileName(*chosen);
-        }
-        w.updateControls();
-        if (w.configPath_.empty()) {
-            return;
-        }
-    }
     // A large file takes a while to read and look through: the window keeps answering meanwhile.
-    const std::string path = w.configPath_;
-    BackgroundWork work(
-        &w, QStringLiteral("Reading \"%1\" and looking for its labels and taskbars...").arg(fromFileName(path)), path);
-    ReadResult read;
+    std::string contents;
     std::vector<ConfigBlock> blocks;
     QStringList entries;
-    const bool finished = work.run([&] {
-        read = readConfigFile(path, work.fileOptions());
-        if (!read.ok) return;
-        if (std::optional<std::vector<ConfigBlock>> found =
-                findConfigBlocks(read.contents, [&work] { return work.keepGoing(); }))
-            blocks = std::move(*found);
-        if (!work.keepGoing()) return;
-        // The blocks the modules would misread in part are marked, so that the user looks into them.
-        const ThemeCheck checked = checkThemeFile(read.contents, {}, nullptr);
-        entries.reserve(qsizetype(blocks.size()));
-        for (std::size_t b = 0; b < blocks.size(); ++b) {
-            entries << blockEntry(blocks[b]);
-            if (b < checked.blocks.size() && checked.blockHasWarning(b))
-                entries.back() += QStringLiteral("  - has warnings (Check File...)");
-        }
-    });
-    if (!finished || read.cancelled) return;
-    if (!read.ok) {
-        dialogs().message(&w, fromFileName(read.error), QString(), MessageIcon::Critical);
-        return;
-    }
+    const bool read = readPathFile(QStringLiteral("Reading \"%1\" and looking for its labels and taskbars..."),
+                                   contents, [&](const std::string& text, BackgroundWork& work) {
+                                       if (std::optional<std::vector<ConfigBlock>> found =
+                                               findConfigBlocks(text, [&work] { return work.keepGoing(); }))
+                                           blocks = std::move(*found);
+                                       if (!work.keepGoing()) return;
+                                       // The blocks the modules would misread in part are marked, so that the user
+                                       // looks into them.
+                                       const ThemeCheck checked = checkThemeFile(text, {}, nullptr);
+                                       entries.reserve(qsizetype(blocks.size()));
+                                       for (std::size_t b = 0; b < blocks.size(); ++b) {
+                                           entries << blockEntry(blocks[b]);
+                                           if (b < checked.blocks.size() && checked.blockHasWarning(b))
+                                               entries.back() += QStringLiteral("  - has warnings (Check File...)");
+                                       }
+                                   });
+    if (!read) return;
     if (blocks.empty()) {
         dialogs().message(
             &w,
@@ -89,13 +71,14 @@ void LoadFlow::run() {
     }
     const ConfigBlock& block = blocks[std::size_t(*chosen)];
     if (block.kind == ConfigBlockKind::Label) {
-        loadLabel(read.contents, block);
+        loadLabel(contents, block);
     } else {
-        loadTaskbar(read.contents, block);
+        loadTaskbar(contents, block);
     }
 }
 
-bool LoadFlow::readPathFile(const QString& doing, std::string& contents, const std::function<void()>& alsoDo) {
+bool LoadFlow::readPathFile(const QString& doing, std::string& contents,
+                            const std::function<void(const std::string& contents, BackgroundWork& work)>& alsoDo) {
     MainConfigDialog& w = window_;
     w.updateFields();
     if (w.configPath_.empty()) {
@@ -110,9 +93,9 @@ bool LoadFlow::readPathFile(const QString& doing, std::string& contents, const s
     ReadResult read;
     const bool finished = work.run([&] {
         read = readConfigFile(path, work.fileOptions());
-        if (read.ok && alsoDo) alsoDo();
+        if (read.ok && alsoDo) alsoDo(read.contents, work);
     });
-    if (!finished || read.cancelled) return false;
+    if (!finished || read.cancelled || !work.keepGoing()) return false;
     if (!read.ok) {
         dialogs().message(&w, fromFileName(read.error), QString(), MessageIcon::Critical);
         return false;

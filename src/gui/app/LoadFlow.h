@@ -10,6 +10,8 @@
 
 namespace corvid {
 
+class BackgroundWork;
+
 class MainConfigDialog;
 struct LoadedIntoPages;
 
@@ -33,8 +35,10 @@ private:
     bool loadLabel(const std::string& contents, const ConfigBlock& block);
     bool loadTaskbar(const std::string& contents, const ConfigBlock& block);
     // Reads the file in the path box while the window keeps answering, asking for one when the box
-    // is empty; false (after saying why) when there is none to read.
-    bool readPathFile(const QString& doing, std::string& contents, const std::function<void()>& alsoDo);
+    // is empty; false (after saying why) when there is none to read or the user stopped it. `alsoDo`,
+    // if given, works on the contents read on the same worker, asking `work` whether to go on.
+    bool readPathFile(const QString& doing, std::string& contents,
+                      const std::function<void(const std::string& contents, BackgroundWork& work)>& alsoDo);
     // Shows the field the line of `finding` sets, on its page.
     void goToField(const CheckFinding& finding, ConfigBlockKind kind);
     // Runs `read`, the reading of `block` from the file's contents, while the window keeps
