@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "app/LineDiff.h"
 #include "app/LinesView.h"
+#include "app/LoadedBlockNotes.h"
 #include "app/MainConfigDialog.h"
 #include "app/SaveHistory.h"
 #include "label/LabelMainPage.h"
@@ -32,6 +34,17 @@ QStringList changedLines(const QString& shown) {
     for (const QString& line : shown.split(u'\n'))
         if (line.startsWith(u'-') || line.startsWith(u'+')) changed << line;
     return changed;
+}
+
+// The lines the view marks for the same two texts, as "-N text" and "+ text".
+QStringList viewMarks(const std::string& before, std::size_t firstLine, const std::string& after) {
+    QStringList marks;
+    for (const DiffLine& line : diffLines(before, after)) {
+        if (line.kind == DiffLine::Kind::Removed)
+            marks << QStringLiteral("-%1 %2").arg(firstLine + line.line).arg(fromLocalText(line.text));
+        if (line.kind == DiffLine::Kind::Added) marks << QStringLiteral("+ ") + fromLocalText(line.text);
+    }
+    return marks;
 }
 
 } // namespace
@@ -331,6 +344,45 @@ private slots:
         QVERIFY(s->lastShown().text.contains(QStringLiteral("cannot be taken back")));
         QVERIFY(s->lastShown().text.contains(QStringLiteral("changed since")));
         QVERIFY(!undoEnabled());
+    }
+
+    // The question before a save that rewrites a loaded block names the lines this view marks: one
+    // comparison for both. Two settings swapped once read "its lines are written in another order"
+    // in the question while the view marked a line gone and the same line added.
+    void questionNamesTheLinesTheViewMarks_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("view");
+        QTest::newRow("two settings swapped")
+            << "SunX \"1\"\r\nSunY \"2\"\r\n"
+            << "SunY \"2\"\r\nSunX \"1\"\r\n"
+            << "line 10 is written differently or left out: SunX \"1\"\nadded: SunX \"1\""
+            << QStringList{"-10 SunX \"1\"", "+ SunX \"1\""};
+        QTest::newRow("a line written twice, once left out")
+            << "SunX \"1\"\r\nSunX \"1\"\r\nSunY \"2\"\r\n"
+            << "SunX \"1\"\r\nSunY \"2\"\r\n"
+            << "line 11 is written differently or left out: SunX \"1\"" << QStringList{"-11 SunX \"1\""};
+        QTest::newRow("a value changed, a line added")
+            << "SunX \"1\"\r\nSunY \"2\"\r\n"
+            << "SunX \"1\"\r\nSunY \"3\"\r\nSunWidth \"4\"\r\n"
+            << "line 11 is written differently or left out: SunY \"2\"\nadded: SunY \"3\"\nadded: SunWidth \"4\""
+            << QStringList{"-11 SunY \"2\"", "+ SunY \"3\"", "+ SunWidth \"4\""};
+        QTest::newRow("a line ending in LF alone, written with CR LF")
+            << "SunX \"1\"\nSunY \"2\"\r\n"
+            << "SunX \"1\"\r\nSunY \"2\"\r\n"
+            << "lines that end in LF alone are saved with CR LF" << QStringList{"-10 SunX \"1\"", "+ SunX \"1\""};
+    }
+
+    void questionNamesTheLinesTheViewMarks() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, question);
+        QFETCH(QStringList, view);
+        const std::string old = before.toStdString();
+        const std::string now = after.toStdString();
+        QCOMPARE(rewrittenLines(old, 10, now), question);
+        QCOMPARE(viewMarks(old, 10, now), view);
     }
 };
 

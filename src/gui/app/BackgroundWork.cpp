@@ -2,13 +2,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
-#include <memory>
 #include <mutex>
 #include <thread>
 
-#include "app/LockWait.h"
 #include "widgets/DialogService.h"
 #include "widgets/LocalText.h"
 
@@ -19,8 +18,14 @@ namespace {
 constexpr std::chrono::milliseconds kLookStep{10};
 } // namespace
 
+QString lockWaitText(const QString& fileName) {
+    return QStringLiteral("Another program is using \"%1\". Waiting for it to let go of the file...").arg(fileName);
+}
+
 BackgroundWork::BackgroundWork(QWidget* parent, QString text, const std::string& fileName)
     : parent_(parent), text_(std::move(text)), fileName_(fromFileName(fileName)) {}
+
+BackgroundWork::~BackgroundWork() = default;
 
 std::chrono::milliseconds& BackgroundWork::showProgressAfter() {
     static std::chrono::milliseconds delay{500};
@@ -29,7 +34,13 @@ std::chrono::milliseconds& BackgroundWork::showProgressAfter() {
 
 SaveOptions BackgroundWork::fileOptions() {
     SaveOptions options;
+    if (lockDeadline_) {
+        const auto left = *lockDeadline_ - std::chrono::steady_clock::now();
+        options.lockWait =
+            std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(left));
+    }
     options.whileWaiting = [this] {
+        if (!lockDeadline_) lockDeadline_ = std::chrono::steady_clock::now() + SaveOptions{}.lockWait;
         waitingForLock_ = true;
         return keepGoing();
     };
@@ -37,7 +48,13 @@ SaveOptions BackgroundWork::fileOptions() {
     return options;
 }
 
+void BackgroundWork::closeProgress() {
+    progress_.reset();
+}
+
 bool BackgroundWork::run(const std::function<void()>& work) {
+    if (stopped_) return false;
+    waitingForLock_ = false;
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
@@ -55,16 +72,15 @@ bool BackgroundWork::run(const std::function<void()>& work) {
 
     QElapsedTimer since;
     since.start();
-    std::unique_ptr<ProgressMessage> progress;
     for (;;) {
         if (!stopped_) {
-            if (!progress && (waitingForLock_ || since.elapsed() >= showProgressAfter().count())) {
-                progress = dialogs().progress(parent_, waitingForLock_ ? lockWaitText(fileName_) : text_, QString());
+            if (!progress_ && (waitingForLock_ || since.elapsed() >= showProgressAfter().count())) {
+                progress_ = dialogs().progress(parent_, waitingForLock_ ? lockWaitText(fileName_) : text_, QString());
             }
-            if (progress && !progress->keepGoing()) {
+            if (progress_ && !progress_->keepGoing()) {
                 stopped_ = true;
                 // The message goes at once; the window goes on answering until the work has ended.
-                progress.reset();
+                progress_.reset();
             }
         }
         {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/CodePageCheck.h"
+#include "app/EditingSession.h"
 #include "app/LineDiff.h"
 #include "app/LoadedBlockNotes.h"
 #include "app/MainConfigDialog.h"
@@ -54,7 +55,8 @@ QString lineText(std::string_view text, std::string_view end) {
 
 } // namespace
 
-LinesView::LinesView(MainConfigDialog& window) : QDialog(&window), window_(window) {
+LinesView::LinesView(MainConfigDialog& window, EditingSession& session, SaveFlow& saves)
+    : QDialog(&window), window_(window), session_(session), saves_(saves) {
     setObjectName(QStringLiteral("LinesView"));
     setWindowTitle(QStringLiteral("Lines View"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -156,7 +158,7 @@ void LinesView::fileChanged() {
 void LinesView::countFileLines() {
     file_ = CountedFile{};
     file_.counted = true;
-    file_.path = window_.configPath_;
+    file_.path = session_.configPath;
     if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
     if (file_.path.empty()) return;
     QFile file(fromFileName(file_.path));
@@ -171,7 +173,7 @@ void LinesView::countFileLines() {
     // The loaded blocks of this file, which a save replaces only where they still stand as read.
     std::vector<const LoadedIntoPages*> loaded;
     std::size_t longest = 0;
-    for (const std::optional<LoadedIntoPages>* block : {&window_.loaded_.label, &window_.loaded_.taskbar}) {
+    for (const std::optional<LoadedIntoPages>* block : {&session_.loaded.label, &session_.loaded.taskbar}) {
         if (!loadedFrom(*block, file_.path) || (*block)->blockText.empty()) continue;
         loaded.push_back(&**block);
         longest = std::max(longest, (*block)->blockText.size());
@@ -229,19 +231,18 @@ QString LinesView::whereNewLinesGo() const {
 void LinesView::refresh() {
     refreshTimer_.stop();
     ++refreshes_;
-    MainConfigDialog& w = window_;
-    w.updateFields();
+    window_.readControls();
     // A path put in by a command (a chooser, a load) is counted at once; a typed one after a pause.
-    if (!file_.counted || (w.configPath_ != file_.path && !pathTimer_.isActive())) countFileLines();
+    if (!file_.counted || (session_.configPath != file_.path && !pathTimer_.isActive())) countFileLines();
 
     QList<Row> rows;
-    const std::vector<PlannedBlock> blocks = w.saveFlow_->plannedBlocks();
+    const std::vector<PlannedBlock> blocks = saves_.plannedBlocks();
     if (blocks.empty()) {
         rows << Row{RowKind::Heading, QStringLiteral("Nothing is written: \"Show/Save Label\" and \"Show/Save "
                                                      "Taskbar\" are both cleared.")};
     }
     for (const PlannedBlock& block : blocks) {
-        PageTabControl& tabs = block.kind == ConfigBlockKind::Label ? *w.labelTabs_ : *w.taskbarTabs_;
+        PageTabControl& tabs = block.kind == ConfigBlockKind::Label ? *window_.labelTabs() : *window_.taskbarTabs();
         if (const std::optional<UnwritableField> bad = firstUnwritableField(tabs)) {
             rows << Row{RowKind::Heading,
                         QStringLiteral("=== The %1 is not shown: %2. Saving is refused until it is changed. ===")

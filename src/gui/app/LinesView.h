@@ -16,6 +16,8 @@ class QPlainTextEdit;
 namespace corvid {
 
 class MainConfigDialog;
+class SaveFlow;
+struct EditingSession;
 
 // The lines view: beside the main window, not modal, it shows the lines that "Save And Add More"
 // would write now, as the pages are filled in. A block loaded from the file is shown against its
@@ -30,7 +32,8 @@ class MainConfigDialog;
 class LinesView : public QDialog {
     Q_OBJECT
 public:
-    explicit LinesView(MainConfigDialog& window);
+    // Beside `window`, showing what `saves` would write for `session`, the window's.
+    LinesView(MainConfigDialog& window, EditingSession& session, SaveFlow& saves);
 
     // Shows the view and gives it the focus; Escape closes it again. The first time it opens
     // beside the window where the screen has room, otherwise over the window's pages only; from
@@ -68,6 +71,8 @@ private:
     void display(const QList<Row>& rows);
 
     MainConfigDialog& window_;
+    EditingSession& session_;
+    SaveFlow& saves_;
     QPlainTextEdit* lines_ = nullptr;
     QTimer refreshTimer_;
     QTimer pathTimer_;

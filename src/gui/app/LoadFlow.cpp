@@ -8,6 +8,7 @@
 #include "ModuleMode.h"
 #include "app/BackgroundWork.h"
 #include "app/ConfigFile.h"
+#include "app/EditingSession.h"
 #include "app/LoadedBlockNotes.h"
 #include "app/MainConfigDialog.h"
 #include "app/PageSets.h"
@@ -26,7 +27,7 @@
 
 namespace corvid {
 
-LoadFlow::LoadFlow(MainConfigDialog& window) : window_(window) {}
+LoadFlow::LoadFlow(MainConfigDialog& window, EditingSession& session) : window_(window), session_(session) {}
 
 void LoadFlow::run() {
     MainConfigDialog& w = window_;
@@ -55,11 +56,11 @@ void LoadFlow::run() {
         dialogs().message(
             &w,
             QStringLiteral("The configuration file \"%1\" holds no label or taskbar written by this tool.")
-                .arg(fromFileName(w.configPath_)),
+                .arg(fromFileName(session_.configPath)),
             QString(), MessageIcon::Information);
         return;
     }
-    const QString fileName = QFileInfo(fromFileName(w.configPath_)).fileName();
+    const QString fileName = QFileInfo(fromFileName(session_.configPath)).fileName();
     const std::optional<int> chosen = dialogs().chooseFromList(
         &w, QStringLiteral("Load Label Or Taskbar"),
         QStringLiteral("Labels and taskbars in \"%1\". The one you choose fills its pages; saving then replaces it "
@@ -80,15 +81,15 @@ void LoadFlow::run() {
 bool LoadFlow::readPathFile(const QString& doing, std::string& contents,
                             const std::function<void(const std::string& contents, BackgroundWork& work)>& alsoDo) {
     MainConfigDialog& w = window_;
-    w.updateFields();
-    if (w.configPath_.empty()) {
+    w.readControls();
+    if (session_.configPath.empty()) {
         if (std::optional<QString> chosen = dialogs().chooseFile(&w, QString::fromLatin1(kConfigFilter), true)) {
-            w.configPath_ = toFileName(*chosen);
+            session_.configPath = toFileName(*chosen);
         }
-        w.updateControls();
-        if (w.configPath_.empty()) return false;
+        w.showSession();
+        if (session_.configPath.empty()) return false;
     }
-    const std::string path = w.configPath_;
+    const std::string path = session_.configPath;
     BackgroundWork work(&w, doing.arg(fromFileName(path)), path);
     ReadResult read;
     const bool finished = work.run([&] {
@@ -120,7 +121,7 @@ void LoadFlow::check() {
     std::string path;
     const bool read = readPathFile(QStringLiteral("Checking \"%1\"..."), contents, {});
     if (!read) return;
-    path = w.configPath_;
+    path = session_.configPath;
     {
         BackgroundWork work(&w, QStringLiteral("Checking \"%1\"...").arg(fromFileName(path)), path);
         if (!work.run([&] { checked = checkThemeFile(contents, themeFolderOf(path), &filesOnDisk()); })) return;
@@ -196,7 +197,7 @@ void LoadFlow::goToField(const CheckFinding& finding, ConfigBlockKind kind) {
 bool LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) {
     MainConfigDialog& w = window_;
     // The label pages are about to be replaced: settings not saved yet would be lost.
-    if (w.buildLabelText(Snapshot::Leave) != w.settingsSnapshot_ &&
+    if (w.buildLabelText(Snapshot::Leave) != session_.snapshot &&
         !dialogs().ask(&w,
                        QStringLiteral("The label settings have changed since they were last saved or loaded.\n"
                                       "Replace them with %1 from the file?")
@@ -208,27 +209,19 @@ bool LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) 
     if (!readInBackground(block, [&] { read = readLabelBlock(contents, block); })) return false;
     const std::string_view mode = labelModeFor(read);
     // The mode first: a change of mode sets the Desktop page's "Set Desktop", which the record then
-    // overrides.
-    w.selectModuleMode(mode);
-    LabelPageSet& pages = *w.labelPages_;
-    {
+    // overrides; the mode's limits stand afterwards.
+    LabelPageSet& pages = w.labelPages();
+    w.selectModuleMode(*findModuleMode(mode), [&] {
         const DataExchange::TextsAsTheyStand asRead;
         pages.showRecords(read.records);
-    }
-    // What the mode decides stays so, whatever the label's switches would allow.
-    if (const ModuleModeRow* row = findModuleMode(w.moduleMode_)) {
-        for (std::size_t tab = 0; tab < kModeLabelTabCount; ++tab) {
-            if (!row->usableTabs[tab]) pages.tabs.enableTab(int(tab), false);
-        }
-        pages.main->enableControl(LabelMainPage::UseTextEdit, row->useTextEdit);
-    }
+    });
 
     // What the pages generate unchanged: saving writes only the lines that differ from it.
     const std::string blockText = contents.substr(block.begin, block.end - block.begin);
-    const std::string written = buildLabelText(w.moduleMode_, pages.readRecords());
-    w.loaded_.label = LoadedIntoPages{{ConfigBlockKind::Label, w.configPath_, block.name, blockText, block.firstLine,
-                                       block.lineCount, read.keptLines, written},
-                                      QString()};
+    const std::string written = buildLabelText(session_.modeName(), pages.readRecords());
+    session_.loaded.label = LoadedIntoPages{{ConfigBlockKind::Label, session_.configPath, block.name, blockText,
+                                             block.firstLine, block.lineCount, read.keptLines, written},
+                                            QString()};
     w.buildLabelText(Snapshot::Take);
     tickSaveBoxesFor(ConfigBlockKind::Label);
 
@@ -238,7 +231,7 @@ bool LoadFlow::loadLabel(const std::string& contents, const ConfigBlock& block) 
                                 "mode \"%2\".")
                      .arg(fromLocalText(read.mode), fromLocalText(mode));
     }
-    reportLoaded(block, *w.loaded_.label, notes, QStringLiteral("Load Label"));
+    reportLoaded(block, *session_.loaded.label, notes, QStringLiteral("Load Label"));
     return true;
 }
 
@@ -246,28 +239,27 @@ bool LoadFlow::loadTaskbar(const std::string& contents, const ConfigBlock& block
     MainConfigDialog& w = window_;
     TaskbarReadResult read;
     if (!readInBackground(block, [&] { read = readTaskbarBlock(contents, block); })) return false;
-    w.selectModuleMode(kModeStrand);
-    {
+    w.selectModuleMode(*findModuleMode(kModeStrand), [&] {
         const DataExchange::TextsAsTheyStand asRead;
-        w.taskbarPages_->showRecords(read.records);
-    }
+        w.taskbarPages().showRecords(read.records);
+    });
 
     const std::string blockText = contents.substr(block.begin, block.end - block.begin);
-    const std::string written = buildTaskbarText(w.taskbarPages_->readRecords());
-    w.loaded_.taskbar = LoadedIntoPages{{ConfigBlockKind::Taskbar, w.configPath_, block.name, blockText,
-                                         block.firstLine, block.lineCount, read.keptLines, written},
-                                        QString()};
+    const std::string written = buildTaskbarText(w.taskbarPages().readRecords());
+    session_.loaded.taskbar = LoadedIntoPages{{ConfigBlockKind::Taskbar, session_.configPath, block.name, blockText,
+                                               block.firstLine, block.lineCount, read.keptLines, written},
+                                              QString()};
     tickSaveBoxesFor(ConfigBlockKind::Taskbar);
 
-    reportLoaded(block, *w.loaded_.taskbar, {}, QStringLiteral("Load Taskbar"));
+    reportLoaded(block, *session_.loaded.taskbar, {}, QStringLiteral("Load Taskbar"));
     return true;
 }
 
 bool LoadFlow::readInBackground(const ConfigBlock& block, const std::function<void()>& read) {
     BackgroundWork work(&window_,
                         QStringLiteral("Reading %1 from \"%2\"...")
-                            .arg(blockCalled(block.kind, block.name), fromFileName(window_.configPath_)),
-                        window_.configPath_);
+                            .arg(blockCalled(block.kind, block.name), fromFileName(session_.configPath)),
+                        session_.configPath);
     return work.run(read);
 }
 
@@ -294,20 +286,20 @@ void LoadFlow::reportLoaded(const ConfigBlock& block, const LoadedIntoPages& loa
                       .arg(blockCalled(block.kind, block.name))
                       .arg(block.firstLine)
                       .arg(block.firstLine + block.lineCount - 1)
-                      .arg(fromFileName(w.configPath_)));
+                      .arg(fromFileName(session_.configPath)));
     dialogs().message(&w, notes.join(QStringLiteral("\n\n")), title, MessageIcon::Information);
 }
 
 void LoadFlow::tickSaveBoxesFor(ConfigBlockKind kind) {
-    MainConfigDialog& w = window_;
+    EditingSession& s = session_;
     if (kind == ConfigBlockKind::Label) {
-        w.saveLabel_ = 1;
-        if (!loadedFrom(w.loaded_.taskbar, w.configPath_)) w.saveTaskbar_ = 0;
+        s.saveLabel = 1;
+        if (!loadedFrom(s.loaded.taskbar, s.configPath)) s.saveTaskbar = 0;
     } else {
-        w.saveTaskbar_ = 1;
-        if (!loadedFrom(w.loaded_.label, w.configPath_)) w.saveLabel_ = 0;
+        s.saveTaskbar = 1;
+        if (!loadedFrom(s.loaded.label, s.configPath)) s.saveLabel = 0;
     }
-    w.updateControls();
+    window_.showSession();
 }
 
 } // namespace corvid

@@ -13,14 +13,16 @@ namespace corvid {
 class BackgroundWork;
 
 class MainConfigDialog;
+struct EditingSession;
 struct LoadedIntoPages;
 
 // Loading a label or taskbar that this tool wrote into the configuration file back into the
 // window's pages: the file's blocks listed, the chosen one read into its pages with its mode and
-// its "Show/Save" box, and what the user should know about it said afterwards.
+// its "Show/Save" box, and what the user should know about it said afterwards. It works on the
+// session the window hands it and on the window's pages.
 class LoadFlow {
 public:
-    explicit LoadFlow(MainConfigDialog& window);
+    LoadFlow(MainConfigDialog& window, EditingSession& session);
 
     // "Load..." and Ctrl+O.
     void run();
@@ -51,6 +53,7 @@ private:
     void tickSaveBoxesFor(ConfigBlockKind kind);
 
     MainConfigDialog& window_;
+    EditingSession& session_;
 };
 
 } // namespace corvid

@@ -1,7 +1,6 @@
 #include "app/LoadedBlockNotes.h"
 
-#include <map>
-
+#include "app/LineDiff.h"
 #include "reader/ConfigLines.h"
 #include "widgets/ShownText.h"
 
@@ -11,20 +10,6 @@ namespace {
 
 // Most lines listed in one message; the rest are counted.
 constexpr std::size_t kMostLinesListed = 10;
-
-// The lines of `text` without their line ends; a last line without one counts too.
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (const ConfigLine& line : splitConfigLines(text))
-        lines.push_back(line.text);
-    return lines;
-}
-
-bool hasLoneLineFeed(std::string_view text) {
-    for (const ConfigLine& line : splitConfigLines(text))
-        if (line.end == "\n") return true;
-    return false;
-}
 
 // Appends listed lines, at most kMostLinesListed of them, and counts the rest.
 void addListed(QStringList& out, const QStringList& listed) {
@@ -62,35 +47,40 @@ QString keptLinesText(const std::vector<KeptLine>& keptLines) {
 
 QString rewrittenLines(std::string_view before, std::size_t firstLine, std::string_view after) {
     if (before == after) return {};
-    QStringList out;
-    if (hasLoneLineFeed(before)) out << QStringLiteral("lines that end in LF alone are saved with CR LF");
-    const std::vector<std::string_view> old = linesOf(before);
-    const std::vector<std::string_view> written = linesOf(after);
-    std::map<std::string_view, int> left;
-    for (std::string_view line : written)
-        ++left[line];
+    // The lines view's own comparison, so that the question and the view name the same lines.
+    const std::vector<DiffLine> diff = diffLines(before, after);
+    bool lineEnds = false;
     QStringList changed;
-    for (std::size_t k = 0; k < old.size(); ++k) {
-        if (left[old[k]] > 0) {
-            --left[old[k]];
-            continue;
+    std::vector<bool> told(diff.size(), false);
+    for (std::size_t k = 0; k < diff.size(); ++k) {
+        const DiffLine& line = diff[k];
+        if (line.kind == DiffLine::Kind::Same || told[k]) continue;
+        if (line.kind == DiffLine::Kind::Removed && line.end == "\n") {
+            // A line that comes back as it was but for its line end, in the same stretch of changes:
+            // said once for all such lines.
+            std::size_t back = k + 1;
+            while (back < diff.size() && diff[back].kind != DiffLine::Kind::Same &&
+                   (told[back] || diff[back].kind != DiffLine::Kind::Added || diff[back].text != line.text ||
+                    diff[back].end != "\r\n"))
+                ++back;
+            if (back < diff.size() && diff[back].kind == DiffLine::Kind::Added) {
+                told[back] = true;
+                lineEnds = true;
+                continue;
+            }
         }
-        changed << QStringLiteral("line %1 is written differently or left out: %2")
-                       .arg(firstLine + k)
-                       .arg(old[k].empty() ? QStringLiteral("(an empty line)") : shownLine(old[k]));
-    }
-    std::map<std::string_view, int> had;
-    for (std::string_view line : old)
-        ++had[line];
-    for (std::string_view line : written) {
-        if (had[line] > 0) {
-            --had[line];
-            continue;
+        const QString shown = line.text.empty() ? QStringLiteral("(an empty line)") : shownLine(line.text);
+        if (line.kind == DiffLine::Kind::Removed) {
+            changed << QStringLiteral("line %1 is written differently or left out: %2")
+                           .arg(firstLine + line.line)
+                           .arg(shown);
+        } else {
+            changed << QStringLiteral("added: %1").arg(shown);
         }
-        changed << QStringLiteral("added: %1").arg(line.empty() ? QStringLiteral("(an empty line)") : shownLine(line));
     }
+    QStringList out;
+    if (lineEnds) out << QStringLiteral("lines that end in LF alone are saved with CR LF");
     addListed(out, changed);
-    if (out.isEmpty()) out << QStringLiteral("its lines are written in another order");
     return out.join(u'\n');
 }
 

@@ -84,14 +84,19 @@ MainConfigDialog::MainConfigDialog(QWidget* parent) : QDialog(parent) {
     checkAction_ = new QAction(QStringLiteral("Check File..."), this);
     checkAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     addAction(checkAction_);
-    connect(checkAction_, &QAction::triggered, this, [this] { loadFlow_->check(); });
+    connect(checkAction_, &QAction::triggered, this, [this] {
+        runCommand([this] {
+            loadFlow_->check();
+            if (linesView_ != nullptr) linesView_->fileChanged();
+        });
+    });
     setWindowIcon(programIcon());
 
     labelPages_ = std::make_unique<LabelPageSet>(*labelTabs_);
     taskbarPages_ = std::make_unique<TaskbarPageSet>(*taskbarTabs_);
-    saveFlow_ = std::make_unique<SaveFlow>(*this);
-    saveHistory_ = std::make_unique<SaveHistory>(*this);
-    loadFlow_ = std::make_unique<LoadFlow>(*this);
+    saveHistory_ = std::make_unique<SaveHistory>(*this, session_);
+    saveFlow_ = std::make_unique<SaveFlow>(*this, session_, *saveHistory_);
+    loadFlow_ = std::make_unique<LoadFlow>(*this, session_);
     settingHelp_ = new SettingHelp(*this, *labelPages_, *taskbarPages_);
     fileOpening_ = new FileOpening(*this);
     // No push button, the pages' included, is the default: Enter presses only a focused button.
@@ -167,10 +172,13 @@ void MainConfigDialog::fitInto(const QSize& available) {
 }
 
 void MainConfigDialog::exchange(DataExchange& dx) {
-    dx.fileName(ConfigPath, configPath_);
-    dx.choice(ModuleMode, moduleMode_);
-    dx.flag(SaveLabel, saveLabel_);
-    dx.flag(SaveTaskbar, saveTaskbar_);
+    dx.fileName(ConfigPath, session_.configPath);
+    std::string mode(session_.modeName());
+    dx.choice(ModuleMode, mode);
+    // The combo holds the modes alone.
+    if (const ModuleModeRow* row = findModuleMode(mode)) session_.mode = row;
+    dx.flag(SaveLabel, session_.saveLabel);
+    dx.flag(SaveTaskbar, session_.saveTaskbar);
 }
 
 void MainConfigDialog::updateFields() {
@@ -183,10 +191,18 @@ void MainConfigDialog::updateControls() {
     exchange(dx);
 }
 
+void MainConfigDialog::readControls() {
+    updateFields();
+}
+
+void MainConfigDialog::showSession() {
+    updateControls();
+}
+
 std::string MainConfigDialog::buildLabelText(Snapshot snapshot) {
-    std::string text = corvid::buildLabelText(moduleMode_, labelPages_->readRecords());
+    std::string text = corvid::buildLabelText(session_.modeName(), labelPages_->readRecords());
     if (snapshot == Snapshot::Take) {
-        settingsSnapshot_ = text;
+        session_.snapshot = text;
     }
     return text;
 }
@@ -198,34 +214,52 @@ std::string MainConfigDialog::buildTaskbarText() {
 void MainConfigDialog::chooseConfigFile() {
     updateFields();
     if (std::optional<QString> chosen = dialogs().chooseFile(this, QString::fromLatin1(kConfigFilter), false)) {
-        configPath_ = toFileName(*chosen);
+        session_.configPath = toFileName(*chosen);
     }
     updateControls();
 }
 
+void MainConfigDialog::runCommand(const std::function<void()>& command) {
+    // While a command waits for its file work, the window answers: a second command would work
+    // on a file and a session the first has not finished with.
+    if (busy_) return;
+    busy_ = true;
+    struct Done {
+        bool& busy;
+        ~Done() { busy = false; }
+    } done{busy_};
+    command();
+}
+
 void MainConfigDialog::saveConfiguration(AfterSave after) {
+    runCommand([this, after] { saveNow(after); });
+}
+
+void MainConfigDialog::saveNow(AfterSave after) {
     updateFields();
-    if (configPath_.empty()) {
+    if (session_.configPath.empty()) {
         chooseConfigFile();
-        if (configPath_.empty()) {
+        if (session_.configPath.empty()) {
             return;
         }
     }
+    const std::string path = session_.configPath;
     const bool saved = saveFlow_->save(after);
     // Saved or refused, the lines view shows what the next save would write now.
     if (linesView_ != nullptr) linesView_->fileChanged();
     if (!saved) {
         return;
     }
-    fileOpening_->saved(fromFileName(configPath_), QString::fromStdString(moduleMode_));
+    fileOpening_->saved(fromFileName(path), QString::fromStdString(std::string(session_.modeName())));
     if (after == AfterSave::Close) {
         done(QDialog::Accepted);
     } else {
         // The report offers to take the save back at once.
-        if (dialogs().messageOffering(this, QStringLiteral("Settings Are Saved In ") + fromFileName(configPath_),
+        if (dialogs().messageOffering(this, QStringLiteral("Settings Are Saved In ") + fromFileName(path),
                                       QStringLiteral("Saving Complete"), MessageIcon::Information,
                                       saveHistory_->lastSaveKept() ? QStringLiteral("Undo Save") : QString())) {
-            undoLastSave();
+            saveHistory_->undoLast();
+            if (linesView_ != nullptr) linesView_->fileChanged();
         }
     }
 }
@@ -242,12 +276,14 @@ void MainConfigDialog::showSettings() {
 }
 
 void MainConfigDialog::loadFromFile() {
-    loadFlow_->run();
-    if (linesView_ != nullptr) linesView_->fileChanged();
+    runCommand([this] {
+        loadFlow_->run();
+        if (linesView_ != nullptr) linesView_->fileChanged();
+    });
 }
 
 void MainConfigDialog::showLinesView() {
-    if (linesView_ == nullptr) linesView_ = new LinesView(*this);
+    if (linesView_ == nullptr) linesView_ = new LinesView(*this, session_, *saveFlow_);
     linesView_->showBeside();
 }
 
@@ -269,13 +305,17 @@ QRect MainConfigDialog::pageArea() const {
 }
 
 void MainConfigDialog::undoLastSave() {
-    saveHistory_->undoLast();
-    if (linesView_ != nullptr) linesView_->fileChanged();
+    runCommand([this] {
+        saveHistory_->undoLast();
+        if (linesView_ != nullptr) linesView_->fileChanged();
+    });
 }
 
 void MainConfigDialog::confirmQuit() {
+    // Not while a save or a load is half-done; the close box and Escape wait for its end.
+    if (busy_) return;
     // Yes throws the changes away: it has to be chosen, Enter answers No.
-    if (buildLabelText(Snapshot::Leave) == settingsSnapshot_ ||
+    if (buildLabelText(Snapshot::Leave) == session_.snapshot ||
         dialogs().askDefaultNo(this, QStringLiteral("You have changed Settings, do you really want to quit?"),
                                QStringLiteral("Really Quit?"), MessageIcon::Question)) {
         done(QDialog::Rejected);
@@ -288,37 +328,54 @@ void MainConfigDialog::reject() {
 
 void MainConfigDialog::onModeChanged() {
     updateFields();
-    // A text that is not in the mode table changes nothing.
-    const ModuleModeRow* row = findModuleMode(moduleMode_);
-    if (row != nullptr && !row->showsLabelTabs) {
-        labelTabs_->hide();
-        taskbarTabs_->show();
-    } else if (row != nullptr) {
-        labelTabs_->show();
-        taskbarTabs_->hide();
-        for (std::size_t tab = 0; tab < kModeLabelTabCount; ++tab) {
-            labelTabs_->enableTab(int(tab), row->usableTabs[tab]);
-        }
-        labelTabs_->selectTab(int(row->selectedTab));
-        labelPages_->main->enableControl(LabelMainPage::UseTextEdit, row->useTextEdit);
-        labelPages_->desktop->followModuleMode(moduleMode_, row->setDesktop, row->labelEmulation);
-    }
+    applyModuleMode({});
     updateControls();
 }
 
-void MainConfigDialog::selectModuleMode(std::string_view mode) {
-    moduleMode_ = std::string(mode);
+void MainConfigDialog::selectModuleMode(const ModuleModeRow& mode, const std::function<void()>& fillPages) {
+    session_.mode = &mode;
     {
         // The mode change runs once below, whether or not the combo's selection moves.
         const QSignalBlocker quiet(findDialogControl(this, ModuleMode));
         updateControls();
     }
-    onModeChanged();
+    updateFields();
+    applyModuleMode(fillPages);
+    updateControls();
+}
+
+void MainConfigDialog::applyModuleMode(const std::function<void()>& fillPages) {
+    const ModuleModeRow& row = *session_.mode;
+    if (!row.showsLabelTabs) {
+        // The taskbar set keeps the tab it showed last.
+        labelTabs_->hide();
+        taskbarTabs_->show();
+        if (fillPages) fillPages();
+        return;
+    }
+    labelTabs_->show();
+    taskbarTabs_->hide();
+    for (std::size_t tab = 0; tab < kModeLabelTabCount; ++tab) {
+        labelTabs_->enableTab(int(tab), row.usableTabs[tab]);
+    }
+    labelTabs_->selectTab(int(row.selectedTab));
+    labelPages_->main->enableControl(LabelMainPage::UseTextEdit, row.useTextEdit);
+    // "Set Desktop" follows the mode first; a label's record filled in below overrides it.
+    labelPages_->desktop->followModuleMode(row.name, row.setDesktop, row.labelEmulation);
+    if (!fillPages) return;
+    fillPages();
+    // What the mode decides stays so, whatever the filled pages' switches would allow.
+    for (std::size_t tab = 0; tab < kModeLabelTabCount; ++tab) {
+        if (!row.usableTabs[tab]) labelTabs_->enableTab(int(tab), false);
+    }
+    labelPages_->main->enableControl(LabelMainPage::UseTextEdit, row.useTextEdit);
 }
 
 void MainConfigDialog::openConfigFile(const QString& path) {
+    // A path dropped or chosen among the recent files waits until the command at work has ended.
+    if (busy_) return;
     updateFields();
-    configPath_ = toFileName(path);
+    session_.configPath = toFileName(path);
     updateControls();
 }
 

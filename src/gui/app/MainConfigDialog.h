@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "ModuleMode.h"
-#include "app/LoadedBlockNotes.h"
+#include "app/EditingSession.h"
 
 class QAction;
 
@@ -33,8 +34,9 @@ enum class AfterSave { StayOpen, Close };
 // Dialog 102, the program's one window: the path of the configuration file, the module mode,
 // the label and taskbar tab sets with every page, and the commands that preview and save the
 // generated text. It owns the pages, the path, the two "Show/Save" flags and the snapshot of the
-// label text that the quit question compares against. Saving and loading run in flows of their
-// own (SaveFlow, LoadFlow), on the window's fields and pages.
+// label text that the quit question compares against, in its EditingSession. Saving, loading, the
+// lines view and taking saves back run in flows of their own (SaveFlow, LoadFlow, LinesView,
+// SaveHistory), on the session the window hands them and on its pages.
 class MainConfigDialog : public QDialog {
     Q_OBJECT
 public:
@@ -101,12 +103,25 @@ public:
     // The whole taskbar text of the pages as they are now.
     std::string buildTaskbarText();
 
-    const std::string& settingsSnapshot() const { return settingsSnapshot_; }
-    const std::string& moduleMode() const { return moduleMode_; }
+    const std::string& settingsSnapshot() const { return session_.snapshot; }
+    std::string moduleMode() const { return std::string(session_.modeName()); }
     PageTabControl* labelTabs() const { return labelTabs_; }
     PageTabControl* taskbarTabs() const { return taskbarTabs_; }
     // Tooltips, F1 on a control and the find box (Ctrl+F).
     SettingHelp& settingHelp() const { return *settingHelp_; }
+    LabelPageSet& labelPages() const { return *labelPages_; }
+    TaskbarPageSet& taskbarPages() const { return *taskbarPages_; }
+
+    // For the flows: the window's own controls (path box, mode combo, "Show/Save" boxes) copied
+    // into the session, and the session copied back into them.
+    void readControls();
+    void showSession();
+    // For a load: `mode` selected in the combo and applied to the window, then `fillPages` run (it
+    // shows the loaded records), the limits of the mode standing afterwards whatever the records'
+    // switches allow.
+    void selectModuleMode(const ModuleModeRow& mode, const std::function<void()>& fillPages);
+    // Whether a command that reads or writes the file is running: another one waits for its end.
+    bool busy() const { return busy_; }
 
     // The close box and Escape end here: they run the quit question.
     void reject() override;
@@ -123,29 +138,22 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    friend class SaveFlow;
-    friend class LoadFlow;
-    friend class LinesView;
-    friend class SaveHistory;
-
     void connectControls();
     void orderTabChain();
     void exchange(DataExchange& dx);
     void updateFields();   // controls -> fields
     void updateControls(); // fields -> controls
-    // Selects `mode` in the combo and runs the mode change.
-    void selectModuleMode(std::string_view mode);
+    // The one place a mode reaches the window: the session's mode decides the tab set shown, the
+    // usable label tabs and the one selected, "Use Textedit" and the Desktop page. `fillPages`,
+    // when given, runs after that, and what the mode makes unusable stays so.
+    void applyModuleMode(const std::function<void()>& fillPages);
+    // Runs `command` unless another command that reads or writes the file is running.
+    void runCommand(const std::function<void()>& command);
+    void saveNow(AfterSave after);
 
-    // Fields bound to the window's own controls.
-    std::string configPath_;
-    int saveLabel_ = 1;
-    int saveTaskbar_ = 1;
-    std::string moduleMode_{kStartMode.name};
-    // The label text when the window opened or when the label text was last saved.
-    std::string settingsSnapshot_;
-
-    // The label and the taskbar loaded from the configuration file, if any.
-    LoadedFromFile loaded_;
+    // The path, the mode, the "Show/Save" boxes, the loaded blocks and the snapshot.
+    EditingSession session_;
+    bool busy_ = false;
 
     PageTabControl* labelTabs_ = nullptr;
     PageTabControl* taskbarTabs_ = nullptr;

@@ -4,10 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "app/BackgroundWork.h"
 #include "app/CodePageCheck.h"
 #include "app/ConfigFile.h"
 #include "app/ConfigPath.h"
-#include "app/LockWait.h"
+#include "app/EditingSession.h"
 #include "app/MainConfigDialog.h"
 #include "app/PageSets.h"
 #include "app/SaveHistory.h"
@@ -25,11 +26,13 @@
 
 namespace corvid {
 
-SaveFlow::SaveFlow(MainConfigDialog& window) : window_(window) {}
+SaveFlow::SaveFlow(MainConfigDialog& window, EditingSession& session, SaveHistory& history)
+    : window_(window), session_(session), history_(history) {}
 
 bool SaveFlow::save(AfterSave after) {
     MainConfigDialog& w = window_;
-    if (const std::optional<std::string> shown = pathWithControlCharacters(w.configPath_)) {
+    EditingSession& s = session_;
+    if (const std::optional<std::string> shown = pathWithControlCharacters(s.configPath)) {
         // No file name holds a tab, a line break or a NUL: such a path names another file than the
         // one the user sees, or is cut short at the NUL. Nothing is read or written.
         dialogs().message(&w,
@@ -44,8 +47,8 @@ bool SaveFlow::save(AfterSave after) {
     }
 
     // A label or taskbar loaded from this file is replaced where it stands; the rest is appended.
-    std::optional<LoadedIntoPages>& loadedLabel = w.loaded_.label;
-    std::optional<LoadedIntoPages>& loadedTaskbar = w.loaded_.taskbar;
+    std::optional<LoadedIntoPages>& loadedLabel = s.loaded.label;
+    std::optional<LoadedIntoPages>& loadedTaskbar = s.loaded.taskbar;
     bool replaceLabel = false;
     bool replaceTaskbar = false;
     std::string labelText;
@@ -71,35 +74,37 @@ bool SaveFlow::save(AfterSave after) {
             generated += block.text;
         }
     }
-    // The duplicate-name check and the save wait for another program's lock as one.
-    LockWait wait(&w, w.configPath_);
-    const Appended appended{w.saveLabel_ == 1 && !replaceLabel, labelName, w.saveTaskbar_ == 1 && !replaceTaskbar,
+    // The duplicate-name check and the save run on the worker, and wait for another program's lock
+    // as one.
+    const std::string path = s.configPath;
+    BackgroundWork work(&w, QStringLiteral("Saving the settings into \"%1\"...").arg(fromFileName(path)), path);
+    const Appended appended{s.savesLabel() && !replaceLabel, labelName, s.savesTaskbar() && !replaceTaskbar,
                             taskbarName};
-    if (!confirmSave(appended, wait)) {
+    if (!confirmSave(appended, work)) {
         return false;
     }
 
     SaveResult result;
     const LoadedBlock* missing = nullptr;
-    // What taking this save back needs, and the window's state before it.
+    // What taking this save back needs, and the session before it.
     SaveUndo undo;
-    const LoadedFromFile loadedBefore = w.loaded_;
-    const std::string snapshotBefore = w.settingsSnapshot_;
-    if (replacements.empty()) {
-        SaveOptions options = wait.options();
+    const LoadedFromFile loadedBefore = s.loaded;
+    const std::string snapshotBefore = s.snapshot;
+    // Each loaded block where it stands now, as it was read; the file is never held whole.
+    std::vector<PartReplacement> parts;
+    for (const BlockReplacement& replacement : replacements)
+        parts.push_back({replacement.loaded->blockText, replacement.loaded->firstLine, replacement.newText});
+    std::size_t missingPart = 0;
+    // The worker works on copies alone. Stopped late, the save may still have ended: its result
+    // says whether the file holds the settings.
+    work.run([&] {
+        SaveOptions options = work.fileOptions();
         options.undo = &undo;
-        result = appendToConfigFile(w.configPath_, generated, options);
-    } else {
-        // Each loaded block where it stands now, as it was read; the file is never held whole.
-        std::vector<PartReplacement> parts;
-        for (const BlockReplacement& replacement : replacements)
-            parts.push_back({replacement.loaded->blockText, replacement.loaded->firstLine, replacement.newText});
-        std::size_t missingPart = 0;
-        SaveOptions options = wait.options();
-        options.undo = &undo;
-        result = replacePartsInConfigFile(w.configPath_, parts, generated, options, &missingPart);
-        if (result.declined) missing = replacements[missingPart].loaded;
-    }
+        result = parts.empty() ? appendToConfigFile(path, generated, options)
+                               : replacePartsInConfigFile(path, parts, generated, options, &missingPart);
+    });
+    work.closeProgress();
+    if (result.declined && !replacements.empty()) missing = replacements[missingPart].loaded;
     // Stopped waiting: the user knows nothing was saved.
     if (result.cancelled) return false;
     if (!result.ok) {
@@ -113,7 +118,7 @@ bool SaveFlow::save(AfterSave after) {
                                              "loaded; it was changed or removed since.\nSaving again adds the "
                                              "settings to the end of the file; \"Load...\" reads the file as it "
                                              "is now.")
-                                  .arg(called, fromFileName(w.configPath_)),
+                                  .arg(called, fromFileName(path)),
                               QString(), MessageIcon::Warning);
             if (loadedLabel && missing == &*loadedLabel) {
                 loadedLabel.reset();
@@ -126,7 +131,7 @@ bool SaveFlow::save(AfterSave after) {
         return false;
     }
     // The label text counts as saved only once it is in the file.
-    if (w.saveLabel_ == 1) w.settingsSnapshot_ = labelText;
+    if (s.savesLabel()) s.snapshot = labelText;
     // A replaced block now stands in the file as written: saving again starts from it.
     for (std::size_t k = 0; k < replacements.size(); ++k) {
         std::optional<LoadedIntoPages>& loaded =
@@ -141,7 +146,7 @@ bool SaveFlow::save(AfterSave after) {
         loadedLabel.reset();
         loadedTaskbar.reset();
     }
-    w.saveHistory_->noteSave(std::move(undo), loadedBefore, snapshotBefore);
+    history_.noteSave(std::move(undo), loadedBefore, snapshotBefore);
     return true;
 }
 
@@ -171,8 +176,8 @@ std::string SaveFlow::loadedBlockText(LoadedIntoPages& loaded, const std::string
 bool SaveFlow::textsFitCodePage(const QString& whatNext) {
     MainConfigDialog& w = window_;
     std::vector<PageTabControl*> written;
-    if (w.saveLabel_ == 1) written.push_back(w.labelTabs_);
-    if (w.saveTaskbar_ == 1) written.push_back(w.taskbarTabs_);
+    if (session_.savesLabel()) written.push_back(w.labelTabs());
+    if (session_.savesTaskbar()) written.push_back(w.taskbarTabs());
     for (PageTabControl* tabs : written) {
         const std::optional<UnwritableField> found = firstUnwritableField(*tabs);
         if (!found) continue;
@@ -190,31 +195,28 @@ bool SaveFlow::textsFitCodePage(const QString& whatNext) {
 }
 
 std::vector<PlannedBlock> SaveFlow::plannedBlocks() {
-    MainConfigDialog& w = window_;
+    EditingSession& s = session_;
     std::vector<PlannedBlock> blocks;
-    if (w.saveLabel_ == 1) {
-        std::optional<LoadedIntoPages>& loaded = w.loaded_.label;
-        const LabelRecords records = w.labelPages_->readRecords();
-        PlannedBlock block{ConfigBlockKind::Label,
-                           {},
-                           nullptr,
-                           corvid::buildLabelText(w.moduleMode_, records),
-                           records.main.labelName};
-        if (loadedFrom(loaded, w.configPath_)) {
+    if (s.savesLabel()) {
+        std::optional<LoadedIntoPages>& loaded = s.loaded.label;
+        const LabelRecords records = window_.labelPages().readRecords();
+        PlannedBlock block{
+            ConfigBlockKind::Label, {}, nullptr, corvid::buildLabelText(s.modeName(), records), records.main.labelName};
+        if (loadedFrom(loaded, s.configPath)) {
             block.replaces = &*loaded;
             block.text = loadedBlockText(*loaded, block.written,
-                                         [&] { return labelBlockText(w.moduleMode_, records, loaded->keptLines); });
+                                         [&] { return labelBlockText(s.modeName(), records, loaded->keptLines); });
         } else {
             block.text = block.written;
         }
         blocks.push_back(std::move(block));
     }
-    if (w.saveTaskbar_ == 1) {
-        std::optional<LoadedIntoPages>& loaded = w.loaded_.taskbar;
-        const TaskbarRecords records = w.taskbarPages_->readRecords();
+    if (s.savesTaskbar()) {
+        std::optional<LoadedIntoPages>& loaded = s.loaded.taskbar;
+        const TaskbarRecords records = window_.taskbarPages().readRecords();
         PlannedBlock block{
             ConfigBlockKind::Taskbar, {}, nullptr, corvid::buildTaskbarText(records), records.main.taskbarName};
-        if (loadedFrom(loaded, w.configPath_)) {
+        if (loadedFrom(loaded, s.configPath)) {
             block.replaces = &*loaded;
             block.text =
                 loadedBlockText(*loaded, block.written, [&] { return taskbarBlockText(records, loaded->keptLines); });
@@ -226,12 +228,13 @@ std::vector<PlannedBlock> SaveFlow::plannedBlocks() {
     return blocks;
 }
 
-bool SaveFlow::confirmSave(const Appended& appended, LockWait& wait) {
+bool SaveFlow::confirmSave(const Appended& appended, BackgroundWork& work) {
     MainConfigDialog& w = window_;
+    const EditingSession& s = session_;
     // A block with lines that the pages do not give back as they stand.
-    for (const std::optional<LoadedIntoPages>* loaded : {&w.loaded_.label, &w.loaded_.taskbar}) {
-        const int saved = loaded == &w.loaded_.label ? w.saveLabel_ : w.saveTaskbar_;
-        if (saved != 1 || !loadedFrom(*loaded, w.configPath_) || (*loaded)->rewritten.isEmpty()) continue;
+    for (const std::optional<LoadedIntoPages>* loaded : {&s.loaded.label, &s.loaded.taskbar}) {
+        const bool saved = loaded == &s.loaded.label ? s.savesLabel() : s.savesTaskbar();
+        if (!saved || !loadedFrom(*loaded, s.configPath) || (*loaded)->rewritten.isEmpty()) continue;
         if (!dialogs().ask(&w,
                            QStringLiteral("Saving %1 also changes lines of it that were written by hand or in "
                                           "another way than this tool writes them:\n%2\n\nSave it anyway?")
@@ -244,38 +247,44 @@ bool SaveFlow::confirmSave(const Appended& appended, LockWait& wait) {
     // A name that already stands in the file: the module would read both labels (or taskbars) as
     // one. Asked each time a block of that name would be added, whoever wrote the one there; a
     // loaded label keeping its name asks nothing.
-    const bool askLabel = w.saveLabel_ == 1 && (appended.label || appended.labelName != w.loaded_.label->name);
+    const bool askLabel = s.savesLabel() && (appended.label || appended.labelName != s.loaded.label->name);
     const bool askTaskbar = appended.taskbar && !appended.taskbarName.empty();
     if (!askLabel && !askTaskbar) return true;
-    const ReadResult read = readConfigFile(w.configPath_, wait.options());
-    if (read.cancelled) return false;
+    // Where the names stand, found on the worker; the questions follow here.
+    const std::string path = s.configPath;
+    ReadResult read;
+    std::optional<NameStanding> labelAt;
+    std::optional<NameStanding> taskbarAt;
+    const bool finished = work.run([&] {
+        read = readConfigFile(path, work.fileOptions());
+        if (!read.ok) return;
+        if (askLabel) labelAt = whereNameStands(read.contents, ConfigBlockKind::Label, appended.labelName);
+        if (askTaskbar) taskbarAt = whereNameStands(read.contents, ConfigBlockKind::Taskbar, appended.taskbarName);
+        read.contents = std::string();
+    });
+    if (!finished || read.cancelled) return false;
     // A file that cannot be read holds no name; the save itself reports what is wrong with it.
     if (!read.ok) return true;
+    if (labelAt || taskbarAt) work.closeProgress();
     // Named as the list of the file's blocks names them: "lines 3 to 19", or the one line.
     const auto where = [](const NameStanding& at) {
         return at.firstLine == at.lastLine ? QStringLiteral("line %1").arg(at.firstLine)
                                            : QStringLiteral("lines %1 to %2").arg(at.firstLine).arg(at.lastLine);
     };
-    if (askLabel) {
-        if (const std::optional<NameStanding> at =
-                whereNameStands(read.contents, ConfigBlockKind::Label, appended.labelName)) {
-            if (!dialogs().ask(&w,
-                               QStringLiteral("A label named \"%1\" already stands in %2 of \"%3\".\n"
-                                              "Save another label of that name?")
-                                   .arg(shownLine(appended.labelName), where(*at), fromFileName(w.configPath_)),
-                               QStringLiteral("Label Name In Use"), MessageIcon::Question))
-                return false;
-        }
+    if (labelAt) {
+        if (!dialogs().ask(&w,
+                           QStringLiteral("A label named \"%1\" already stands in %2 of \"%3\".\n"
+                                          "Save another label of that name?")
+                               .arg(shownLine(appended.labelName), where(*labelAt), fromFileName(path)),
+                           QStringLiteral("Label Name In Use"), MessageIcon::Question))
+            return false;
     }
-    if (askTaskbar) {
-        if (const std::optional<NameStanding> at =
-                whereNameStands(read.contents, ConfigBlockKind::Taskbar, appended.taskbarName)) {
-            return dialogs().ask(&w,
-                                 QStringLiteral("A taskbar named \"%1\" already stands in %2 of \"%3\".\n"
-                                                "Save another taskbar of that name?")
-                                     .arg(shownLine(appended.taskbarName), where(*at), fromFileName(w.configPath_)),
-                                 QStringLiteral("Taskbar Name In Use"), MessageIcon::Question);
-        }
+    if (taskbarAt) {
+        return dialogs().ask(&w,
+                             QStringLiteral("A taskbar named \"%1\" already stands in %2 of \"%3\".\n"
+                                            "Save another taskbar of that name?")
+                                 .arg(shownLine(appended.taskbarName), where(*taskbarAt), fromFileName(path)),
+                             QStringLiteral("Taskbar Name In Use"), MessageIcon::Question);
     }
     return true;
 }

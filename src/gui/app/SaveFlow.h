@@ -22,18 +22,20 @@ struct PlannedBlock {
     std::string name;    // the label's or taskbar's name
 };
 
-class LabelPageSet;
-class LockWait;
+class BackgroundWork;
 class MainConfigDialog;
-class TaskbarPageSet;
+class SaveHistory;
+struct EditingSession;
 enum class AfterSave;
 
 // Saving and previewing the window's texts: what the "Show/Save" boxes tick, each loaded block
 // replaced where it stands in the file and the rest appended, with the questions and messages on
-// the way. It works on the window's fields as its commands have just read them.
+// the way. It works on the session the window hands it, as the window's commands have just read
+// it from the controls, and on the window's pages. The file is read and written on a worker while
+// the window keeps answering; every question is asked before or after, on the window's thread.
 class SaveFlow {
 public:
-    explicit SaveFlow(MainConfigDialog& window);
+    SaveFlow(MainConfigDialog& window, EditingSession& session, SaveHistory& history);
 
     // Writes the ticked texts into the file that the path box names (a path is chosen already).
     // True once the file holds them and the snapshot follows; false when the user declined, a
@@ -43,7 +45,7 @@ public:
     // pages do not hold. False, with a message, when a field cannot be written.
     bool previewText(std::string& text);
     // The blocks "Save And Add More" would write now, as the "Show/Save" boxes tick them, label
-    // first; no check is made. The window's fields must hold what its controls show.
+    // first; no check is made. The session must hold what the window's controls show.
     std::vector<PlannedBlock> plannedBlocks();
 
 private:
@@ -56,7 +58,7 @@ private:
     };
     // The questions before a save: a block that saving rewrites beyond what was changed, a label
     // or taskbar name that already stands in the file. False when the user declines.
-    bool confirmSave(const Appended& appended, LockWait& wait);
+    bool confirmSave(const Appended& appended, BackgroundWork& work);
     // The loaded block as saving writes it, now that the pages generate `written`: only the lines
     // that changed, or, when that cannot be placed line by line, `rewrite()` with the lines it
     // changes beyond the fields noted in `loaded.rewritten`.
@@ -68,6 +70,8 @@ private:
     bool textsFitCodePage(const QString& whatNext);
 
     MainConfigDialog& window_;
+    EditingSession& session_;
+    SaveHistory& history_;
 };
 
 } // namespace corvid

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/BackgroundWork.h"
 #include "app/ConfigFile.h"
-#include "app/LockWait.h"
-#include "app/MainConfigDialog.h"
+#include "app/EditingSession.h"
 #include "label/LabelSettingsWriter.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
@@ -28,7 +28,7 @@ bool sameLoaded(const std::optional<LoadedIntoPages>& a, const std::optional<Loa
 
 } // namespace
 
-SaveHistory::SaveHistory(MainConfigDialog& window) : window_(window) {}
+SaveHistory::SaveHistory(QWidget& window, EditingSession& session) : window_(window), session_(session) {}
 
 void SaveHistory::noteSave(SaveUndo undo, LoadedFromFile loadedBefore, std::string snapshotBefore) {
     // Earlier saves of the file no longer match it once a save that is not kept changed it.
@@ -38,7 +38,7 @@ void SaveHistory::noteSave(SaveUndo undo, LoadedFromFile loadedBefore, std::stri
         emit changed();
         return;
     }
-    Entry entry{std::move(undo), std::move(loadedBefore), window_.loaded_, std::move(snapshotBefore)};
+    Entry entry{std::move(undo), std::move(loadedBefore), session_.loaded, std::move(snapshotBefore)};
     entry.bytes = entry.undo.bytesHeld() + entry.snapshotBefore.size() + bytesOf(entry.loadedBefore.label) +
                   bytesOf(entry.loadedBefore.taskbar) + bytesOf(entry.loadedAfter.label) +
                   bytesOf(entry.loadedAfter.taskbar);
@@ -59,23 +59,35 @@ void SaveHistory::forgetSavesOf(const std::string& path) {
     entries_.erase(from, entries_.end());
 }
 
-void SaveHistory::followFile(const std::string& path, const SaveOptions& options) {
-    MainConfigDialog& w = window_;
-    if (!loadedFrom(w.loaded_.label, path) && !loadedFrom(w.loaded_.taskbar, path)) return;
-    const ReadResult read = readConfigFile(path, options);
-    if (!read.ok) return;
+void SaveHistory::followFile(const std::string& path, BackgroundWork& work) {
+    if (!loadedFrom(session_.loaded.label, path) && !loadedFrom(session_.loaded.taskbar, path)) return;
+    // The worker follows copies; they take the place of the session's once it has ended.
+    LoadedFromFile followed = session_.loaded;
+    const std::string mode(session_.modeName());
+    bool ended = false;
+    work.run([&] {
+        const ReadResult read = readConfigFile(path, work.fileOptions());
+        if (!read.ok) return;
+        followBlocks(followed, read.contents, path, mode);
+        ended = true;
+    });
+    if (ended) session_.loaded = std::move(followed);
+}
+
+void SaveHistory::followBlocks(LoadedFromFile& followed, const std::string& contents, const std::string& path,
+                               const std::string& mode) {
     std::optional<std::vector<ConfigBlock>> blocks;
-    for (std::optional<LoadedIntoPages>* loaded : {&w.loaded_.label, &w.loaded_.taskbar}) {
+    for (std::optional<LoadedIntoPages>* loaded : {&followed.label, &followed.taskbar}) {
         if (!loadedFrom(*loaded, path)) continue;
         LoadedIntoPages& block = **loaded;
         if (const std::optional<ConfigBlock> at =
-                locateConfigBlock(read.contents, block.kind, block.blockText, block.firstLine)) {
+                locateConfigBlock(contents, block.kind, block.blockText, block.firstLine)) {
             block.firstLine = at->firstLine;
             block.lineCount = at->lineCount;
             continue;
         }
         // The block as the file now holds it: the one of its kind and name nearest to where it stood.
-        if (!blocks) blocks = findConfigBlocks(read.contents);
+        if (!blocks) blocks = findConfigBlocks(contents);
         const ConfigBlock* nearest = nullptr;
         const auto distance = [&block](const ConfigBlock& b) {
             return b.firstLine > block.firstLine ? b.firstLine - block.firstLine : block.firstLine - b.firstLine;
@@ -90,18 +102,18 @@ void SaveHistory::followFile(const std::string& path, const SaveOptions& options
             loaded->reset();
             continue;
         }
-        block.blockText = read.contents.substr(nearest->begin, nearest->end - nearest->begin);
+        block.blockText = contents.substr(nearest->begin, nearest->end - nearest->begin);
         block.firstLine = nearest->firstLine;
         block.lineCount = nearest->lineCount;
         block.rewritten.clear();
         // Saving compares the pages with the block's own settings, so every setting that differs
         // from the file's lines is written.
         if (block.kind == ConfigBlockKind::Label) {
-            const LabelReadResult asRead = readLabelBlock(read.contents, *nearest);
+            const LabelReadResult asRead = readLabelBlock(contents, *nearest);
             block.keptLines = asRead.keptLines;
-            block.written = buildLabelText(w.moduleMode_, asRead.records);
+            block.written = buildLabelText(mode, asRead.records);
         } else {
-            const TaskbarReadResult asRead = readTaskbarBlock(read.contents, *nearest);
+            const TaskbarReadResult asRead = readTaskbarBlock(contents, *nearest);
             block.keptLines = asRead.keptLines;
             block.written = buildTaskbarText(asRead.records);
         }
@@ -110,13 +122,16 @@ void SaveHistory::followFile(const std::string& path, const SaveOptions& options
 
 void SaveHistory::undoLast() {
     if (entries_.empty()) return;
-    MainConfigDialog& w = window_;
+    QWidget& w = window_;
     const Entry& entry = entries_.back();
     const QString file = fromFileName(entry.undo.path);
-    LockWait wait(&w, entry.undo.path);
-    const SaveResult result = undoSave(entry.undo, wait.options());
+    BackgroundWork work(&w, QStringLiteral("Taking back the last save into \"%1\"...").arg(file), entry.undo.path);
+    SaveResult result;
+    // Stopped late, the save may still have been taken back: the result says.
+    work.run([&] { result = undoSave(entry.undo, work.fileOptions()); });
     if (result.cancelled) return;
     if (!result.ok) {
+        work.closeProgress();
         if (result.declined) {
             dialogs().message(&w,
                               QStringLiteral("The last save into \"%1\" cannot be taken back: the file has been "
@@ -134,16 +149,17 @@ void SaveHistory::undoLast() {
     }
     // The window as it was before the save, unless another block was loaded since: then the pages
     // show that one and stay with it.
-    if (sameLoaded(w.loaded_.label, entry.loadedAfter.label) &&
-        sameLoaded(w.loaded_.taskbar, entry.loadedAfter.taskbar)) {
-        w.loaded_ = entry.loadedBefore;
-        w.settingsSnapshot_ = entry.snapshotBefore;
+    if (sameLoaded(session_.loaded.label, entry.loadedAfter.label) &&
+        sameLoaded(session_.loaded.taskbar, entry.loadedAfter.taskbar)) {
+        session_.loaded = entry.loadedBefore;
+        session_.snapshot = entry.snapshotBefore;
     }
     const std::string path = entry.undo.path;
     bytes_ -= entry.bytes;
     entries_.pop_back();
     lastKept_ = false;
-    followFile(path, wait.options());
+    followFile(path, work);
+    work.closeProgress();
     emit changed();
     dialogs().message(&w,
                       QStringLiteral("The last save into \"%1\" was taken back: the file holds again what it held "

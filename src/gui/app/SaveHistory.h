@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 #include <cstddef>
 #include <deque>
 #include <string>
@@ -10,11 +11,12 @@
 
 namespace corvid {
 
-class MainConfigDialog;
+class BackgroundWork;
+struct EditingSession;
 
 // The saves of this session that can be taken back, the last on top. Each keeps only what taking
 // it back needs (the stretches it changed, their old bytes and a fingerprint of the file it left)
-// and the window's loaded blocks and snapshot from before it. It keeps at most kMostSaves saves and
+// and the session's loaded blocks and snapshot from before it. It keeps at most kMostSaves saves and
 // kMostBytes bytes in all; beyond that the oldest are forgotten.
 class SaveHistory : public QObject {
     Q_OBJECT
@@ -22,7 +24,8 @@ public:
     static constexpr std::size_t kMostSaves = 20;
     static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
-    explicit SaveHistory(MainConfigDialog& window);
+    // `window` shows the messages; `session` is the window's, which a save taken back puts back.
+    SaveHistory(QWidget& window, EditingSession& session);
 
     // A save has written the file; `undo` says what taking it back needs.
     void noteSave(SaveUndo undo, LoadedFromFile loadedBefore, std::string snapshotBefore);
@@ -32,8 +35,9 @@ public:
     std::size_t count() const { return entries_.size(); }
     std::size_t bytesHeld() const { return bytes_; }
 
-    // "Undo Save": the last save is taken back, the file getting the bytes it held before it;
-    // refused, with a message, when the file was changed since.
+    // "Undo Save": the last save is taken back, the file getting the bytes it held before it, on a
+    // worker while the window keeps answering; refused, with a message, when the file was changed
+    // since.
     void undoLast();
 
 signals:
@@ -52,10 +56,14 @@ private:
     void forgetSavesOf(const std::string& path);
     // After a save into `path` was taken back: each block loaded from it is the block as the file
     // now holds it, so that the next save replaces it where it stands; one that is gone is no
-    // longer loaded.
-    void followFile(const std::string& path, const SaveOptions& options);
+    // longer loaded. The file is read on `work`'s worker.
+    void followFile(const std::string& path, BackgroundWork& work);
+    // On the worker: `followed` made to follow `contents`, the file at `path` as it is now.
+    static void followBlocks(LoadedFromFile& followed, const std::string& contents, const std::string& path,
+                             const std::string& mode);
 
-    MainConfigDialog& window_;
+    QWidget& window_;
+    EditingSession& session_;
     std::deque<Entry> entries_;
     std::size_t bytes_ = 0;
     bool lastKept_ = false;
