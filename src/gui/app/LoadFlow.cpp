@@ -15,7 +15,6 @@
 #include "app/SettingHelp.h"
 #include "app/SettingKeys.h"
 #include "check/CheckCommand.h"
-#include "label/LabelMainPage.h"
 #include "reader/BlockScan.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
@@ -24,6 +23,7 @@
 #include "widgets/LocalText.h"
 #include "widgets/PageTabControl.h"
 #include "widgets/Pickers.h"
+#include "widgets/SettingsPage.h"
 
 namespace corvid {
 

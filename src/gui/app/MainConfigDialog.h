@@ -120,8 +120,6 @@ public:
     // shows the loaded records), the limits of the mode standing afterwards whatever the records'
     // switches allow.
     void selectModuleMode(const ModuleModeRow& mode, const std::function<void()>& fillPages);
-    // Whether a command that reads or writes the file is running: another one waits for its end.
-    bool busy() const { return busy_; }
 
     // The close box and Escape end here: they run the quit question.
     void reject() override;
@@ -153,6 +151,7 @@ private:
 
     // The path, the mode, the "Show/Save" boxes, the loaded blocks and the snapshot.
     EditingSession session_;
+    // A command that reads or writes the file is running: no other starts until it has ended.
     bool busy_ = false;
 
     PageTabControl* labelTabs_ = nullptr;
