@@ -156,15 +156,16 @@ private slots:
         QVERIFY(!s->closed());
     }
 
-    // A large file whose lines end in LF alone, which a save writes anew with CR LF: the save shows
-    // its progress message at once (as told to here), starts nothing else meanwhile and writes the
-    // texts once.
-    void largeSaveShowsItsProgressAndWritesOnce() {
+    // A large file whose lines end in LF alone, which a save writes anew with CR LF, and the save
+    // taken back: each shows its progress message at once (as told to here), starts nothing else
+    // meanwhile and writes the file once.
+    void largeSaveAndItsUndoShowTheirProgress() {
         BackgroundWork::showProgressAfter() = std::chrono::milliseconds(0);
         const QString file = s->path(QStringLiteral("large.rc"));
         std::string lf;
         std::string crlf;
-        for (int n = 0; n < 600000; ++n) {
+        // About 12 MB: a save that can still be taken back.
+        for (int n = 0; n < 350000; ++n) {
             const std::string line = "; a line of the theme, number " + std::to_string(n);
             lf += line + "\n";
             crlf += line + "\r\n";
@@ -185,6 +186,17 @@ private slots:
         QCOMPARE(s->service.shown()[0].text, QStringLiteral("Saving the settings into \"%1\"...").arg(file));
         QCOMPARE(s->service.shown()[1].text, "Settings Are Saved In " + file);
         QVERIFY(fileBytes(file) == crlf + buildLabelText(kModeQuill, records) + buildTaskbarText(TaskbarRecords{}));
+
+        s->service.queueProgress(-1, [&](int asked) {
+            if (asked == 1) tryEveryFileCommand();
+        });
+        s->service.queueMessage();
+        s->click(W::UndoLastSave);
+        QCOMPARE(s->service.shown().size(), 4);
+        QCOMPARE(s->service.shown()[2].kind, Kind::Progress);
+        QCOMPARE(s->service.shown()[2].text, QStringLiteral("Taking back the last save into \"%1\"...").arg(file));
+        QCOMPARE(s->service.shown()[3].title, QStringLiteral("Undo Save"));
+        QVERIFY(fileBytes(file) == lf);
         QVERIFY(!s->closed());
     }
 };
