@@ -178,6 +178,9 @@ public:
     // The use boxes and "Modify" radios as the one-for-all box and the use boxes of the record ask,
     // and the Normal set shown, as when the page opened. The record is left as it is.
     void refreshEnabling() override;
+    // A control of a set: that set shown and its "Modify" radio marked, as a click on the radio does;
+    // also while the state is not in use (its line misspelled, the reader saw none of its lines).
+    void revealControl(int id) override;
 
 protected:
     // Shows the record and marks "Modify Normal" without running its handler.
@@ -242,6 +245,18 @@ template <typename Record> void PerStatePage<Record>::refreshEnabling() {
     }
     this->template control<QAbstractButton>(common_.modify[stateIndex(TaskbarState::Normal)])->setChecked(true);
     onModify(TaskbarState::Normal);
+}
+
+template <typename Record> void PerStatePage<Record>::revealControl(int id) {
+    for (TaskbarState state : kTaskbarStates) {
+        for (const SetRole<Set>& role : roles_) {
+            if (role.id(state) != id) continue;
+            if (state == shown_) return;
+            this->template control<QAbstractButton>(common_.modify[stateIndex(state)])->setChecked(true);
+            onModify(state);
+            return;
+        }
+    }
 }
 
 // The one-for-all box: ticked, the use boxes and "Modify" radios go out of use; unticked, the
