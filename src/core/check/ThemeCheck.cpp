@@ -106,8 +106,8 @@ const KindFacts& labelFacts() {
         using M = LabelMainSettings;
         using D = DesktopSettings;
         KindFacts k;
-        k.sections.push_back(
-            describe<M>(lp::Main, mainrows::kRows, {}, {&M::image, &M::hoverImage, &M::pressedImage, &M::cursor}));
+        k.sections.push_back(describe<M>(lp::Main, mainrows::kRows, mainrows::kRules,
+                                         {&M::image, &M::hoverImage, &M::pressedImage, &M::cursor}));
         k.sections.push_back(describe<LabelTextSettings>(lp::Text, textrows::kRows, textrows::kRules));
         k.sections.push_back(describe<LabelEventSettings>(lp::Events, eventrows::kRows, eventrows::kRules));
         k.sections.push_back(
@@ -133,10 +133,12 @@ const KindFacts& taskbarFacts() {
         using TM = TaskbarMainSettings;
         KindFacts k;
         k.sections.push_back(describe<TM>(tp::MainPart, taskbarrows::kRows, taskbarrows::kRules, {&TM::image}));
-        k.sections.push_back(
-            describe<ButtonImageSet>(tp::ImagePart, buttonimagerows::kRows, {}, {&ButtonImageSet::image}));
-        k.sections.push_back(describe<IconSet>(tp::IconPart, iconrows::kRows));
-        k.sections.push_back(describe<FontSet>(tp::FontPart, fontrows::kRows));
+        // A state's set keeps its fields' rules in every state: a colour is six hexadecimal digits
+        // whichever state's box held it, though only the Normal box stops at six.
+        k.sections.push_back(describe<ButtonImageSet>(tp::ImagePart, buttonimagerows::kRows, buttonimagerows::kRules,
+                                                      {&ButtonImageSet::image}));
+        k.sections.push_back(describe<IconSet>(tp::IconPart, iconrows::kRows, iconrows::kRules));
+        k.sections.push_back(describe<FontSet>(tp::FontPart, fontrows::kRows, fontrows::kRules));
         k.sections.push_back(
             describe<TaskbarEventSettings>(tp::EventPart, taskbareventrows::kRows, taskbareventrows::kRules));
         for (SectionFacts& s : k.sections)
@@ -282,9 +284,10 @@ std::optional<std::string> meantStarLine(std::string_view text, std::string_view
     const std::string_view first = wordFrom(line, 0);
     const std::string_view rest = trimmed(line.substr(first.size()));
     const bool declared = first == declaration && rest == name;
-    if (!declared &&
-        ((oneEditApart(first, declaration) && rest == name) || (first == declaration && oneEditApart(rest, name))))
-        return std::string(kLabelDeclarationKey) + std::string(name);
+    const std::string meant = std::string(kLabelDeclarationKey) + std::string(name);
+    if (!declared && ((oneEditApart(first, declaration) && rest == name) ||
+                      (first == declaration && oneEditApart(rest, name)) || oneEditApart(line, meant)))
+        return meant;
     const std::string hookKey = "*" + std::string(name) + std::string(keyWord(kModuleHookKey));
     const std::string_view hook = carriedWord(line, "*" + std::string(name));
     if (!declared && oneEditApart(hook, hookKey)) return hookKey;
@@ -690,13 +693,14 @@ std::optional<Mend> mendTaskbarName(ConfigLineView lines, const blockscan::Layou
     const std::string_view declaration = keyWord(kTaskbarNameKey);
     const std::string_view first = wordFrom(line, 0);
     const std::string_view rest = trimmed(line.substr(first.size()));
+    const std::string meant = std::string(kTaskbarNameKey) + std::string(name);
     const bool keyRight = first == declaration;
     const bool nameRight = rest == name;
-    if (!(keyRight || oneEditApart(first, declaration)) || !(nameRight || oneEditApart(rest, name)) ||
-        (!keyRight && !nameRight))
-        return std::nullopt;
-    std::string put = std::string(kTaskbarNameKey) + std::string(name);
-    return Mend{at, put, keyRight && nameRight ? std::string() : put, tp::MainPart, {}};
+    const bool spacedOnly = keyRight && nameRight;
+    const bool oneEditOff = (keyRight && oneEditApart(rest, name)) || (nameRight && oneEditApart(first, declaration)) ||
+                            oneEditApart(line, meant);
+    if (!spacedOnly && !oneEditOff) return std::nullopt;
+    return Mend{at, meant, spacedOnly ? std::string() : meant, tp::MainPart, {}};
 }
 
 // The hooks above a label that the reader does not take for the label's own (a line of them is off):

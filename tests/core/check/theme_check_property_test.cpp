@@ -50,10 +50,16 @@ std::string validBlockText(RecordGenerator& g, bool taskbar, std::string_view mo
         if (name != nullptr) r.main.taskbarName = name;
         keepRules<TaskbarMainSettings>(g, r.main, taskbarrows::kRules);
         keepRules<TaskbarEventSettings>(g, r.events, taskbareventrows::kRules);
+        for (std::size_t state = 0; state < kTaskbarStates.size(); ++state) {
+            keepRules<ButtonImageSet>(g, r.images.sets[state], buttonimagerows::kRules);
+            keepRules<FontSet>(g, r.fonts.sets[state], fontrows::kRules);
+            keepRules<IconSet>(g, r.icons.sets[state], iconrows::kRules);
+        }
         return buildTaskbarText(r);
     }
     LabelRecords r = g.labelRecords();
     if (name != nullptr) r.main.labelName = name;
+    keepRules<LabelMainSettings>(g, r.main, mainrows::kRules);
     keepRules<LabelTextSettings>(g, r.text, textrows::kRules);
     keepRules<LabelEventSettings>(g, r.events, eventrows::kRules);
     keepRules<LabelAnimationSettings>(g, r.animation, animationrows::kRules);
@@ -202,6 +208,8 @@ ValueRule ruleOfLine(ConfigBlockKind kind, const blockscan::ScannedLine& line) {
     namespace tp = blockscan::taskbarpart;
     if (kind == ConfigBlockKind::Label) {
         switch (line.section) {
+        case lp::Main:
+            return ruleOfRow<LabelMainSettings>(mainrows::kRows, mainrows::kRules, line.entry);
         case lp::Text:
             return ruleOfRow<LabelTextSettings>(textrows::kRows, textrows::kRules, line.entry);
         case lp::Events:
@@ -219,6 +227,12 @@ ValueRule ruleOfLine(ConfigBlockKind kind, const blockscan::ScannedLine& line) {
     switch (line.section) {
     case tp::MainPart:
         return ruleOfRow<TaskbarMainSettings>(taskbarrows::kRows, taskbarrows::kRules, line.entry);
+    case tp::ImagePart:
+        return ruleOfRow<ButtonImageSet>(buttonimagerows::kRows, buttonimagerows::kRules, line.entry);
+    case tp::IconPart:
+        return ruleOfRow<IconSet>(iconrows::kRows, iconrows::kRules, line.entry);
+    case tp::FontPart:
+        return ruleOfRow<FontSet>(fontrows::kRows, fontrows::kRules, line.entry);
     case tp::EventPart:
         return ruleOfRow<TaskbarEventSettings>(taskbareventrows::kRows, taskbareventrows::kRules, line.entry);
     default:

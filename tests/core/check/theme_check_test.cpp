@@ -35,6 +35,9 @@ LabelRecords clockLabel(std::string name = "Clock") {
     r.main.x = "10";
     r.main.y = "20";
     r.main.image = "clock.bmp";
+    r.main.imageLeftEdge = "4";
+    r.main.hueColor = "FF0000";
+    r.main.transparencyMode = "fake";
     r.text.fontColor = "FFFFFF";
     r.text.fontHeight = "12";
     r.text.leftBorder = "2";
@@ -57,6 +60,12 @@ TaskbarRecords dockTaskbar(std::string name = "Dock") {
     r.main.image = "$themedir$bar.bmp";
     r.main.buttonDirection = ".right";
     r.fonts.sets[0].font = "Tahoma";
+    // The button images one set per state: the Normal and the Minimized set.
+    r.images.oneImageForAll = 0;
+    r.images.useNormal = 1;
+    r.images.useMinimized = 1;
+    r.images.sets[2].imageMode = "tile";
+    r.images.sets[2].hueColor = "123456";
     return r;
 }
 
@@ -142,6 +151,18 @@ const Fault kFaults[] = {
      "\"OnLeftClick\" takes one of \".none\", \".open\", \".move\", \".properties\", \".context\", not "
      "\".drag\""},
     {"a line of no setting", "ClockY \"20\"", "ClockY \"20\"\r\nhello there", "note", "this line holds no setting"},
+    {"a colour of the label's main settings", "ClockHueColor \"FF0000\"", "ClockHueColor \"FF00\"", "warning",
+     "\"ClockHueColor\" takes a colour of six hexadecimal digits, not \"FF00\""},
+    {"an image edge with a letter", "ClockImageLeftEdge \"4\"", "ClockImageLeftEdge \"4px\"", "warning",
+     "\"ClockImageLeftEdge\" takes digits only, not \"4px\""},
+    {"a fixed entry of the label's main settings", "ClockTransparencyMode \"fake\"", "ClockTransparencyMode \"faux\"",
+     "warning", "\"ClockTransparencyMode\" takes one of \"true\", \"fake\", \"false\", not \"faux\""},
+    {"a colour of one state's button image", "DockMinimizedButtonHueColor 123456", "DockMinimizedButtonHueColor 12345G",
+     "warning", "\"DockMinimizedButtonHueColor\" takes a colour of six hexadecimal digits, not \"12345G\""},
+    {"a fixed entry of one state's button image", "DockMinimizedButtonImageMode tile",
+     "DockMinimizedButtonImageMode tiles", "warning",
+     "\"DockMinimizedButtonImageMode\" takes one of \"stretch\", \"tile\", \"tile-horizontal\", \"tile-vertical\", "
+     "not \"tiles\""},
     // Lines whose fault changes how the block is read.
     {"the label's X line, without which the reader sees no label", "ClockX \"10\"", "ClockXX \"10\"", "warning",
      "did you mean \"ClockX\"?"},
@@ -225,6 +246,28 @@ TEST(ThemeCheck, ASettingWrittenTwiceIsNamedWhereverTheBlockReadsTheCopy) {
                                                   std::to_string(lineOf(file, c.line)))})
             << c.name;
     }
+}
+
+// A painted label's colours stand three to a line, each six hexadecimal digits; a colour field left
+// empty writes no word, which the module reads as its default.
+TEST(ThemeCheck, EachColourOfAPaintedLineIsChecked) {
+    LabelRecords paint;
+    paint.main.labelName = "Paint";
+    paint.main.solidPainting = 1;
+    paint.main.paintHover = 1;
+    paint.main.normalBgColor = "FF0000";
+    paint.main.normalLightBorderColor = "00ff00";
+    paint.main.normalDarkBorderColor = "0000FF";
+    paint.main.hoverBgColor = "ABCDEF";
+    const std::string file = buildLabelText(kModeMural, paint);
+    EXPECT_EQ(checkLines(file), std::vector<std::string>{});
+    const std::string faulty = replaced("\n" + file, "PaintSolidPaintingColors FF0000 00ff00 0000FF",
+                                        "PaintSolidPaintingColors FF0000 00ff0 0000FF ")
+                                   .substr(1);
+    EXPECT_EQ(checkLines(faulty),
+              std::vector<std::string>{at(lineOf(faulty, "PaintSolidPaintingColors FF0000 00ff0 0000FF "), "warning",
+                                          "\"PaintSolidPaintingColors\" takes a colour of six hexadecimal digits, "
+                                          "not \"00ff0\"")});
 }
 
 // A label whose X line is misspelled is no label to the reader, so Load does not list it; the check
