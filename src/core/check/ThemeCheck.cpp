@@ -457,6 +457,12 @@ private:
         if (line.front() == '*') {
             // A module's declaration or hook line.
             if (kind_ == ConfigBlockKind::Label) checkStarLine(text, lineNumber);
+            // The taskbar's "*Strand" line again: the module makes the taskbar twice.
+            const std::string declaration = std::string(kTaskbarNameKey) + name_;
+            if (kind_ == ConfigBlockKind::Taskbar && !trimmed(layout_.name).empty() && trimmed(line) == declaration)
+                add(lineNumber, FindingSeverity::Warning,
+                    quoted(declaration) + " is already set on line " + std::to_string(base_ + layout_.nameLine + 1),
+                    tp::MainPart);
             return;
         }
         const Match best = match(line);
@@ -492,9 +498,10 @@ private:
         if (line.front() == '*' || (section != lp::Regions && section != lp::Shortcut)) return;
         const Match best = match(line, section == lp::Regions ? lp::AnimationTail : lp::Shortcut);
         if (best.exact && section == lp::Shortcut) {
-            // The section's fixed lines again, below them.
+            // The section's fixed lines again, below them; the list also takes them when the reader
+            // does not (spaced by hand).
             const std::string key = carriedKey(best);
-            if (const auto first = carriedSeen_.find(key); first != carriedSeen_.end())
+            if (const auto [first, fresh] = carriedSeen_.try_emplace(key, lineNumber); !fresh)
                 add(lineNumber, FindingSeverity::Warning,
                     quoted(key) + " is already set on line " + std::to_string(first->second), best.section, best.rowKey,
                     best.state);

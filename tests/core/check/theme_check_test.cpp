@@ -237,6 +237,7 @@ TEST(ThemeCheck, ASettingWrittenTwiceIsNamedWhereverTheBlockReadsTheCopy) {
         {"the label's last line", "OnRightDoubleClick .none", "OnRightDoubleClick .open", "OnRightDoubleClick"},
         {"the taskbar's last setting", "DockOnRightClickButton .menu", "\tDockOnRightClickButton .menu",
          "DockOnRightClickButton"},
+        {"the taskbar's declaration", "*Strand Dock", " *Strand Dock\t", "*Strand Dock"},
     };
     for (const Twice& c : cases) {
         const std::string file = replaced(theme(), c.line, std::string(c.line) + "\r\n" + c.copy);
