@@ -14,6 +14,7 @@
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
+#include "taskbar/TaskbarButtonPage.h"
 #include "taskbar/TaskbarSettingsWriter.h"
 
 using namespace corvid;
@@ -93,6 +94,53 @@ private slots:
         QWidget* height = s->control(kFontHeightBox);
         QVERIFY(height != nullptr);
         QTRY_COMPARE(QApplication::focusWidget(), height);
+    }
+
+    // A per-state taskbar line leads to its state's set: the Button page with the Active set shown
+    // and the cursor in the Active image box, not in the Normal one.
+    void aPerStateFindingLeadsToItsStatesSet() {
+        TaskbarRecords bar = dock();
+        bar.images.oneImageForAll = 0;
+        bar.images.useNormal = 1;
+        bar.images.useActive = 1;
+        bar.images.sets[0].image = "normal.bmp";
+        bar.images.sets[1].image = "active.bmp";
+        const std::string theme = test::withLine(buildTaskbarText(bar), "DockActiveButtonImage active.bmp",
+                                                 "DockActiveButonImage active.bmp");
+        const QString file = s->path("theme.rc");
+        test::writeFile(file, theme);
+        s->typePath(file);
+        s->service.queueChoice(0);
+        s->service.queueMessage(); // loading names the line that holds no setting
+        checkAction()->trigger();
+        QCOMPARE(s->service.shown().first().items.first(),
+                 QStringLiteral("Line 14, Taskbar \"Dock\": warning: did you mean \"DockActiveButtonImage\"?"));
+        auto& page = s->page<TaskbarButtonPage>();
+        QCOMPARE(page.shownSet(), TaskbarState::Active);
+        QWidget* activeImage = page.control(page.setControl(TaskbarButtonPage::Image, TaskbarState::Active));
+        QVERIFY(activeImage->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), activeImage);
+    }
+
+    // A label whose X line is misspelled is no label to Load: the finding is listed, and choosing it
+    // says why the label is not loaded instead of loading it.
+    void aLabelLoadCannotSeeIsListedAndNotLoaded() {
+        const std::string theme = "; my theme\r\n" + test::withLine(buildLabelText(kModeQuill, clockLabel()),
+                                                                    "ClockX \"10\"", "ClockXX \"10\"");
+        const QString file = s->path("theme.rc");
+        test::writeFile(file, theme);
+        s->typePath(file);
+        s->service.queueChoice(0);
+        s->service.queueMessage();
+        checkAction()->trigger();
+        QCOMPARE(s->service.shown().first().items,
+                 QStringList{QStringLiteral("Line 8, Label \"Clock\": warning: did you mean \"ClockX\"?")});
+        QCOMPARE(s->lastShown().kind, Kind::Message);
+        QCOMPARE(s->lastShown().text,
+                 QStringLiteral("The label \"Clock\" cannot be loaded while line 8 is as it is: did "
+                                "you mean \"ClockX\"?\nPut the line right in \"theme.rc\", then "
+                                "load the label."));
+        QCOMPARE(test::textOf(s->page("LabelMainPage"), LabelMainPage::LabelName), QStringLiteral("Label"));
     }
 
     void theLoadListMarksBlocksWithWarnings() {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "label/LabelSettingsWriter.h"
@@ -17,8 +19,14 @@ namespace {
 
 using blockscan::Role;
 using blockscan::ScannedLine;
+using blockscan::trimLeft;
+using blockscan::trimRight;
 namespace lp = blockscan::labelpart;
 namespace tp = blockscan::taskbarpart;
+
+std::string_view trimmed(std::string_view text) {
+    return trimRight(trimLeft(text));
+}
 
 // ---- What the check knows of each row --------------------------------------------------------
 
@@ -28,8 +36,9 @@ struct RowFacts {
     bool oneValue = false; // a regular line of one value
     bool bare = false;     // the value stands as it is, blanks around it being spacing
     ValueRule rule;
-    bool colour = false;
     bool namesFile = false;
+    // A regular line of several bare values: the rule of each, in the order they are written.
+    std::vector<ValueRule> parts;
 };
 
 struct SectionFacts {
@@ -63,18 +72,28 @@ SectionFacts describe(int section, std::span<const SectionRow<Record>> rows,
         f.bare = row.form == LineForm::Bare;
         if (f.oneValue) {
             f.rule = ruleOf(rules, row.text);
-            f.colour = isColourRule(f.rule);
             f.namesFile = std::find(files.begin(), files.end(), row.text) != files.end();
+        }
+        if (row.write == nullptr && row.form == LineForm::BareValues) {
+            for (std::string Record::*field : valueFields(row))
+                if (field != nullptr) f.parts.push_back(ruleOf(rules, field));
         }
         facts.rows.push_back(f);
     }
     return facts;
 }
 
+// A key a line may carry without the name before it: the label's desktop lines and the fixed lines
+// of its hooks and shortcut sections.
+struct UnnamedWord {
+    std::string_view word;
+    int section;
+    std::string_view rowKey; // the key as its row writes it
+};
+
 struct KindFacts {
     std::vector<SectionFacts> sections;
-    // The key words a line may carry without the name before them (the label's desktop lines).
-    std::vector<std::string_view> unnamedWords;
+    std::vector<UnnamedWord> unnamedWords;
     const SectionFacts* section(int number) const {
         for (const SectionFacts& s : sections)
             if (s.section == number) return &s;
@@ -87,8 +106,8 @@ const KindFacts& labelFacts() {
         using M = LabelMainSettings;
         using D = DesktopSettings;
         KindFacts k;
-        k.sections.push_back(
-            describe<M>(lp::Main, mainrows::kRows, {}, {&M::image, &M::hoverImage, &M::pressedImage, &M::cursor}));
+        k.sections.push_back(describe<M>(lp::Main, mainrows::kRows, mainrows::kRules,
+                                         {&M::image, &M::hoverImage, &M::pressedImage, &M::cursor}));
         k.sections.push_back(describe<LabelTextSettings>(lp::Text, textrows::kRows, textrows::kRules));
         k.sections.push_back(describe<LabelEventSettings>(lp::Events, eventrows::kRows, eventrows::kRules));
         k.sections.push_back(
@@ -99,8 +118,10 @@ const KindFacts& labelFacts() {
             describe<D>(lp::Desktop, desktoprows::kRows, desktoprows::kRules, {&D::configFile, &D::cursor});
         desktop.named = false;
         for (const RowFacts& row : desktop.rows)
-            k.unnamedWords.push_back(row.word);
-        k.unnamedWords.push_back(keyWord(kShortcutConfigFileKey));
+            k.unnamedWords.push_back({row.word, lp::Desktop, row.key});
+        k.unnamedWords.push_back({keyWord(kShortcutConfigFileKey), lp::Shortcut, kShortcutConfigFileKey});
+        k.unnamedWords.push_back({kUseShortcut2Line, lp::Shortcut, kUseShortcut2Line});
+        k.unnamedWords.push_back({kUseTextEditLine, lp::Hooks, kUseTextEditLine});
         k.sections.push_back(std::move(desktop));
         return k;
     }();
@@ -112,10 +133,12 @@ const KindFacts& taskbarFacts() {
         using TM = TaskbarMainSettings;
         KindFacts k;
         k.sections.push_back(describe<TM>(tp::MainPart, taskbarrows::kRows, taskbarrows::kRules, {&TM::image}));
-        k.sections.push_back(
-            describe<ButtonImageSet>(tp::ImagePart, buttonimagerows::kRows, {}, {&ButtonImageSet::image}));
-        k.sections.push_back(describe<IconSet>(tp::IconPart, iconrows::kRows));
-        k.sections.push_back(describe<FontSet>(tp::FontPart, fontrows::kRows));
+        // A state's set keeps its fields' rules in every state: a colour is six hexadecimal digits
+        // whichever state's box held it, though only the Normal box stops at six.
+        k.sections.push_back(describe<ButtonImageSet>(tp::ImagePart, buttonimagerows::kRows, buttonimagerows::kRules,
+                                                      {&ButtonImageSet::image}));
+        k.sections.push_back(describe<IconSet>(tp::IconPart, iconrows::kRows, iconrows::kRules));
+        k.sections.push_back(describe<FontSet>(tp::FontPart, fontrows::kRows, fontrows::kRules));
         k.sections.push_back(
             describe<TaskbarEventSettings>(tp::EventPart, taskbareventrows::kRows, taskbareventrows::kRules));
         for (SectionFacts& s : k.sections)
@@ -143,10 +166,18 @@ bool oneEditApart(std::string_view a, std::string_view b) {
     return a.substr(i) == b.substr(i + 1);
 }
 
-// The word a line's key part starts with: up to a blank, a quote or a bracket.
-std::string_view leadingWord(std::string_view rest) {
-    const std::size_t end = rest.find_first_of(" \t\"[");
-    return end == std::string_view::npos ? rest : rest.substr(0, end);
+// The word a line starts with, from `from` on: up to a blank, a quote or a bracket.
+std::string_view wordFrom(std::string_view text, std::size_t from) {
+    if (from >= text.size()) from = 0;
+    const std::size_t end = text.find_first_of(" \t\"[", from);
+    return end == std::string_view::npos ? text : text.substr(0, end);
+}
+
+// The key a line carries with the name before it, as far as `name` tells: a name with a blank inside
+// is taken whole, even misspelled.
+std::string_view carriedWord(std::string_view line, std::string_view name) {
+    const std::size_t blank = name.find_last_of(" \t");
+    return wordFrom(line, blank == std::string_view::npos ? 0 : blank + 1);
 }
 
 bool isDigits(std::string_view value) {
@@ -175,12 +206,48 @@ std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+std::string didYouMean(std::string_view meant) {
+    return "did you mean " + quoted(meant) + "?";
+}
+
+// What is wrong with `value` for a field of `rule`, said after the key; empty when nothing is.
+std::string problemOf(const ValueRule& rule, std::string_view value) {
+    if (rule.fixedEntries && !rule.entries.empty()) {
+        const bool begins = std::any_of(rule.entries.begin(), rule.entries.end(),
+                                        [value](std::string_view entry) { return beginsWith(entry, value); });
+        if (begins) return {};
+        std::string problem = " takes one of ";
+        for (std::size_t k = 0; k < rule.entries.size(); ++k)
+            problem += (k > 0 ? ", " : "") + quoted(rule.entries[k]);
+        return problem;
+    }
+    // A colour's box also takes digits only in some sections; six hexadecimal digits are what the
+    // module reads, so that is what is asked of it.
+    if (isColourRule(rule)) return isColour(value) ? std::string() : " takes a colour of six hexadecimal digits";
+    if (rule.digitsOnly && !isDigits(value)) return " takes digits only";
+    return {};
+}
+
+// The values of a line of several bare values: the words between its blanks.
+std::vector<std::string_view> bareWords(std::string_view value) {
+    std::vector<std::string_view> words;
+    value = trimmed(value);
+    while (!value.empty()) {
+        std::size_t end = 0;
+        while (end < value.size() && !blockscan::isBlank(value[end]))
+            ++end;
+        words.push_back(value.substr(0, end));
+        value = trimLeft(value.substr(end));
+    }
+    return words;
+}
+
 // ---- Files ------------------------------------------------------------------------------------
 
 // The file `value` names, as a path from `folder`; empty when it is not to be checked: a name with a
 // "$variable$" other than "$themedir$", or a word of the module's own such as ".none".
 std::string fileToLookFor(std::string_view value, std::string_view folder) {
-    value = blockscan::trimRight(blockscan::trimLeft(value));
+    value = trimmed(value);
     if (value.empty()) return {};
     std::string path;
     constexpr std::string_view kThemeDir = "$themedir$";
@@ -205,26 +272,60 @@ std::string fileToLookFor(std::string_view value, std::string_view folder) {
     return path;
 }
 
+// ---- The module's own lines of a label --------------------------------------------------------
+
+// A line among a label's hooks: the "*Label" line that makes the label and the hook lines, "*", the
+// name and "ModuleHook". What the line meant when one letter edit is off (the "*" included), or
+// nothing.
+std::optional<std::string> meantStarLine(std::string_view text, std::string_view name) {
+    const std::string_view line = trimmed(text);
+    if (isFormattingLine(line)) return std::nullopt;
+    const std::string_view declaration = keyWord(kLabelDeclarationKey);
+    const std::string_view first = wordFrom(line, 0);
+    const std::string_view rest = trimmed(line.substr(first.size()));
+    const bool declared = first == declaration && rest == name;
+    const std::string meant = std::string(kLabelDeclarationKey) + std::string(name);
+    if (!declared && ((oneEditApart(first, declaration) && rest == name) ||
+                      (first == declaration && oneEditApart(rest, name)) || oneEditApart(line, meant)))
+        return meant;
+    const std::string hookKey = "*" + std::string(name) + std::string(keyWord(kModuleHookKey));
+    const std::string_view hook = carriedWord(line, "*" + std::string(name));
+    if (!declared && oneEditApart(hook, hookKey)) return hookKey;
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace {
+
 // ---- One block --------------------------------------------------------------------------------
 
+// The lines of one label or taskbar, as the reader laid them out, checked one by one. `lines` are
+// the lines the layout counts in; the first of them is line `base` of the file (counted from 0).
 class BlockCheck {
 public:
-    BlockCheck(const std::vector<ConfigLine>& lines, const blockscan::FoundBlock& found, std::size_t index,
-               std::string_view folder, const FileLookup* files, std::vector<CheckFinding>& out)
-        : lines_(lines), layout_(found.layout), kind_(found.kind), index_(index), folder_(folder), files_(files),
-          out_(out), facts_(found.kind == ConfigBlockKind::Label ? labelFacts() : taskbarFacts()) {
-        prefix_ = kind_ == ConfigBlockKind::Taskbar && layout_.name.empty() ? std::string(kUnnamedTaskbarPrefix)
-                                                                            : layout_.name;
+    BlockCheck(ConfigLineView lines, std::size_t base, ConfigBlockKind kind, const blockscan::Layout& layout,
+               std::size_t index, std::string_view folder, const FileLookup* files, std::vector<CheckFinding>& out)
+        : lines_(lines), base_(base), layout_(layout), kind_(kind), index_(index), folder_(folder), files_(files),
+          out_(out), facts_(kind == ConfigBlockKind::Label ? labelFacts() : taskbarFacts()) {
+        // The name as the module reads it: blanks around it are the user's spacing.
+        name_ = kind_ == ConfigBlockKind::Taskbar && trimmed(layout_.name).empty() ? std::string(kUnnamedTaskbarPrefix)
+                                                                                   : std::string(trimmed(layout_.name));
     }
 
     void run() {
         for (std::size_t j = 0; j < layout_.lines.size(); ++j) {
             const ScannedLine& line = layout_.lines[j];
-            const std::size_t lineNumber = layout_.begin + j + 1;
+            const std::size_t lineNumber = base_ + layout_.begin + j + 1;
+            const std::string_view text = lines_[layout_.begin + j].text;
             if (line.role == Role::Key)
                 checkKeyLine(line, lineNumber);
             else if (line.role == Role::Kept)
-                checkKeptLine(lines_[layout_.begin + j].text, lineNumber);
+                checkKeptLine(text, lineNumber);
+            else if (line.role == Role::List && kind_ == ConfigBlockKind::Label)
+                checkListLine(line.section, text, lineNumber);
+            else if (line.role == Role::Structure && kind_ == ConfigBlockKind::Label && line.section == lp::Shortcut)
+                carriedSeen_.try_emplace(std::string(trimmed(text)), lineNumber); // "QuillUseShortcut2"
         }
     }
 
@@ -236,7 +337,7 @@ private:
 
     // The key as a line of `section` carries it.
     std::string carriedKey(const SectionFacts* section, std::string_view word, int state) const {
-        std::string key = section == nullptr || section->named ? prefix_ : std::string();
+        std::string key = section == nullptr || section->named ? name_ : std::string();
         if (state >= 0) key += stateKeyText(kTaskbarStates[static_cast<std::size_t>(state)]);
         key += word;
         return key;
@@ -263,132 +364,160 @@ private:
                 quoted(key) + " is already set on line " + std::to_string(first->second), line.section, row.key,
                 line.state);
         }
+        if (!row.parts.empty()) {
+            checkValues(row, key, line.value, lineNumber, line.section, line.state);
+            return;
+        }
         if (!row.oneValue) return;
-        const std::string_view value = row.bare ? blockscan::trimRight(blockscan::trimLeft(line.value)) : line.value;
-        checkValue(row, key, value, lineNumber, line.section, line.state);
+        const std::string_view value = row.bare ? trimmed(line.value) : line.value;
+        if (const std::string problem = problemOf(row.rule, value); !problem.empty())
+            add(lineNumber, FindingSeverity::Warning, quoted(key) + problem + ", not " + quoted(value), line.section,
+                row.key, line.state);
         if (row.namesFile) checkFile(value, lineNumber, line.section, row.key, line.state);
     }
 
-    void checkValue(const RowFacts& row, const std::string& key, std::string_view value, std::size_t lineNumber,
-                    int section, int state) {
-        const ValueRule& rule = row.rule;
-        std::string problem;
-        if (rule.fixedEntries && !rule.entries.empty()) {
-            const bool begins = std::any_of(rule.entries.begin(), rule.entries.end(),
-                                            [value](std::string_view entry) { return beginsWith(entry, value); });
-            if (!begins) {
-                problem = " takes one of ";
-                for (std::size_t k = 0; k < rule.entries.size(); ++k)
-                    problem += (k > 0 ? ", " : "") + quoted(rule.entries[k]);
+    // A line of several bare values: each value against the rule of its field, in the order they
+    // are written. An empty field writes no word, so fewer words than fields are the first fields.
+    void checkValues(const RowFacts& row, const std::string& key, std::string_view value, std::size_t lineNumber,
+                     int section, int state) {
+        const std::vector<std::string_view> words = bareWords(value);
+        if (words.size() > row.parts.size()) return;
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            if (const std::string problem = problemOf(row.parts[k], words[k]); !problem.empty()) {
+                add(lineNumber, FindingSeverity::Warning, quoted(key) + problem + ", not " + quoted(words[k]), section,
+                    row.key, state);
+                return;
             }
-        } else if (row.colour) {
-            // A colour's box also takes digits only in some sections; six hexadecimal digits are
-            // what the module reads, so that is what is asked of it.
-            if (!isColour(value)) problem = " takes a colour of six hexadecimal digits";
-        } else if (rule.digitsOnly && !isDigits(value)) {
-            problem = " takes digits only";
         }
-        if (problem.empty()) return;
-        add(lineNumber, FindingSeverity::Warning, quoted(key) + problem + ", not " + quoted(value), section, row.key,
-            state);
     }
 
     void checkFile(std::string_view value, std::size_t lineNumber, int section, std::string_view rowKey, int state) {
         if (files_ == nullptr) return;
         const std::string path = fileToLookFor(value, folder_);
         if (path.empty() || files_->exists(path)) return;
-        add(lineNumber, FindingSeverity::Note,
-            "file not found: " + quoted(blockscan::trimRight(blockscan::trimLeft(value))), section, rowKey, state);
+        add(lineNumber, FindingSeverity::Note, "file not found: " + quoted(trimmed(value)), section, rowKey, state);
     }
 
-    // A key word that `word` (what follows the name, or the line's first word) is or nearly is.
+    // The key a line's first word is or nearly is, with the name and state before it.
     struct Match {
         bool exact = false;
-        const SectionFacts* section = nullptr;
+        bool found = false;
+        int section = -1;
+        const SectionFacts* facts = nullptr; // a key of a named section; none for an unnamed word
         std::string_view rowKey;
         std::string_view word;
         int state = -1;
     };
 
-    void matchNamed(std::string_view rest, Match& best) const {
-        const std::string_view word = leadingWord(rest);
-        for (const SectionFacts& section : facts_.sections) {
-            if (!section.named) continue;
-            for (const RowFacts& row : section.rows) {
-                consider(word, row.word, &section, row.key, -1, best);
-                if (!section.perState) continue;
-                for (std::size_t s = 0; s < kTaskbarStates.size(); ++s) {
-                    const std::string_view state = stateKeyText(kTaskbarStates[s]);
-                    if (word.size() + 1 < state.size() || word.substr(0, std::min(word.size(), state.size())) != state)
-                        continue;
-                    consider(word.substr(state.size()), row.word, &section, row.key, static_cast<int>(s), best);
-                }
-            }
+    void consider(std::string_view word, const std::string& key, Match candidate, Match& best) const {
+        if (best.exact) return;
+        if (word == key) {
+            candidate.exact = candidate.found = true;
+            best = candidate;
+        } else if (!best.found && oneEditApart(word, key)) {
+            candidate.found = true;
+            best = candidate;
         }
     }
 
-    static void consider(std::string_view word, std::string_view key, const SectionFacts* section,
-                         std::string_view rowKey, int state, Match& best) {
-        if (best.exact) return;
-        if (word == key) {
-            best = {true, section, rowKey, key, state};
-        } else if (best.word.empty() && oneEditApart(word, key)) {
-            best = {false, section, rowKey, key, state};
+    // `line`, without the blanks before it, against the keys of the block's kind: those of
+    // `onlySection` when it is not -1.
+    Match match(std::string_view line, int onlySection = -1) {
+        Match best;
+        const std::string_view named = carriedWord(line, name_);
+        for (const SectionFacts& section : facts_.sections) {
+            if (!section.named || (onlySection >= 0 && section.section != onlySection)) continue;
+            for (const RowFacts& row : section.rows) {
+                scratch_.assign(name_).append(row.word);
+                consider(named, scratch_, {false, false, section.section, &section, row.key, row.word, -1}, best);
+                if (!section.perState) continue;
+                for (std::size_t s = 0; s < kTaskbarStates.size(); ++s) {
+                    scratch_.assign(name_).append(stateKeyText(kTaskbarStates[s])).append(row.word);
+                    consider(named, scratch_,
+                             {false, false, section.section, &section, row.key, row.word, static_cast<int>(s)}, best);
+                }
+            }
         }
+        const std::string_view unnamed = wordFrom(line, 0);
+        for (const UnnamedWord& each : facts_.unnamedWords) {
+            if (onlySection >= 0 && each.section != onlySection) continue;
+            scratch_.assign(each.word);
+            consider(unnamed, scratch_, {false, false, each.section, nullptr, each.rowKey, each.word, -1}, best);
+        }
+        return best;
+    }
+
+    std::string carriedKey(const Match& m) const {
+        return m.facts == nullptr ? std::string(m.word) : carriedKey(m.facts, m.word, m.state);
     }
 
     void checkKeptLine(std::string_view text, std::size_t lineNumber) {
         if (isFormattingLine(text)) return;
-        const std::string_view trimmed = blockscan::trimLeft(text);
-        if (trimmed.front() == '*') return; // a module's declaration or hook line
-        Match best;
-        if (!prefix_.empty()) {
-            if (text.starts_with(prefix_)) matchNamed(text.substr(prefix_.size()), best);
-            const std::string_view trimmedPrefix = blockscan::trimLeft(prefix_);
-            if (!best.exact && trimmed.starts_with(trimmedPrefix))
-                matchNamed(trimmed.substr(trimmedPrefix.size()), best);
-        } else {
-            matchNamed(trimmed, best);
+        const std::string_view line = trimLeft(text);
+        if (line.front() == '*') {
+            // A module's declaration or hook line.
+            if (kind_ == ConfigBlockKind::Label) checkStarLine(text, lineNumber);
+            // The taskbar's "*Strand" line again: the module makes the taskbar twice.
+            const std::string declaration = std::string(kTaskbarNameKey) + name_;
+            if (kind_ == ConfigBlockKind::Taskbar && !trimmed(layout_.name).empty() && trimmed(line) == declaration)
+                add(lineNumber, FindingSeverity::Warning,
+                    quoted(declaration) + " is already set on line " + std::to_string(base_ + layout_.nameLine + 1),
+                    tp::MainPart);
+            return;
         }
-        const std::string_view first = leadingWord(trimmed);
-        for (std::string_view word : facts_.unnamedWords) {
-            if (best.exact) break;
-            if (first == word) {
-                best = {true, facts_.section(lp::Desktop), {}, word, -1};
-            } else if (best.word.empty() && oneEditApart(first, word)) {
-                best = {false, facts_.section(lp::Desktop), {}, word, -1};
-                const SectionFacts* desktop = facts_.section(lp::Desktop);
-                for (const RowFacts& row : desktop->rows)
-                    if (row.word == word) best.rowKey = row.key;
-                if (best.rowKey.empty()) {
-                    best.rowKey = kShortcutConfigFileKey;
-                    best.section = nullptr;
-                }
-            }
-        }
+        const Match best = match(line);
         if (best.exact) {
             // A line the reader does not take, of a key already set in the block: written twice.
-            const bool unnamed = best.section == nullptr || !best.section->named;
-            const std::string key = unnamed ? std::string(best.word) : carriedKey(best.section, best.word, best.state);
+            const std::string key = carriedKey(best);
             if (const auto first = carriedSeen_.find(key); first != carriedSeen_.end()) {
                 add(lineNumber, FindingSeverity::Warning,
-                    quoted(key) + " is already set on line " + std::to_string(first->second),
-                    best.section != nullptr ? best.section->section : lp::Shortcut, best.rowKey, best.state);
+                    quoted(key) + " is already set on line " + std::to_string(first->second), best.section, best.rowKey,
+                    best.state);
             }
             return;
         }
-        if (!best.word.empty()) {
-            const bool unnamed = best.section == nullptr || !best.section->named;
-            const std::string key =
-                (unnamed ? std::string() : carriedKey(best.section, {}, best.state)) + std::string(best.word);
-            add(lineNumber, FindingSeverity::Warning, "did you mean " + quoted(key) + "?",
-                best.section != nullptr ? best.section->section : lp::Shortcut, best.rowKey, best.state);
+        if (best.found) {
+            add(lineNumber, FindingSeverity::Warning, didYouMean(carriedKey(best)), best.section, best.rowKey,
+                best.state);
             return;
         }
         add(lineNumber, FindingSeverity::Note, "this line holds no setting");
     }
 
-    const std::vector<ConfigLine>& lines_;
+    // A line of a list the writer writes as it stands: the hooked labels, the click regions, the
+    // shortcuts. Whatever the user typed into the list's box is the list's own; a line of the
+    // label's nearly right stands among them when its key is off: the loop count or the frame delay
+    // after the regions, the shortcut section's fixed lines before its list.
+    void checkListLine(int section, std::string_view text, std::size_t lineNumber) {
+        if (isFormattingLine(text)) return;
+        if (section == lp::Hooks) {
+            checkStarLine(text, lineNumber);
+            return;
+        }
+        const std::string_view line = trimLeft(text);
+        if (line.front() == '*' || (section != lp::Regions && section != lp::Shortcut)) return;
+        const Match best = match(line, section == lp::Regions ? lp::AnimationTail : lp::Shortcut);
+        if (best.exact && section == lp::Shortcut) {
+            // The section's fixed lines again, below them; the list also takes them when the reader
+            // does not (spaced by hand).
+            const std::string key = carriedKey(best);
+            if (const auto [first, fresh] = carriedSeen_.try_emplace(key, lineNumber); !fresh)
+                add(lineNumber, FindingSeverity::Warning,
+                    quoted(key) + " is already set on line " + std::to_string(first->second), best.section, best.rowKey,
+                    best.state);
+        } else if (best.found && !best.exact) {
+            add(lineNumber, FindingSeverity::Warning, didYouMean(carriedKey(best)), best.section, best.rowKey,
+                best.state);
+        }
+    }
+
+    void checkStarLine(std::string_view text, std::size_t lineNumber) {
+        if (const std::optional<std::string> meant = meantStarLine(text, name_))
+            add(lineNumber, FindingSeverity::Warning, didYouMean(*meant), lp::Hooks);
+    }
+
+    ConfigLineView lines_;
+    std::size_t base_;
     const blockscan::Layout& layout_;
     ConfigBlockKind kind_;
     std::size_t index_;
@@ -396,11 +525,222 @@ private:
     const FileLookup* files_;
     std::vector<CheckFinding>& out_;
     const KindFacts& facts_;
-    std::string prefix_;
+    std::string name_;
+    std::string scratch_;
     std::unordered_map<long long, std::size_t> seen_;
     // The first line of each key, as the lines carry it.
     std::unordered_map<std::string, std::size_t> carriedSeen_;
 };
+
+// ---- Blocks the reader reads otherwise than the module ----------------------------------------
+
+// Where a label or taskbar of the file starts, as the reader finds them: by the heading of its first
+// section, a label with its hooks above it.
+struct Anchor {
+    ConfigBlockKind kind;
+    std::size_t start;
+    std::size_t heading;
+};
+
+std::vector<Anchor> anchorsOf(ConfigLineView lines) {
+    std::vector<Anchor> anchors;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view text = lines[i].text;
+        if (text.size() < 40 || text[0] != ';') continue;
+        if (blockscan::isLabelAnchor(text))
+            anchors.push_back({ConfigBlockKind::Label, blockscan::labelStart(lines, i), i});
+        else if (blockscan::isTaskbarAnchor(text))
+            anchors.push_back({ConfigBlockKind::Taskbar, i, i});
+    }
+    return anchors;
+}
+
+// A line put right, and what the check says of it.
+struct Mend {
+    std::size_t line = 0; // in the file, counted from 0
+    std::string text;     // the line as it was meant
+    std::string meant;    // the key as it was meant, for the warning; empty for spacing only
+    int section = -1;
+    std::string_view rowKey;
+};
+
+// The lines [from, to) of a file with some of them put right: a block read again in them is read as
+// the module reads it.
+class MendedLines {
+public:
+    MendedLines(ConfigLineView lines, std::size_t from, std::size_t to, const std::vector<Mend>& mends) {
+        local_.reserve(to - from);
+        for (std::size_t i = from; i < to; ++i)
+            local_.push_back(lines[i]);
+        for (const Mend& mend : mends)
+            local_[mend.line - from].text = mend.text;
+    }
+    ConfigLineView view() const { return local_; }
+
+private:
+    std::vector<ConfigLine> local_;
+};
+
+// The lines of a label's main section after its heading: up to the next heading, the four empty
+// lines that close the label or the bound.
+std::size_t labelMainEnd(ConfigLineView lines, std::size_t heading, std::size_t bound) {
+    constexpr std::size_t kMostLinesLookedAt = 1000;
+    const std::size_t last = std::min(bound, heading + 1 + kMostLinesLookedAt);
+    std::size_t empties = 0;
+    for (std::size_t i = heading + 1; i < last; ++i) {
+        const std::string_view text = lines[i].text;
+        if (text.empty()) {
+            if (++empties == 4) return i - 3;
+            continue;
+        }
+        empties = 0;
+        if (text[0] == ';' && (blockscan::isLabelHeading(text) || blockscan::isTaskbarHeading(text))) return i;
+    }
+    return last;
+}
+
+// The prefix that most of `keys` follow in the lines [from, to), with a bit for each key it is
+// found before: the name that a block's lines carry. `quotedValue` keys take a quoted value,
+// the others a bare one.
+std::pair<std::string_view, unsigned> commonPrefix(ConfigLineView lines, std::size_t from, std::size_t to,
+                                                   std::span<const std::string_view> keys, bool quotedValue) {
+    std::vector<std::pair<std::string_view, unsigned>> names;
+    for (std::size_t i = from; i < to; ++i) {
+        const std::string_view text = trimLeft(lines[i].text);
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            for (std::size_t at = text.find(keys[k]); at != std::string_view::npos; at = text.find(keys[k], at + 1)) {
+                std::string_view value;
+                if (quotedValue && !blockscan::matchKey(text.substr(at), keys[k], LineForm::Quoted, value)) continue;
+                const std::string_view name = trimRight(text.substr(0, at));
+                auto known =
+                    std::find_if(names.begin(), names.end(), [name](const auto& n) { return n.first == name; });
+                if (known == names.end()) known = names.insert(names.end(), {name, 0u});
+                known->second |= 1u << k;
+                break;
+            }
+        }
+    }
+    std::pair<std::string_view, unsigned> best{{}, 0u};
+    for (const auto& each : names) {
+        const int count = std::popcount(each.second);
+        const int bestCount = std::popcount(best.second);
+        if (count > bestCount || (count == bestCount && each.first.size() > best.first.size())) best = each;
+    }
+    return best;
+}
+
+// A label whose X or Y line carries a misspelled key: the reader finds no label at its heading,
+// the module makes one. The name its other always-written lines carry (X, Y, Width, Height), and
+// the lines nearly the missing ones, put right.
+std::vector<Mend> mendLabelPosition(ConfigLineView lines, std::size_t heading, std::size_t bound) {
+    using M = LabelMainSettings;
+    const auto key = [](std::string M::*field) {
+        return mainrows::kRows[static_cast<std::size_t>(rowOf<M>(mainrows::kRows, field))].key;
+    };
+    const std::array<std::string_view, 4> keys = {key(&M::x), key(&M::y), key(&M::width), key(&M::height)};
+    const std::size_t end = labelMainEnd(lines, heading, bound);
+    const auto [name, found] = commonPrefix(lines, heading + 1, end, keys, true);
+    std::vector<Mend> mends;
+    if (std::popcount(found) < 2) return mends;
+    // A line of another main key with this name, such as the X line, is not the Y line misspelled.
+    const auto isMainKey = [name](std::string_view word) {
+        return word.starts_with(name) &&
+               std::any_of(std::begin(mainrows::kRows), std::end(mainrows::kRows),
+                           [&](const SectionRow<M>& row) { return keyWord(row.key) == word.substr(name.size()); });
+    };
+    for (std::size_t k = 0; k < 2; ++k) {
+        if ((found & (1u << k)) != 0) continue;
+        const std::string meant = std::string(name) + std::string(keyWord(keys[k]));
+        for (std::size_t i = heading + 1; i < end; ++i) {
+            const std::string_view text = lines[i].text;
+            const std::string_view line = trimLeft(text);
+            const std::string_view word = carriedWord(line, name);
+            if (isFormattingLine(text) || !oneEditApart(word, meant) || isMainKey(word)) continue;
+            const std::string put = std::string(keyWord(keys[k])) + std::string(line.substr(word.size()));
+            std::string_view value;
+            if (!blockscan::matchKey(put, keys[k], LineForm::Quoted, value)) continue;
+            mends.push_back({i, std::string(text.substr(0, text.size() - line.size())) + std::string(name) + put, meant,
+                             lp::Main, keys[k]});
+            break;
+        }
+    }
+    return mends;
+}
+
+// A taskbar whose "*Strand" line does not give the name its lines carry: the line misspelled, or its
+// name with blanks after it. The line put right, when the lines carry one name and the line is one
+// letter edit away from "*Strand" with it, or is it with blanks.
+std::optional<Mend> mendTaskbarName(ConfigLineView lines, const blockscan::Layout& layout, std::size_t bound) {
+    using TM = TaskbarMainSettings;
+    // The lines the writer always writes, whose key follows the name directly.
+    const auto key = [](std::string TM::*field) {
+        return taskbarrows::kRows[static_cast<std::size_t>(rowOf<TM>(taskbarrows::kRows, field))].key;
+    };
+    const std::array<std::string_view, 5> keys = {key(&TM::x), key(&TM::y), key(&TM::image), key(&TM::height),
+                                                  key(&TM::width)};
+    std::size_t taken = 0;
+    for (const ScannedLine& line : layout.lines) {
+        if (line.role != Role::Key || line.section != tp::MainPart) continue;
+        const std::string_view rowKey = taskbarrows::kRows[static_cast<std::size_t>(line.entry)].key;
+        if (std::find(keys.begin(), keys.end(), rowKey) != keys.end()) ++taken;
+    }
+    if (taken >= 3) return std::nullopt;
+
+    const std::size_t heading = layout.begin;
+    std::size_t end = heading + 1;
+    while (end < bound && !blockscan::isTaskbarHeading(lines[end].text))
+        ++end;
+    const auto [name, found] = commonPrefix(lines, heading + 1, end, keys, false);
+    if (std::popcount(found) < 3 || name.empty()) return std::nullopt;
+    std::size_t at = trimmed(layout.name).empty() ? heading + 1 : layout.nameLine;
+    while (at < end && isFormattingLine(lines[at].text))
+        ++at;
+    if (at >= end) return std::nullopt;
+    const std::string_view line = trimmed(lines[at].text);
+    const std::string_view declaration = keyWord(kTaskbarNameKey);
+    const std::string_view first = wordFrom(line, 0);
+    const std::string_view rest = trimmed(line.substr(first.size()));
+    const std::string meant = std::string(kTaskbarNameKey) + std::string(name);
+    const bool keyRight = first == declaration;
+    const bool nameRight = rest == name;
+    const bool spacedOnly = keyRight && nameRight;
+    const bool oneEditOff = (keyRight && oneEditApart(rest, name)) || (nameRight && oneEditApart(first, declaration)) ||
+                            oneEditApart(line, meant);
+    if (!spacedOnly && !oneEditOff) return std::nullopt;
+    return Mend{at, meant, spacedOnly ? std::string() : meant, tp::MainPart, {}};
+}
+
+// The hooks above a label that the reader does not take for the label's own (a line of them is off):
+// a misspelled "*Label" or hook line among them, or a misspelled "QuillUseTextEdit" line above them.
+void checkHooksAbove(ConfigLineView lines, std::size_t floor, std::size_t heading, std::string_view name,
+                     std::size_t index, std::vector<CheckFinding>& out) {
+    constexpr std::size_t kMostLinesLookedAt = 256;
+    std::size_t hook = heading;
+    for (std::size_t j = heading; j-- > floor && heading - j <= kMostLinesLookedAt;) {
+        const std::string_view text = lines[j].text;
+        if (text == kModulesHookHeading) {
+            hook = j;
+            break;
+        }
+        if (blockscan::isLabelHeading(text) || blockscan::isTaskbarHeading(text)) return;
+    }
+    if (hook == heading) return;
+    const std::string label(trimmed(name));
+    for (std::size_t j = hook + 1; j < heading; ++j) {
+        if (const std::optional<std::string> meant = meantStarLine(lines[j].text, label))
+            out.push_back({j + 1, FindingSeverity::Warning, didYouMean(*meant), index, lp::Hooks, {}, -1});
+    }
+    // The line above the hooks' empty line.
+    std::size_t above = hook;
+    for (std::size_t steps = 0; steps < 4 && above > floor; ++steps) {
+        --above;
+        if (!isFormattingLine(lines[above].text)) break;
+    }
+    const std::string_view text = trimmed(lines[above].text);
+    if (above < hook && !isFormattingLine(text) && oneEditApart(text, kUseTextEditLine))
+        out.push_back({above + 1, FindingSeverity::Warning, didYouMean(kUseTextEditLine), index, lp::Hooks,
+                       std::string(kUseTextEditLine), -1});
+}
 
 } // namespace
 
@@ -415,20 +755,113 @@ bool ThemeCheck::blockHasWarning(std::size_t index) const {
     });
 }
 
+const ConfigBlock& ThemeCheck::blockOf(const CheckFinding& finding) const {
+    return finding.block < blocks.size() ? blocks[finding.block] : unlisted[finding.block - blocks.size()];
+}
+
+namespace {
+
+// A block checked, by its name as the module reads it.
+struct NamedBlock {
+    ConfigBlockKind kind;
+    std::string name;
+    std::size_t nameLine; // counted from 1
+    std::size_t index;
+};
+
+// The layout of a block read in lines that start at line `from` of the file, counted in the file.
+blockscan::Layout inFile(blockscan::Layout layout, std::size_t from) {
+    layout.begin += from;
+    layout.end += from;
+    layout.nameLine += from;
+    return layout;
+}
+
+// The first line of a block that carries its name: a taskbar without a "*Strand" line has its name
+// on its first setting.
+std::size_t nameLineOf(const blockscan::Layout& layout, ConfigBlockKind kind, std::size_t from) {
+    if (kind == ConfigBlockKind::Taskbar && trimmed(layout.name).empty()) {
+        for (std::size_t j = 0; j < layout.lines.size(); ++j)
+            if (layout.lines[j].role == Role::Key) return from + layout.begin + j + 1;
+    }
+    return from + layout.nameLine + 1;
+}
+
+void warnOfMends(const std::vector<Mend>& mends, std::size_t index, std::vector<CheckFinding>& out) {
+    for (const Mend& mend : mends)
+        if (!mend.meant.empty())
+            out.push_back({mend.line + 1, FindingSeverity::Warning, didYouMean(mend.meant), index, mend.section,
+                           std::string(mend.rowKey), -1});
+}
+
+} // namespace
+
 ThemeCheck checkThemeFile(std::string_view contents, std::string_view themeFolder, const FileLookup* files) {
     ThemeCheck check;
     const std::vector<ConfigLine> lines = splitConfigLines(contents);
     const std::vector<blockscan::FoundBlock> found = blockscan::scanBlocks(lines);
     check.blocks.reserve(found.size());
+    for (const blockscan::FoundBlock& block : found)
+        check.blocks.push_back(blockscan::configBlockOf(block, lines));
+
+    std::vector<NamedBlock> named;
+    const std::vector<Anchor> anchors = anchorsOf(lines);
+    std::size_t b = 0;
+    std::size_t floor = 0; // the end of the block before
+    for (std::size_t k = 0; k < anchors.size(); ++k) {
+        const Anchor& anchor = anchors[k];
+        const std::size_t bound = k + 1 < anchors.size() ? anchors[k + 1].start : lines.size();
+        const bool listed = b < found.size() && found[b].kind == anchor.kind && found[b].layout.begin == anchor.start;
+        std::vector<Mend> mends;
+        if (listed && anchor.kind == ConfigBlockKind::Taskbar) {
+            if (std::optional<Mend> mend = mendTaskbarName(lines, found[b].layout, bound))
+                mends.push_back(std::move(*mend));
+        } else if (!listed && anchor.kind == ConfigBlockKind::Label) {
+            mends = mendLabelPosition(lines, anchor.heading, bound);
+            if (mends.empty()) continue;
+        } else if (!listed) {
+            continue;
+        }
+
+        std::size_t index = b;
+        if (mends.empty()) {
+            const blockscan::Layout& layout = found[b].layout;
+            BlockCheck(lines, 0, anchor.kind, layout, index, themeFolder, files, check.findings).run();
+            named.push_back(
+                {anchor.kind, std::string(trimmed(layout.name)), nameLineOf(layout, anchor.kind, 0), index});
+        } else {
+            // The block read again with its lines put right, as the module reads it.
+            const MendedLines mended(lines, anchor.start, bound, mends);
+            std::optional<blockscan::Layout> layout =
+                anchor.kind == ConfigBlockKind::Label
+                    ? blockscan::scanLabel(mended.view(), 0, anchor.heading - anchor.start, bound - anchor.start)
+                    : blockscan::scanTaskbar(mended.view(), 0, bound - anchor.start);
+            if (!layout) {
+                if (listed) ++b;
+                continue;
+            }
+            if (!listed) {
+                index = check.blocks.size() + check.unlisted.size();
+                check.unlisted.push_back(blockscan::configBlockOf({anchor.kind, inFile(*layout, anchor.start)}, lines));
+            }
+            warnOfMends(mends, index, check.findings);
+            BlockCheck(mended.view(), anchor.start, anchor.kind, *layout, index, themeFolder, files, check.findings)
+                .run();
+            named.push_back({anchor.kind, std::string(trimmed(layout->name)),
+                             nameLineOf(*layout, anchor.kind, anchor.start), index});
+        }
+        const std::size_t end = listed ? found[b].layout.end : bound;
+        if (anchor.kind == ConfigBlockKind::Label && anchor.start == anchor.heading)
+            checkHooksAbove(lines, floor, anchor.heading, named.back().name, index, check.findings);
+        floor = end;
+        if (listed) ++b;
+    }
+
     // The first block of each kind and name.
-    std::map<std::pair<ConfigBlockKind, std::string_view>, std::size_t> named;
-    for (std::size_t b = 0; b < found.size(); ++b) {
-        check.blocks.push_back(blockscan::configBlockOf(found[b], lines));
-        const ConfigBlock& block = check.blocks.back();
-        BlockCheck(lines, found[b], b, themeFolder, files, check.findings).run();
-        const auto [first, fresh] = named.try_emplace({block.kind, found[b].layout.name}, b);
+    std::map<std::pair<ConfigBlockKind, std::string_view>, std::size_t> first;
+    for (const NamedBlock& block : named) {
+        const auto [earlier, fresh] = first.try_emplace({block.kind, block.name}, block.nameLine);
         if (fresh) continue;
-        const std::size_t firstLine = check.blocks[first->second].nameLine;
         std::string text;
         if (block.kind == ConfigBlockKind::Label)
             text = "a label named " + quoted(block.name) + " is already defined on line ";
@@ -436,8 +869,13 @@ ThemeCheck checkThemeFile(std::string_view contents, std::string_view themeFolde
             text = "a taskbar without a name is already defined on line ";
         else
             text = "a taskbar named " + quoted(block.name) + " is already defined on line ";
-        check.findings.push_back(
-            {block.nameLine, FindingSeverity::Warning, text + std::to_string(firstLine), b, -1, {}, -1});
+        check.findings.push_back({block.nameLine,
+                                  FindingSeverity::Warning,
+                                  text + std::to_string(earlier->second),
+                                  block.index,
+                                  -1,
+                                  {},
+                                  -1});
     }
     std::stable_sort(check.findings.begin(), check.findings.end(), [](const CheckFinding& a, const CheckFinding& b) {
         if (a.line != b.line) return a.line < b.line;

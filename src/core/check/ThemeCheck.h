@@ -22,7 +22,9 @@ struct CheckFinding {
     std::size_t line = 0; // counted from 1
     FindingSeverity severity = FindingSeverity::Warning;
     std::string text;
-    std::size_t block = 0; // the index of the block the line is in, among the blocks of the check
+    // The index of the block the line is in: among `blocks` of the check, or, past them, among its
+    // `unlisted` blocks.
+    std::size_t block = 0;
     // The setting the line is about, so that a window can show its field: the section of the block
     // (a blockscan::labelpart or taskbarpart section), the key as the section's row writes it
     // without the name (with its trailing blank where it has one) and, for a per-state taskbar line
@@ -42,17 +44,25 @@ public:
 
 struct ThemeCheck {
     std::vector<ConfigBlock> blocks; // as findConfigBlocks gives them
+    // The labels that are not among `blocks` for a fault on a line that names them: a label whose X or
+    // Y line carries a misspelled key is no label to the reader, but the module still makes one.
+    std::vector<ConfigBlock> unlisted;
     // In line order; on one line the warnings first.
     std::vector<CheckFinding> findings;
 
     bool hasWarning() const;
     // Whether block `index` has a warning.
     bool blockHasWarning(std::size_t index) const;
+    // The block a finding is in, and whether it is one of `blocks`, which Load lists.
+    const ConfigBlock& blockOf(const CheckFinding& finding) const;
+    bool isListed(const CheckFinding& finding) const { return finding.block < blocks.size(); }
 };
 
 // Checks every label and taskbar of `contents`, a theme file's bytes:
-//  - warning: a line whose key is not one the writers write there but one letter edit away from
-//    one (neighbours swapped, one left out, added or changed);
+//  - warning: a line whose key, as the line carries it with the name, is not one the writers write
+//    there but one letter edit away from one (neighbours swapped, one left out, added or changed):
+//    also the label's X or Y line, without which the reader sees no label, the taskbar's "*Strand"
+//    line and the label's "*Label" and hook lines;
 //  - warning: a setting written twice in one block, on the second line;
 //  - warning: a value its field cannot hold (a character other than a digit where digits only are
 //    taken, a colour that is not six hexadecimal digits, a value no entry of a fixed drop list

@@ -191,6 +191,51 @@ inline constexpr SectionRow<M> kRows[] = {
     flagRow("StartHidden", &M::startHidden),
     bareRow("Cursor ", &M::cursor).when(notGhosted),
 };
+
+inline constexpr std::string_view kImageModes[] = {"stretch", "tile", "tile-horizontal", "tile-vertical"};
+inline constexpr std::string_view kTransparencyModes[] = {"true", "fake", "false"};
+// The list shows "None" where the field starts as "none" (see overblendChosen()).
+inline constexpr std::string_view kOverblendStyles[] = {
+    "None",        "Random",      "Pixelize",  "Border",    "HorizontalLines", "VerticalLines", "Switch(lr)",
+    "Switch(rl)",  "Wave(lr)",    "Wave(rl)",  "Wave(tb)",  "Wave(bt)",        "Stretch(lr)",   "Stretch(rl)",
+    "Stretch(tb)", "Stretch(bt)", "Slide(lr)", "Slide(rl)", "Slide(tb)",       "Slide(bt)"};
+inline constexpr std::string_view kAutoWidthModes[] = {"left", "right", "center"};
+inline constexpr std::string_view kAutoHeightModes[] = {"top", "bottom", "center"};
+inline constexpr std::string_view kBorderMethods[] = {".none", "raised", "etched", "sunken", "bump"};
+inline constexpr std::string_view kMoveModifierKeys[] = {".none", "ctrl", "shift", "ctrl+shift"};
+inline constexpr std::string_view kMoveButtons[] = {"left", "right", "middle"};
+
+// What the section's fields may hold; a field not listed takes any text. The auto size modes and
+// the border methods offer their entries and take any text typed.
+inline constexpr FieldRule<M> kRules[] = {
+    ruleFor(&M::imageMode).fixed(kImageModes),
+    ruleFor(&M::transparencyMode).fixed(kTransparencyModes),
+    ruleFor(&M::imageLeftEdge).digits(),
+    ruleFor(&M::imageRightEdge).digits(),
+    ruleFor(&M::imageTopEdge).digits(),
+    ruleFor(&M::imageBottomEdge).digits(),
+    ruleFor(&M::overblendStyle).fixed(kOverblendStyles),
+    ruleFor(&M::normalBgColor).capitals().most(6),
+    ruleFor(&M::normalLightBorderColor).capitals().most(6),
+    ruleFor(&M::normalDarkBorderColor).capitals().most(6),
+    ruleFor(&M::hoverBgColor).capitals().most(6),
+    ruleFor(&M::hoverLightBorderColor).capitals().most(6),
+    ruleFor(&M::hoverDarkBorderColor).capitals().most(6),
+    ruleFor(&M::pressedBgColor).capitals().most(6),
+    ruleFor(&M::pressedLightBorderColor).capitals().most(6),
+    ruleFor(&M::pressedDarkBorderColor).capitals().most(6),
+    ruleFor(&M::autoWidthMode).offered(kAutoWidthModes),
+    ruleFor(&M::autoHeightMode).offered(kAutoHeightModes),
+    ruleFor(&M::normalBorderMethod).offered(kBorderMethods),
+    ruleFor(&M::hoverBorderMethod).offered(kBorderMethods),
+    ruleFor(&M::pressedBorderMethod).offered(kBorderMethods),
+    ruleFor(&M::alphaTransparency).digits().most(3),
+    ruleFor(&M::saturationIntensity).digits().most(3),
+    ruleFor(&M::hueColor).capitals().most(6),
+    ruleFor(&M::hueIntensity).digits().most(3),
+    ruleFor(&M::moveModifierKey).fixed(kMoveModifierKeys),
+    ruleFor(&M::moveButton).fixed(kMoveButtons),
+};
 } // namespace mainrows
 
 // Appends the "Label Main Settings" section; every line but the heading carries `labelName` as

@@ -60,6 +60,24 @@ constexpr StatePrefixes statePrefixesOf(int oneForAll) {
     return prefixes;
 }
 
+// What the fields of one state's set may hold, in the set of each state. The rules hold in the
+// Normal set, which doubles as the set for all buttons; in the Active, Minimized and Flashing sets
+// they hold too, except that the fields listed in `limitsInNormalSetOnly` take text of any length
+// there (their boxes take the most characters in the Normal set only).
+template <typename Set> struct StateRules {
+    std::span<const FieldRule<Set>> rules;
+    std::span<std::string Set::*const> limitsInNormalSetOnly{};
+
+    // The rule of `field` in the set of `state`; a field with none takes any text.
+    constexpr ValueRule of(std::string Set::*field, TaskbarState state) const {
+        ValueRule rule = ruleOf(rules, field);
+        if (state == TaskbarState::Normal) return rule;
+        for (std::string Set::*limited : limitsInNormalSetOnly)
+            if (limited == field) rule.mostCharacters = 0;
+        return rule;
+    }
+};
+
 // The section step of a per-state record, called like every other step with the text being built, the
 // taskbar prefix, the page's state prefixes and the record. A section is its comment line, the record's
 // one-for-all flag and the lines of one set; the order of the blocks and which of them are written are

@@ -45,6 +45,20 @@ inline constexpr SectionRow<S> kRows[] = {
     bareRow("ButtonSaturationIntensity ", &S::saturationIntensity),
     bareRow("ButtonAlphaBlend ", &S::alphaBlend),
 };
+
+// What a set's fields may hold; a field not listed takes any text. They hold alike in every set.
+inline constexpr FieldRule<S> kRules[] = {
+    ruleFor(&S::imageMode).fixed(kButtonImageModes),
+    ruleFor(&S::imageLeftEdge).digits(),
+    ruleFor(&S::imageRightEdge).digits(),
+    ruleFor(&S::imageTopEdge).digits(),
+    ruleFor(&S::imageBottomEdge).digits(),
+    ruleFor(&S::saturationIntensity).digits().most(3),
+    ruleFor(&S::hueIntensity).digits().most(3),
+    ruleFor(&S::hueColor).capitals().most(6),
+    ruleFor(&S::alphaBlend).digits().most(3),
+};
+inline constexpr StateRules<S> kStateRules{kRules};
 } // namespace buttonimagerows
 
 // The settings of the Button page: one image for all buttons (the Normal set) or one per state.

@@ -58,6 +58,25 @@ inline constexpr SectionRow<S> kRows[] = {
     bareRow("FontShadowY ", &S::fontShadowY).when(shadowOn),
     bareRow("FontShadowColor ", &S::fontShadowColor).when(shadowOn),
 };
+
+// What a set's fields may hold; a field not listed takes any text.
+inline constexpr FieldRule<S> kRules[] = {
+    ruleFor(&S::fontLeftBorder).digits(),
+    ruleFor(&S::fontTopBorder).digits(),
+    ruleFor(&S::fontRightBorder).digits(),
+    ruleFor(&S::fontBottomBorder).digits(),
+    ruleFor(&S::fontColor).capitals().most(6),
+    ruleFor(&S::fontAlign).fixed(kFontAlignments),
+    ruleFor(&S::fontVertAlign).fixed(kFontAlignments),
+    ruleFor(&S::fontShadowColor).capitals().most(6),
+    ruleFor(&S::fontShadowX).digits().most(2),
+    ruleFor(&S::fontShadowY).digits().most(2),
+};
+// The colours and shadow offsets are limited in the Normal (all) set only; capitals and digits
+// hold in every set.
+inline constexpr std::string S::*kLimitsInNormalSetOnly[] = {&S::fontColor, &S::fontShadowColor, &S::fontShadowX,
+                                                             &S::fontShadowY};
+inline constexpr StateRules<S> kStateRules{kRules, kLimitsInNormalSetOnly};
 } // namespace fontrows
 
 // The settings of the Font Settings page: one font for all buttons (the Normal set) or one per state.

@@ -32,6 +32,15 @@ inline constexpr SectionRow<S> kRows[] = {
     bareRow("IconHueIntensity ", &S::iconHueIntensity),
     bareRow("IconSaturationIntensity ", &S::iconSaturationIntensity),
 };
+
+// What a set's fields may hold; a field not listed takes any text. They hold alike in every set.
+inline constexpr FieldRule<S> kRules[] = {
+    ruleFor(&S::iconSize).most(2),
+    ruleFor(&S::iconSaturationIntensity).digits().most(3),
+    ruleFor(&S::iconHueIntensity).digits().most(3),
+    ruleFor(&S::iconHueColor).capitals().most(6),
+};
+inline constexpr StateRules<S> kStateRules{kRules};
 } // namespace iconrows
 
 // The settings of the Icon Settings page: one icon for all buttons (the Normal set) or one per state.

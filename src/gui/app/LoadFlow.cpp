@@ -18,6 +18,7 @@
 #include "reader/BlockScan.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "taskbar/TaskbarState.h"
 #include "widgets/DataExchange.h"
 #include "widgets/DialogService.h"
 #include "widgets/LocalText.h"
@@ -143,7 +144,7 @@ void LoadFlow::check() {
             if (finding.severity == severity) shown.push_back(&finding);
     QStringList entries;
     for (const CheckFinding* finding : shown) {
-        const ConfigBlock& block = checked.blocks[finding->block];
+        const ConfigBlock& block = checked.blockOf(*finding);
         QString called = blockCalled(block.kind, block.name).mid(4);
         called[0] = called[0].toUpper();
         entries << QStringLiteral("Line %1, %2: %3: %4")
@@ -164,7 +165,20 @@ void LoadFlow::check() {
         entries);
     if (!chosen) return;
     const CheckFinding& finding = *shown[std::size_t(*chosen)];
-    const ConfigBlock& block = checked.blocks[finding.block];
+    const ConfigBlock& block = checked.blockOf(finding);
+    if (!checked.isListed(finding)) {
+        // A label whose X or Y line is off is no label to Load until the line is put right.
+        QString called = blockCalled(block.kind, block.name);
+        called[0] = called[0].toUpper();
+        dialogs().message(&w,
+                          QStringLiteral("%1 cannot be loaded while line %2 is as it is: %3\nPut the line right in "
+                                         "\"%4\", then load the label.")
+                              .arg(called)
+                              .arg(finding.line)
+                              .arg(fromLocalText(finding.text), fileName),
+                          QStringLiteral("Check File"), MessageIcon::Information);
+        return;
+    }
     const bool loaded =
         block.kind == ConfigBlockKind::Label ? loadLabel(contents, block) : loadTaskbar(contents, block);
     if (loaded) goToField(finding, block.kind);
@@ -172,8 +186,11 @@ void LoadFlow::check() {
 
 void LoadFlow::goToField(const CheckFinding& finding, ConfigBlockKind kind) {
     MainConfigDialog& w = window_;
-    const QString key = fromLocalText(finding.key).trimmed();
+    QString key = fromLocalText(finding.key).trimmed();
     if (key.isEmpty()) return;
+    // A per-state line's field is the one of its state's set, whose keys carry the state's name.
+    if (kind == ConfigBlockKind::Taskbar && finding.state >= 0 && std::size_t(finding.state) < kTaskbarStates.size())
+        key = fromLocalText(stateKeyText(kTaskbarStates[std::size_t(finding.state)])) + key;
     const bool desktop = kind == ConfigBlockKind::Label && finding.section == blockscan::labelpart::Desktop;
     const SettingKey* best = nullptr;
     for (const SettingKey& each : w.settingHelp().keys()) {
@@ -190,6 +207,7 @@ void LoadFlow::goToField(const CheckFinding& finding, ConfigBlockKind kind) {
     }
     if (best == nullptr) return;
     best->tabs->selectTab(best->tab);
+    if (best->page != nullptr) best->page->revealControl(best->id);
     markBriefly(best->control);
     if (best->control->isEnabled() && best->control->isVisible()) best->control->setFocus(Qt::ShortcutFocusReason);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "taskbar/PerStateSettings.h"
 #include "taskbar/TaskbarState.h"
 #include "widgets/SettingsPage.h"
 
@@ -19,7 +20,7 @@ namespace corvid {
 // complete sets of controls, one per button state, stacked on the same place so that exactly one
 // set is visible. A page describes the controls of one state's set once, in a role table, with
 // the four control numbers of each role; the page's template rows and its bindings are made from
-// that table here.
+// that table here, with the value rules of the set's fields taken from the section in the core.
 
 // The control numbers of one kind of common control (the use boxes, the "Modify" radios) in state
 // order: Normal, Active, Minimized, Flashing.
@@ -73,12 +74,10 @@ private:
 // The field of a state's set that a role's controls are tied to.
 template <typename Set> using SetField = RowField<Set>;
 
-// Which sets' boxes of a role take the role's typing limit.
-enum class LimitIn { EverySet, NormalSetOnly };
-
 // One role of a state's set: the same control in every set, at the same place, tied to the same
 // field of that state's set. The role is named by its control in the Normal (all) set. A row of a
-// role table reads like a row of the page's table of sets.
+// role table reads like a row of the page's table of sets. Digits only, capitals, the most
+// characters and a list's entries come from the rule of the field in each state's set.
 template <typename Set> struct SetRole {
     int normal, active, minimized, flashing; // its control numbers in the four sets
     SetControlKind kind;
@@ -87,10 +86,7 @@ template <typename Set> struct SetRole {
     const char* caption;
     int x, y, width, height; // dialog units
     unsigned styles = style::None;
-    int limit = 0;
     SetField<Set> field = {};
-    LimitIn limitIn = LimitIn::EverySet;
-    std::vector<const char*> items = {}; // entries of a drop-down list
 
     // Its control number in the set of `state`.
     int id(TaskbarState state) const {
@@ -107,24 +103,18 @@ template <typename Set> struct SetRole {
         return ControlSpec{-1, ControlKind::Static, caption, x + width + kBesideGap, y + 3};
     }
 
-    // The template row of this role's control in the set of `state`: the sets other than the
-    // Normal (all) set start hidden. A box is named by its caption, or by `name` when it has none.
-    ControlSpec row(TaskbarState state, const char* name = nullptr) const {
+    // The template row of this role's control in the set of `state`, with the rule of its field
+    // in that set: the sets other than the Normal (all) set start hidden. A box is named by its
+    // caption, or by `name` when it has none.
+    ControlSpec row(TaskbarState state, const StateRules<Set>& rules, const char* name = nullptr) const {
         const bool normal = state == TaskbarState::Normal;
-        const bool limited = normal || limitIn == LimitIn::EverySet;
-        return {id(state),
-                controlKind(kind),
-                ownCaption() && caption ? caption : "",
-                x,
-                y,
-                width,
-                height,
-                normal ? styles : styles | style::Hidden,
-                limited ? limit : 0,
-                items,
-                ownCaption() ? nullptr
-                : caption    ? caption
-                             : name};
+        // A chooser fills the field but takes no typing; only the boxes carry its rule.
+        const ValueRule rule = !ownCaption() && field.text != nullptr ? rules.of(field.text, state) : ValueRule{};
+        return ruledControl(id(state), controlKind(kind), ownCaption() && caption ? caption : "", {x, y, width, height},
+                            normal ? styles : styles | style::Hidden, rule, {},
+                            ownCaption() ? nullptr
+                            : caption    ? caption
+                                         : name);
     }
 
     // The caption of the chooser that fills this role's field, for a box without a caption.
@@ -139,10 +129,11 @@ template <typename Set> struct SetRole {
 };
 
 // A per-state page's template: the captions beside the sets' controls, the common controls, then
-// the four sets in state order. Every template row is made from the common controls and the role
-// table.
+// the four sets in state order. Every template row is made from the common controls, the role
+// table and the rules of the set's fields.
 template <typename Set>
-DialogTemplate perStateTemplate(const PerStateCommon& common, const std::vector<SetRole<Set>>& roles) {
+DialogTemplate perStateTemplate(const PerStateCommon& common, const std::vector<SetRole<Set>>& roles,
+                                const StateRules<Set>& rules) {
     DialogTemplate made{422, 319, {}, true};
     for (const SetRole<Set>& role : roles)
         if (const std::optional<ControlSpec> beside = role.besideRow()) made.controls.push_back(*beside);
@@ -150,20 +141,21 @@ DialogTemplate perStateTemplate(const PerStateCommon& common, const std::vector<
         made.controls.push_back(row);
     for (TaskbarState state : kTaskbarStates)
         for (const SetRole<Set>& role : roles)
-            made.controls.push_back(role.row(state, role.chooserCaption(roles)));
+            made.controls.push_back(role.row(state, rules, role.chooserCaption(roles)));
     return made;
 }
 
 // A page whose record holds one set of values per button state. It binds the one-for-all and use
 // flags and every control of the four sets, runs the one-for-all box, the use boxes and the
 // "Modify" radios, and wires the choosers of every set. A page derived from it gives its common
-// controls and its role table (both living as long as the program) and adds what only it does.
+// controls, its role table (both living as long as the program) and the rules of its section's
+// set from the core, and adds what only it does.
 template <typename Record> class PerStatePage : public RecordPage<Record> {
 public:
     using Set = typename decltype(Record::sets)::value_type;
 
     PerStatePage(int Record::*oneForAll, NormalUse normalUse, const PerStateCommon& common,
-                 const std::vector<SetRole<Set>>& roles, QWidget* parent);
+                 const std::vector<SetRole<Set>>& roles, const StateRules<Set>& rules, QWidget* parent);
 
     void exchange(DataExchange& dx) override;
     // The "Modify" radios hold no field: the set shown is not stored.
@@ -178,6 +170,9 @@ public:
     // The use boxes and "Modify" radios as the one-for-all box and the use boxes of the record ask,
     // and the Normal set shown, as when the page opened. The record is left as it is.
     void refreshEnabling() override;
+    // A control of a set: that set shown and its "Modify" radio marked, as a click on the radio does;
+    // also while the state is not in use (its line misspelled, the reader saw none of its lines).
+    void revealControl(int id) override;
 
 protected:
     // Shows the record and marks "Modify Normal" without running its handler.
@@ -200,8 +195,9 @@ private:
 
 template <typename Record>
 PerStatePage<Record>::PerStatePage(int Record::*oneForAll, NormalUse normalUse, const PerStateCommon& common,
-                                   const std::vector<SetRole<Set>>& roles, QWidget* parent)
-    : RecordPage<Record>(perStateTemplate(common, roles), parent), oneForAll_(oneForAll), normalUse_(normalUse),
+                                   const std::vector<SetRole<Set>>& roles, const StateRules<Set>& rules,
+                                   QWidget* parent)
+    : RecordPage<Record>(perStateTemplate(common, roles, rules), parent), oneForAll_(oneForAll), normalUse_(normalUse),
       common_(common), roles_(roles) {
     this->onClick(common.oneForAll, [this] { onOneForAll(); });
     for (TaskbarState state : kTaskbarStates) {
@@ -242,6 +238,18 @@ template <typename Record> void PerStatePage<Record>::refreshEnabling() {
     }
     this->template control<QAbstractButton>(common_.modify[stateIndex(TaskbarState::Normal)])->setChecked(true);
     onModify(TaskbarState::Normal);
+}
+
+template <typename Record> void PerStatePage<Record>::revealControl(int id) {
+    for (TaskbarState state : kTaskbarStates) {
+        for (const SetRole<Set>& role : roles_) {
+            if (role.id(state) != id) continue;
+            if (state == shown_) return;
+            this->template control<QAbstractButton>(common_.modify[stateIndex(state)])->setChecked(true);
+            onModify(state);
+            return;
+        }
+    }
 }
 
 // The one-for-all box: ticked, the use boxes and "Modify" radios go out of use; unticked, the

@@ -58,6 +58,9 @@ public:
     void enableControl(int id, bool enabled);
     void enableControls(std::initializer_list<int> ids, bool enabled);
     void showControl(int id, bool visible);
+    // Shows the control `id` where the page keeps it hidden behind a choice of what it shows (a
+    // per-state page's sets), as the user would by choosing it. Pages that hide nothing do nothing.
+    virtual void revealControl(int id) { (void)id; }
 
     // Opens the page: names it after its class and runs onOpen(). makePage() calls it once.
     void open(const char* className);

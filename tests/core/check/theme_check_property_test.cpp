@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,15 +42,24 @@ void keepRules(RecordGenerator& g, Record& record, std::span<const FieldRule<Rec
     }
 }
 
-// A random taskbar, or a random label written in `mode`, whose fields all keep their rules.
-std::string validBlockText(RecordGenerator& g, bool taskbar, std::string_view mode) {
+// A random taskbar, or a random label written in `mode`, whose fields all keep their rules; named
+// `name` when one is given.
+std::string validBlockText(RecordGenerator& g, bool taskbar, std::string_view mode, const char* name = nullptr) {
     if (taskbar) {
         TaskbarRecords r = g.taskbarRecords();
+        if (name != nullptr) r.main.taskbarName = name;
         keepRules<TaskbarMainSettings>(g, r.main, taskbarrows::kRules);
         keepRules<TaskbarEventSettings>(g, r.events, taskbareventrows::kRules);
+        for (std::size_t state = 0; state < kTaskbarStates.size(); ++state) {
+            keepRules<ButtonImageSet>(g, r.images.sets[state], buttonimagerows::kRules);
+            keepRules<FontSet>(g, r.fonts.sets[state], fontrows::kRules);
+            keepRules<IconSet>(g, r.icons.sets[state], iconrows::kRules);
+        }
         return buildTaskbarText(r);
     }
     LabelRecords r = g.labelRecords();
+    if (name != nullptr) r.main.labelName = name;
+    keepRules<LabelMainSettings>(g, r.main, mainrows::kRules);
     keepRules<LabelTextSettings>(g, r.text, textrows::kRules);
     keepRules<LabelEventSettings>(g, r.events, eventrows::kRules);
     keepRules<LabelAnimationSettings>(g, r.animation, animationrows::kRules);
@@ -131,10 +141,12 @@ TEST(ThemeCheckProperty, APlantedFaultIsFoundOnItsLineAlone) {
         const blockscan::Layout& layout = found.front().layout;
         std::vector<std::size_t> keyLines;
         for (std::size_t j = 0; j < layout.lines.size(); ++j)
-            // Not the label's shortcut configuration line: the shortcut list below it takes any line.
-            if (layout.lines[j].role == blockscan::Role::Key && layout.lines[j].section > 0 &&
+            // Not the label's hook lines, whose key stands before the name, nor its shortcut
+            // configuration line: the shortcut list below it takes any line.
+            if (layout.lines[j].role == blockscan::Role::Key &&
                 !(found.front().kind == ConfigBlockKind::Label &&
-                  layout.lines[j].section == blockscan::labelpart::Shortcut))
+                  (layout.lines[j].section == blockscan::labelpart::Hooks ||
+                   layout.lines[j].section == blockscan::labelpart::Shortcut)))
                 keyLines.push_back(layout.begin + j);
         if (keyLines.empty()) continue;
         const std::size_t at = keyLines[g.pick(keyLines.size())];
@@ -160,8 +172,8 @@ TEST(ThemeCheckProperty, APlantedFaultIsFoundOnItsLineAlone) {
             std::swap(faulty[k - 1], faulty[k - 2]);
         }
         const std::string edited = file.substr(0, line.offset) + faulty + file.substr(line.offset + line.text.size());
+        // A fault on the label's X or Y line leaves the reader no label; the check still names it.
         const ThemeCheck check = checkThemeFile(edited, "/t", nullptr);
-        if (check.blocks.size() != 1) continue; // the fault took the block's own X or Y line
         std::vector<std::size_t> warned;
         for (const CheckFinding& f : check.findings)
             if (f.severity == FindingSeverity::Warning) warned.push_back(f.line);
@@ -174,6 +186,180 @@ TEST(ThemeCheckProperty, APlantedFaultIsFoundOnItsLineAlone) {
         if (warned != std::vector<std::size_t>{faultLine}) break;
     }
     EXPECT_GT(planted, 200u);
+}
+
+} // namespace
+
+namespace {
+
+using namespace corvid;
+using corvid::testing::RecordGenerator;
+
+// The rule of the value a scanned key line carries, where its section states rules for its fields.
+template <typename Record>
+ValueRule ruleOfRow(std::span<const SectionRow<Record>> rows, std::span<const FieldRule<Record>> rules, int entry) {
+    const SectionRow<Record>& row = rows[std::size_t(entry)];
+    if (row.write != nullptr || (row.form != LineForm::Quoted && row.form != LineForm::Bare)) return {};
+    return ruleOf(rules, row.text);
+}
+
+ValueRule ruleOfLine(ConfigBlockKind kind, const blockscan::ScannedLine& line) {
+    namespace lp = blockscan::labelpart;
+    namespace tp = blockscan::taskbarpart;
+    if (kind == ConfigBlockKind::Label) {
+        switch (line.section) {
+        case lp::Main:
+            return ruleOfRow<LabelMainSettings>(mainrows::kRows, mainrows::kRules, line.entry);
+        case lp::Text:
+            return ruleOfRow<LabelTextSettings>(textrows::kRows, textrows::kRules, line.entry);
+        case lp::Events:
+            return ruleOfRow<LabelEventSettings>(eventrows::kRows, eventrows::kRules, line.entry);
+        case lp::Animation:
+            return ruleOfRow<LabelAnimationSettings>(animationrows::kStripRows, animationrows::kRules, line.entry);
+        case lp::AnimationTail:
+            return ruleOfRow<LabelAnimationSettings>(animationrows::kTailRows, animationrows::kRules, line.entry);
+        case lp::Desktop:
+            return ruleOfRow<DesktopSettings>(desktoprows::kRows, desktoprows::kRules, line.entry);
+        default:
+            return {};
+        }
+    }
+    switch (line.section) {
+    case tp::MainPart:
+        return ruleOfRow<TaskbarMainSettings>(taskbarrows::kRows, taskbarrows::kRules, line.entry);
+    case tp::ImagePart:
+        return ruleOfRow<ButtonImageSet>(buttonimagerows::kRows, buttonimagerows::kRules, line.entry);
+    case tp::IconPart:
+        return ruleOfRow<IconSet>(iconrows::kRows, iconrows::kRules, line.entry);
+    case tp::FontPart:
+        return ruleOfRow<FontSet>(fontrows::kRows, fontrows::kRules, line.entry);
+    case tp::EventPart:
+        return ruleOfRow<TaskbarEventSettings>(taskbareventrows::kRows, taskbareventrows::kRules, line.entry);
+    default:
+        return {};
+    }
+}
+
+// The lines of `text` with the user's formatting: comments and empty lines before settings, blanks
+// and tabs before and after them. `placed[i]` is where line i went, counted from 0.
+std::string handFormattedLines(RecordGenerator& g, const std::vector<std::string>& lines,
+                               std::vector<std::size_t>& placed) {
+    std::string out;
+    std::size_t count = 0;
+    for (std::string body : lines) {
+        const bool setting = !body.empty() && body.front() != ';';
+        if (setting && g.chance(8)) {
+            out += g.chance(50) ? "; a note of mine\r\n" : "\r\n";
+            ++count;
+        }
+        if (setting && g.chance(15)) body.insert(0, g.chance(50) ? "  " : "\t");
+        if (setting && g.chance(20)) body += g.chance(50) ? " \t" : "  ";
+        out += body + "\r\n";
+        placed.push_back(count++);
+    }
+    return out;
+}
+
+enum class Plant { LetterEdit, BadValue, Twice, Nothing };
+
+// Themes as authors write them: two labels and a taskbar of plain names, in random modes, with one
+// fault or none among the user's formatting: one letter of a line's key, name included, swapped
+// with the next, left out, added or changed (also on the X or Y line without which the reader sees
+// no label, the "*Strand", "*Label" and hook lines and the fixed switch lines); a value its field
+// cannot hold; a setting's line again below it. The check warns of that line and of no other.
+TEST(ThemeCheckProperty, AnAuthorsThemeGetsAWarningOnItsFaultyLineAlone) {
+    static constexpr const char* names[] = {"Clock", "Dock", "Menu2", "Tray", "MyBar", "Weather"};
+    constexpr std::string_view modes[] = {kModeQuill, kModeQuillLight, kModeQuillLightMural, kModeMural};
+    std::size_t planted = 0;
+    for (std::uint64_t seed = 1; seed <= 1500; ++seed) {
+        RecordGenerator g(seed);
+        const std::size_t first = g.pick(std::size(names));
+        const char* second = names[(first + 1 + g.pick(std::size(names) - 1)) % std::size(names)];
+        const std::string taskbarName = g.chance(30) ? std::string() : std::string(names[g.pick(6)]) + "Bar";
+        const std::string text = "; theme\r\n*Script x\r\n" + validBlockText(g, false, modes[g.pick(4)], names[first]) +
+                                 validBlockText(g, true, {}, taskbarName.c_str()) +
+                                 validBlockText(g, false, modes[g.pick(4)], second) + "; end\r\n";
+        const std::vector<ConfigLine> written = splitConfigLines(text);
+        std::vector<std::string> lines;
+        for (const ConfigLine& line : written)
+            lines.emplace_back(line.text);
+
+        const Plant plant = static_cast<Plant>(g.pick(4));
+        struct Candidate {
+            std::size_t line;
+            ValueRule rule;
+            std::size_t valueAt;
+            std::size_t valueSize;
+        };
+        std::vector<Candidate> candidates;
+        for (const blockscan::FoundBlock& block : blockscan::scanBlocks(written)) {
+            for (std::size_t j = 0; j < block.layout.lines.size(); ++j) {
+                const blockscan::ScannedLine& scanned = block.layout.lines[j];
+                const std::size_t at = block.layout.begin + j;
+                const std::string_view line = written[at].text;
+                if (isFormattingLine(line) || scanned.role == blockscan::Role::List) continue;
+                const bool hookLine = block.kind == ConfigBlockKind::Label && scanned.section == 0;
+                if (plant == Plant::BadValue) {
+                    const ValueRule rule = ruleOfLine(block.kind, scanned);
+                    if (scanned.role != blockscan::Role::Key || hookLine ||
+                        !(rule.digitsOnly || rule.fixedEntries || rule.capitals))
+                        continue;
+                    candidates.push_back(
+                        {at, rule, std::size_t(scanned.value.data() - line.data()), scanned.value.size()});
+                } else if (plant != Plant::Twice || (scanned.role == blockscan::Role::Key && !hookLine)) {
+                    candidates.push_back({at, {}, 0, 0});
+                }
+            }
+        }
+        ASSERT_FALSE(candidates.empty());
+        const Candidate chosen = candidates[g.pick(candidates.size())];
+        std::string& line = lines[chosen.line];
+        std::optional<std::size_t> faulty = chosen.line;
+        if (plant == Plant::LetterEdit) {
+            // Within the key as the line carries it: up to its value, or the whole declaration.
+            std::size_t end = line.find_first_of(" \t\"[");
+            if (line.starts_with("*Label ") || line.starts_with("*Strand ") || end == std::string::npos)
+                end = line.size();
+            const std::size_t p = g.pick(end);
+            const char letter = "abcdefghijklmnopqrstuvwxyz"[g.pick(26)];
+            switch (g.pick(4)) {
+            case 0:
+                if (p + 1 >= end || line[p] == line[p + 1]) continue;
+                std::swap(line[p], line[p + 1]);
+                break;
+            case 1:
+                line.erase(p, 1);
+                break;
+            case 2:
+                line.insert(p, 1, letter);
+                break;
+            default:
+                if (line[p] == letter) continue;
+                line[p] = letter;
+            }
+        } else if (plant == Plant::BadValue) {
+            std::string bad = chosen.rule.fixedEntries          ? "qq"
+                              : chosen.rule.mostCharacters == 6 ? (g.chance(50) ? "FFF" : "12345G")
+                                                                : (g.chance(50) ? "1a" : "x");
+            line.replace(chosen.valueAt, chosen.valueSize, bad);
+        } else if (plant == Plant::Twice) {
+            lines.insert(lines.begin() + std::ptrdiff_t(chosen.line) + 1, "  " + line + " ");
+            faulty = chosen.line + 1;
+        } else {
+            faulty.reset();
+        }
+        std::vector<std::size_t> placed;
+        const std::string file = handFormattedLines(g, lines, placed);
+        std::vector<std::size_t> warned;
+        for (const CheckFinding& f : checkThemeFile(file, "/t", nullptr).findings)
+            if (f.severity == FindingSeverity::Warning) warned.push_back(f.line);
+        std::vector<std::size_t> expected;
+        if (faulty) expected.push_back(placed[*faulty] + 1);
+        ++planted;
+        EXPECT_EQ(warned, expected) << "seed " << seed << " plant " << int(plant) << ":\n" << file;
+        if (warned != expected) break;
+    }
+    EXPECT_GT(planted, 1000u);
 }
 
 } // namespace

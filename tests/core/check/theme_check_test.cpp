@@ -11,6 +11,7 @@
 #include "ModuleMode.h"
 #include "check/ThemeCheck.h"
 #include "label/LabelSettingsWriter.h"
+#include "reader/ConfigLines.h"
 #include "taskbar/TaskbarSettingsWriter.h"
 
 namespace {
@@ -34,12 +35,22 @@ LabelRecords clockLabel(std::string name = "Clock") {
     r.main.x = "10";
     r.main.y = "20";
     r.main.image = "clock.bmp";
+    r.main.imageLeftEdge = "4";
+    r.main.hueColor = "FF0000";
+    r.main.transparencyMode = "fake";
     r.text.fontColor = "FFFFFF";
     r.text.fontHeight = "12";
     r.text.leftBorder = "2";
     r.animation.frameLoops = "3";
     r.desktop.setDesktop = 1;
     r.desktop.configFile = "desk.rc";
+    // The module's own lines around the settings: the hooks with their switch above them, a click
+    // region (the loop count follows its list), the shortcut section's switch.
+    r.main.useTextEdit = 1;
+    r.hook.hookClockWork = 1;
+    r.regions.useLabelRegions = 1;
+    r.regions.regionList = buildRegionLine(r.regions, RegionButton::Left, r.main.labelName);
+    r.shortcuts.useShortcut2 = 1;
     return r;
 }
 
@@ -49,6 +60,12 @@ TaskbarRecords dockTaskbar(std::string name = "Dock") {
     r.main.image = "$themedir$bar.bmp";
     r.main.buttonDirection = ".right";
     r.fonts.sets[0].font = "Tahoma";
+    // The button images one set per state: the Normal and the Minimized set.
+    r.images.oneImageForAll = 0;
+    r.images.useNormal = 1;
+    r.images.useMinimized = 1;
+    r.images.sets[2].imageMode = "tile";
+    r.images.sets[2].hueColor = "123456";
     return r;
 }
 
@@ -67,8 +84,8 @@ std::vector<std::string> checkLines(std::string_view contents, const FileLookup&
     return out;
 }
 
-// The number of the line of `contents` that is `text`, counted from 1.
-std::size_t lineOf(std::string_view contents, std::string_view text) {
+// The number of the `nth` line of `contents` that is `text`, counted from 1.
+std::size_t lineOf(std::string_view contents, std::string_view text, int nth = 1) {
     std::size_t number = 1;
     std::size_t start = 0;
     while (start <= contents.size()) {
@@ -76,7 +93,7 @@ std::size_t lineOf(std::string_view contents, std::string_view text) {
         if (end == std::string_view::npos) end = contents.size();
         std::string_view line = contents.substr(start, end - start);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line == text) return number;
+        if (line == text && --nth == 0) return number;
         ++number;
         start = end + 1;
     }
@@ -122,8 +139,8 @@ const Fault kFaults[] = {
     {"a near miss with blanks before it", "DockX 0", "  DockXX 0", "warning", "did you mean \"DockX\"?"},
     {"a letter other than a digit", "ClockLeftBorder \"2\"", "ClockLeftBorder \"2px\"", "warning",
      "\"ClockLeftBorder\" takes digits only, not \"2px\""},
-    {"a loop count of the animation that is no number", "ClockFrameLoops \"3\"", "ClockFrameLoops \"x3\"",
-     "warning", "\"ClockFrameLoops\" takes digits only, not \"x3\""},
+    {"a loop count of the animation that is no number", "ClockFrameLoops \"3\"", "ClockFrameLoops \"x3\"", "warning",
+     "\"ClockFrameLoops\" takes digits only, not \"x3\""},
     {"a colour of three digits", "ClockFontColor \"FFFFFF\"", "ClockFontColor \"FFF\"", "warning",
      "\"ClockFontColor\" takes a colour of six hexadecimal digits, not \"FFF\""},
     {"a colour with a letter past F", "ClockFontColor \"FFFFFF\"", "ClockFontColor \"FFFFFG\"", "warning",
@@ -134,6 +151,46 @@ const Fault kFaults[] = {
      "\"OnLeftClick\" takes one of \".none\", \".open\", \".move\", \".properties\", \".context\", not "
      "\".drag\""},
     {"a line of no setting", "ClockY \"20\"", "ClockY \"20\"\r\nhello there", "note", "this line holds no setting"},
+    {"a colour of the label's main settings", "ClockHueColor \"FF0000\"", "ClockHueColor \"FF00\"", "warning",
+     "\"ClockHueColor\" takes a colour of six hexadecimal digits, not \"FF00\""},
+    {"an image edge with a letter", "ClockImageLeftEdge \"4\"", "ClockImageLeftEdge \"4px\"", "warning",
+     "\"ClockImageLeftEdge\" takes digits only, not \"4px\""},
+    {"a fixed entry of the label's main settings", "ClockTransparencyMode \"fake\"", "ClockTransparencyMode \"faux\"",
+     "warning", "\"ClockTransparencyMode\" takes one of \"true\", \"fake\", \"false\", not \"faux\""},
+    {"a colour of one state's button image", "DockMinimizedButtonHueColor 123456", "DockMinimizedButtonHueColor 12345G",
+     "warning", "\"DockMinimizedButtonHueColor\" takes a colour of six hexadecimal digits, not \"12345G\""},
+    {"a fixed entry of one state's button image", "DockMinimizedButtonImageMode tile",
+     "DockMinimizedButtonImageMode tiles", "warning",
+     "\"DockMinimizedButtonImageMode\" takes one of \"stretch\", \"tile\", \"tile-horizontal\", \"tile-vertical\", "
+     "not \"tiles\""},
+    // Lines whose fault changes how the block is read.
+    {"the label's X line, without which the reader sees no label", "ClockX \"10\"", "ClockXX \"10\"", "warning",
+     "did you mean \"ClockX\"?"},
+    {"the name misspelled on the label's Y line", "ClockY \"20\"", "ClcokY \"20\"", "warning",
+     "did you mean \"ClockY\"?"},
+    {"a name misspelled before its key", "DockFont Tahoma", "DcokFont Tahoma", "warning", "did you mean \"DockFont\"?"},
+    {"the taskbar's declaration", "*Strand Dock", "*Strnad Dock", "warning", "did you mean \"*Strand Dock\"?"},
+    {"the name in the taskbar's declaration", "*Strand Dock", "*Strand Dokc", "warning",
+     "did you mean \"*Strand Dock\"?"},
+    {"the label's declaration", "*Label Clock", "*Labl Clock", "warning", "did you mean \"*Label Clock\"?"},
+    {"a hook line", "*ClockModuleHook !ClockWorkHook", "*ClockModuleHok !ClockWorkHook", "warning",
+     "did you mean \"*ClockModuleHook\"?"},
+    {"a hook line without its star", "*ClockModuleHook !ClockWorkHook", "ClockModuleHook !ClockWorkHook", "warning",
+     "did you mean \"*ClockModuleHook\"?"},
+    {"the text edit switch above the hooks", "QuillUseTextEdit", "QuillUseTextEdt", "warning",
+     "did you mean \"QuillUseTextEdit\"?"},
+    {"the loop count after the click regions", "ClockFrameLoops \"3\"", "ClockFrameLops \"3\"", "warning",
+     "did you mean \"ClockFrameLoops\"?"},
+    {"the shortcut section's switch", "QuillUseShortcut2", "QuillUseShortcut", "warning",
+     "did you mean \"QuillUseShortcut2\"?"},
+    {"the label's last line", "OnRightDoubleClick .none", "OnRightDoubleClik .none", "warning",
+     "did you mean \"OnRightDoubleClick\"?"},
+    {"the taskbar's last setting", "DockOnRightClickButton .menu", "DockOnRightClikButton .menu", "warning",
+     "did you mean \"DockOnRightClickButton\"?"},
+    {"digits with blanks and a tab after the quote", "ClockLeftBorder \"2\"", "ClockLeftBorder \"2x\"  \t", "warning",
+     "\"ClockLeftBorder\" takes digits only, not \"2x\""},
+    {"a bare value with blanks and a tab after it", "DockButtonDirection .right", "DockButtonDirection right \t ",
+     "warning", "\"DockButtonDirection\" takes one of \".left\", \".right\", \".top\", \".bottom\", not \"right\""},
 };
 
 class FaultyLine : public ::testing::TestWithParam<Fault> {};
@@ -162,6 +219,82 @@ TEST(ThemeCheck, ASettingWrittenTwiceIsNamedOnTheSecondLine) {
                                           "\"ClockFontHeight\" is already set on line " + std::to_string(first))});
 }
 
+// A setting's line again below it, spaced as the user likes: named on the copy, with the line of the
+// first.
+TEST(ThemeCheck, ASettingWrittenTwiceIsNamedWhereverTheBlockReadsTheCopy) {
+    struct Twice {
+        const char* name;
+        const char* line;
+        const char* copy;
+        const char* key;
+    };
+    const Twice cases[] = {
+        {"a taskbar setting spaced by hand", "DockX 0", "  DockX   0 \t", "DockX"},
+        {"the loop count after the click regions", "ClockFrameLoops \"3\"", "ClockFrameLoops \"4\"", "ClockFrameLoops"},
+        {"the shortcut section's switch, which its list would take", "QuillUseShortcut2", "QuillUseShortcut2 ",
+         "QuillUseShortcut2"},
+        {"a desktop switch", "AutoCreate True", "AutoCreate False", "AutoCreate"},
+        {"the label's last line", "OnRightDoubleClick .none", "OnRightDoubleClick .open", "OnRightDoubleClick"},
+        {"the taskbar's last setting", "DockOnRightClickButton .menu", "\tDockOnRightClickButton .menu",
+         "DockOnRightClickButton"},
+        {"the taskbar's declaration", "*Strand Dock", " *Strand Dock\t", "*Strand Dock"},
+    };
+    for (const Twice& c : cases) {
+        const std::string file = replaced(theme(), c.line, std::string(c.line) + "\r\n" + c.copy);
+        EXPECT_EQ(checkLines(file),
+                  std::vector<std::string>{at(lineOf(file, c.copy), "warning",
+                                              "\"" + std::string(c.key) + "\" is already set on line " +
+                                                  std::to_string(lineOf(file, c.line)))})
+            << c.name;
+    }
+}
+
+// A painted label's colours stand three to a line, each six hexadecimal digits; a colour field left
+// empty writes no word, which the module reads as its default.
+TEST(ThemeCheck, EachColourOfAPaintedLineIsChecked) {
+    LabelRecords paint;
+    paint.main.labelName = "Paint";
+    paint.main.solidPainting = 1;
+    paint.main.paintHover = 1;
+    paint.main.normalBgColor = "FF0000";
+    paint.main.normalLightBorderColor = "00ff00";
+    paint.main.normalDarkBorderColor = "0000FF";
+    paint.main.hoverBgColor = "ABCDEF";
+    const std::string file = buildLabelText(kModeMural, paint);
+    EXPECT_EQ(checkLines(file), std::vector<std::string>{});
+    const std::string faulty = replaced("\n" + file, "PaintSolidPaintingColors FF0000 00ff00 0000FF",
+                                        "PaintSolidPaintingColors FF0000 00ff0 0000FF ")
+                                   .substr(1);
+    EXPECT_EQ(checkLines(faulty),
+              std::vector<std::string>{at(lineOf(faulty, "PaintSolidPaintingColors FF0000 00ff0 0000FF "), "warning",
+                                          "\"PaintSolidPaintingColors\" takes a colour of six hexadecimal digits, "
+                                          "not \"00ff0\"")});
+}
+
+// A label whose X line is misspelled is no label to the reader, so Load does not list it; the check
+// names the line and checks the label's other lines all the same.
+TEST(ThemeCheck, ALabelTheReaderDoesNotSeeForItsXLineIsCheckedAllTheSame) {
+    const std::string file = replaced(theme(), "ClockX \"10\"", "ClockXX \"10\"");
+    const FakeFiles none({});
+    const ThemeCheck check = checkThemeFile(file, kFolder, &none);
+    ASSERT_EQ(check.blocks.size(), 1u);
+    EXPECT_EQ(check.blocks[0].kind, ConfigBlockKind::Taskbar);
+    ASSERT_EQ(check.unlisted.size(), 1u);
+    EXPECT_EQ(check.unlisted[0].name, "Clock");
+    EXPECT_EQ(check.unlisted[0].firstLine, 3u);
+    ASSERT_FALSE(check.findings.empty());
+    EXPECT_EQ(check.findings[0].block, 1u);
+    EXPECT_EQ(&check.blockOf(check.findings[0]), &check.unlisted[0]);
+    EXPECT_FALSE(check.isListed(check.findings[0]));
+    EXPECT_EQ(checkLines(file, none),
+              (std::vector<std::string>{
+                  at(lineOf(file, "ClockXX \"10\""), "warning", "did you mean \"ClockX\"?"),
+                  at(lineOf(file, "ClockImage \"clock.bmp\""), "note", "file not found: \"clock.bmp\""),
+                  at(lineOf(file, "ConfigFile \"desk.rc\""), "note", "file not found: \"desk.rc\""),
+                  at(lineOf(file, "DockImage $themedir$bar.bmp"), "note", "file not found: \"$themedir$bar.bmp\""),
+              }));
+}
+
 TEST(ThemeCheck, ASecondLabelOrTaskbarOfANameUsedIsNamed) {
     const std::string first = theme();
     const std::string file = first + buildLabelText(kModeQuill, clockLabel()) + buildTaskbarText(dockTaskbar()) +
@@ -184,6 +317,45 @@ TEST(ThemeCheck, ASecondLabelOrTaskbarOfANameUsedIsNamed) {
     EXPECT_EQ(checkLines(unnamed), std::vector<std::string>{at(twice[1].nameLine, "warning",
                                                                "a taskbar without a name is already defined on line " +
                                                                    std::to_string(twice[0].nameLine))});
+}
+
+// The module reads a name without the blanks around it, wherever a hand put them: a second block of
+// the name is named on the first line that carries it.
+TEST(ThemeCheck, ASecondBlockOfANameUsedIsNamedWhateverItsSpacing) {
+    // Every line of the second label a tab in.
+    std::string indented;
+    for (const ConfigLine& line : splitConfigLines(buildLabelText(kModeQuill, clockLabel())))
+        indented += (line.text.starts_with("Clock") ? "\t" : "") + std::string(line.text) + std::string(line.end);
+    std::string file = theme() + indented;
+    ThemeCheck check = checkThemeFile(file, kFolder, &kAllThere);
+    ASSERT_EQ(check.blocks.size(), 3u);
+    EXPECT_EQ(check.blocks[2].nameLine, lineOf(file, "\tClockX \"10\""));
+    EXPECT_EQ(checkLines(file), std::vector<std::string>{at(check.blocks[2].nameLine, "warning",
+                                                            "a label named \"Clock\" is already defined on line " +
+                                                                std::to_string(lineOf(file, "ClockX \"10\"")))});
+
+    // The second taskbar's declaration with blanks and a tab after the name: its lines are still its
+    // own, and a fault among them is found.
+    std::string second = "\n" + buildTaskbarText(dockTaskbar());
+    second = replaced(replaced(second, "*Strand Dock", "*Strand Dock \t"), "DockY 0", "DockYY 0").substr(1);
+    file = theme() + second;
+    check = checkThemeFile(file, kFolder, &kAllThere);
+    ASSERT_EQ(check.blocks.size(), 3u);
+    EXPECT_EQ(checkLines(file), (std::vector<std::string>{
+                                    at(lineOf(file, "*Strand Dock \t"), "warning",
+                                       "a taskbar named \"Dock\" is already defined on line " +
+                                           std::to_string(lineOf(file, "*Strand Dock"))),
+                                    at(lineOf(file, "DockYY 0"), "warning", "did you mean \"DockY\"?"),
+                                }));
+
+    // Two taskbars without a name, the second with a comment of the user's after its heading: named
+    // on its first setting, which carries the name "Strand".
+    std::string unnamed = "\n" + buildTaskbarText(dockTaskbar(""));
+    unnamed = replaced(unnamed, "StrandShowTooltip", "; my second bar\r\nStrandShowTooltip").substr(1);
+    file = buildTaskbarText(dockTaskbar("")) + unnamed;
+    EXPECT_EQ(checkLines(file), std::vector<std::string>{at(lineOf(file, "StrandShowTooltip", 2), "warning",
+                                                            "a taskbar without a name is already defined on line " +
+                                                                std::to_string(lineOf(file, "StrandShowTooltip")))});
 }
 
 TEST(ThemeCheck, AFileThatIsNotThereIsNoted) {

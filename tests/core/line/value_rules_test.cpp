@@ -5,8 +5,14 @@
 #include <string>
 
 #include "desktop/DesktopSettings.h"
+#include "label/LabelAnimationSettings.h"
+#include "label/LabelEventSettings.h"
+#include "label/LabelMainSettings.h"
 #include "label/LabelTextSettings.h"
+#include "taskbar/TaskbarButtonImageSettings.h"
 #include "taskbar/TaskbarEventSettings.h"
+#include "taskbar/TaskbarFontSettings.h"
+#include "taskbar/TaskbarIconSettings.h"
 #include "taskbar/TaskbarMainSettings.h"
 
 namespace corvid {
@@ -78,13 +84,64 @@ TEST(ValueRules, EachSectionAnswersForTheKeyOfALine) {
     EXPECT_EQ(ruleOfKey(desktoprows::kRows, desktoprows::kRules, "HueIntensity ").mostCharacters, 3);
 
     EXPECT_TRUE(ruleOfKey(taskbarrows::kRows, taskbarrows::kRules, "ImageLeftEdge ").digitsOnly);
+
+    EXPECT_TRUE(ruleOfKey(mainrows::kRows, mainrows::kRules, "ImageLeftEdge ").digitsOnly);
+    const ValueRule alpha = ruleOfKey(mainrows::kRows, mainrows::kRules, "AlphaTransparency ");
+    EXPECT_TRUE(alpha.digitsOnly);
+    EXPECT_EQ(alpha.mostCharacters, 3);
+    const ValueRule moveButton = ruleOfKey(mainrows::kRows, mainrows::kRules, "MoveButton ");
+    EXPECT_TRUE(moveButton.fixedEntries);
+    EXPECT_TRUE(keepsRule(moveButton, "middle"));
+    EXPECT_FALSE(keepsRule(moveButton, "Middle"));
+    // The border methods are offered; the line of three carries the normal one first.
+    const ValueRule borderMethod = ruleOfKey(mainrows::kRows, mainrows::kRules, "BorderMethod ");
+    EXPECT_FALSE(borderMethod.fixedEntries);
+    EXPECT_EQ(borderMethod.entries.size(), 5u);
+    EXPECT_TRUE(keepsRule(borderMethod, "anything"));
+    // The painted colours: capitals, six at most, for every field of the line.
+    const ValueRule hoverDark = ruleOf<LabelMainSettings>(mainrows::kRules, &LabelMainSettings::hoverDarkBorderColor);
+    EXPECT_TRUE(hoverDark.capitals);
+    EXPECT_EQ(hoverDark.mostCharacters, 6);
+    EXPECT_TRUE(ruleOfKey(mainrows::kRows, mainrows::kRules, "Cursor ").anyText());
+
+    EXPECT_TRUE(ruleOfKey(buttonimagerows::kRows, buttonimagerows::kRules, "ButtonImageMode ").fixedEntries);
+    EXPECT_EQ(ruleOfKey(iconrows::kRows, iconrows::kRules, "IconSize ").mostCharacters, 2);
+    EXPECT_FALSE(ruleOfKey(iconrows::kRows, iconrows::kRules, "IconSize ").digitsOnly);
+    EXPECT_TRUE(ruleOfKey(fontrows::kRows, fontrows::kRules, "FontVertAlign ").fixedEntries);
+}
+
+// A per-state set's rules hold in every state's set, but the boxes of the font colour, the shadow
+// colour and the shadow offsets take their most characters in the Normal (all) set only.
+TEST(ValueRules, PerStateSetsTakeSomeLimitsInTheNormalSetOnly) {
+    const StateRules<FontSet>& font = fontrows::kStateRules;
+    EXPECT_EQ(font.of(&FontSet::fontColor, TaskbarState::Normal).mostCharacters, 6);
+    for (TaskbarState state : {TaskbarState::Active, TaskbarState::Minimized, TaskbarState::Flashing}) {
+        const ValueRule color = font.of(&FontSet::fontColor, state);
+        EXPECT_EQ(color.mostCharacters, 0);
+        EXPECT_TRUE(color.capitals);
+        EXPECT_TRUE(keepsRule(color, "FFFFFFF"));
+        EXPECT_FALSE(keepsRule(color, "ffffff"));
+        const ValueRule shadowY = font.of(&FontSet::fontShadowY, state);
+        EXPECT_EQ(shadowY.mostCharacters, 0);
+        EXPECT_TRUE(shadowY.digitsOnly);
+        // The borders are not limited in any set.
+        EXPECT_TRUE(font.of(&FontSet::fontLeftBorder, state).digitsOnly);
+    }
+    EXPECT_FALSE(keepsRule(font.of(&FontSet::fontShadowX, TaskbarState::Normal), "100"));
+    // The button images and icons take theirs alike in every set.
+    EXPECT_EQ(buttonimagerows::kStateRules.of(&ButtonImageSet::alphaBlend, TaskbarState::Flashing).mostCharacters, 3);
+    EXPECT_EQ(iconrows::kStateRules.of(&IconSet::iconHueColor, TaskbarState::Minimized).mostCharacters, 6);
+    EXPECT_TRUE(iconrows::kStateRules.of(&IconSet::iconX, TaskbarState::Active).anyText());
 }
 
 // Every field's default keeps its own rule: a fresh record holds what its boxes let be typed.
-template <typename Record, std::size_t M> void expectDefaultsKeepRules(const FieldRule<Record> (&rules)[M]) {
+template <typename Record, std::size_t M>
+void expectDefaultsKeepRules(const FieldRule<Record> (&rules)[M], std::string Record::*shownOtherwise = nullptr) {
     const Record fresh{};
-    for (const FieldRule<Record>& each : rules)
+    for (const FieldRule<Record>& each : rules) {
+        if (each.field == shownOtherwise) continue;
         EXPECT_TRUE(keepsRule(each.rule, fresh.*each.field)) << "default \"" << fresh.*each.field << "\"";
+    }
 }
 
 TEST(ValueRules, FreshRecordsKeepThem) {
@@ -92,6 +149,18 @@ TEST(ValueRules, FreshRecordsKeepThem) {
     expectDefaultsKeepRules(desktoprows::kRules);
     expectDefaultsKeepRules(taskbarrows::kRules);
     expectDefaultsKeepRules(taskbareventrows::kRules);
+    expectDefaultsKeepRules(eventrows::kRules);
+    expectDefaultsKeepRules(animationrows::kRules);
+    expectDefaultsKeepRules(buttonimagerows::kRules);
+    expectDefaultsKeepRules(fontrows::kRules);
+    expectDefaultsKeepRules(iconrows::kRules);
+    // The overblend style starts as "none", which its list shows as its entry "None"; no line is
+    // written for either.
+    expectDefaultsKeepRules(mainrows::kRules, &LabelMainSettings::overblendStyle);
+    LabelMainSettings none;
+    none.transparencyMode = "fake";
+    none.overblendStyle = "None";
+    EXPECT_FALSE(mainrows::overblendChosen(none));
 }
 
 } // namespace
