@@ -291,7 +291,7 @@ void LabelEventsPageTest::filledPageReachesTheFile() {
     auto& events = *window.findChild<LabelEventsPage*>("LabelEventsPage");
 
     QVERIFY(tabs.selectTab(0));
-    typeInto(main, LabelMainPage::LabelName, "Clock");
+    typeInto(main, test::LabelMainControls::LabelName, "Clock");
 
     QVERIFY(tabs.selectTab(kEventsTab));
     typeInto(events, Ids::OnEnter, "!LabelShow Info");

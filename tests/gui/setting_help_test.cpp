@@ -94,12 +94,13 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("key");
-        QTest::newRow("label X") << "LabelMainPage" << int(LabelMainPage::X) << "X";
-        QTest::newRow("auto width mode") << "LabelMainPage" << int(LabelMainPage::AutoWidthMode) << "AutoWidthMode";
-        QTest::newRow("snapping: two gates") << "LabelMainPage" << int(LabelMainPage::SnapTo) << "SnapTo";
+        QTest::newRow("label X") << "LabelMainPage" << int(test::LabelMainControls::X) << "X";
+        QTest::newRow("auto width mode") << "LabelMainPage" << int(test::LabelMainControls::AutoWidthMode)
+                                         << "AutoWidthMode";
+        QTest::newRow("snapping: two gates") << "LabelMainPage" << int(test::LabelMainControls::SnapTo) << "SnapTo";
         QTest::newRow("hover colours: three gates")
             << "LabelMainPage" << int(LabelMainPage::HoverBgColor) << "SolidPaintingHoverColors";
-        QTest::newRow("flag") << "LabelMainPage" << int(LabelMainPage::AlwaysOnTop) << "AlwaysOnTop";
+        QTest::newRow("flag") << "LabelMainPage" << int(test::LabelMainControls::AlwaysOnTop) << "AlwaysOnTop";
         QTest::newRow("font height") << "LabelTextPage" << int(test::TextControls::FontHeight) << "FontHeight";
         QTest::newRow("shadow offset") << "LabelTextPage" << int(test::TextControls::FontShadowX) << "FontShadowX";
         QTest::newRow("update interval") << "LabelTextPage" << int(test::TextControls::UpdateInterval)
@@ -120,11 +121,11 @@ private slots:
     // What a tooltip names as a fresh page's value is the value the page opened with, also when the
     // user typed into the field before the first tooltip.
     void freshValueIsThePagesOpeningValue() {
-        auto* x = s->control<QLineEdit>(LabelMainPage::X);
+        auto* x = s->control<QLineEdit>(test::LabelMainControls::X);
         QVERIFY(x != nullptr);
         x->setText(QStringLiteral("123"));
         s->page("LabelMainPage").updateRecord();
-        const SettingKey* found = keyOf(*s, "LabelMainPage", int(LabelMainPage::X));
+        const SettingKey* found = keyOf(*s, "LabelMainPage", int(test::LabelMainControls::X));
         QVERIFY(found != nullptr);
         QVERIFY2(!found->defaultValue.contains(QStringLiteral("123")), qPrintable(found->defaultValue));
         QVERIFY2(!x->toolTip().contains(QStringLiteral("123")), qPrintable(x->toolTip()));
@@ -164,7 +165,7 @@ private slots:
         QTest::newRow("key") << "FontHeight"
                              << "LabelTextPage" << int(test::TextControls::FontHeight) << 1;
         QTest::newRow("key as in the file") << "LabelAutoWidthMode"
-                                            << "LabelMainPage" << int(LabelMainPage::AutoWidthMode) << 0;
+                                            << "LabelMainPage" << int(test::LabelMainControls::AutoWidthMode) << 0;
         QTest::newRow("part of a key") << "ntervall"
                                        << "LabelTextPage" << int(test::TextControls::UpdateInterval) << 1;
         QTest::newRow("caption word") << "Snap Label"
@@ -229,9 +230,12 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("main hue colour") << "LabelMainPage" << int(LabelMainPage::HueColor) << "Choose Hue Color";
-        QTest::newRow("auto max width") << "LabelMainPage" << int(LabelMainPage::AutoMaxWidth) << "Auto Max Width";
-        QTest::newRow("auto max height") << "LabelMainPage" << int(LabelMainPage::AutoMaxHeight) << "Auto Max Height";
+        QTest::newRow("main hue colour") << "LabelMainPage" << int(test::LabelMainControls::HueColor)
+                                         << "Choose Hue Color";
+        QTest::newRow("auto max width") << "LabelMainPage" << int(test::LabelMainControls::AutoMaxWidth)
+                                        << "Auto Max Width";
+        QTest::newRow("auto max height") << "LabelMainPage" << int(test::LabelMainControls::AutoMaxHeight)
+                                         << "Auto Max Height";
         QTest::newRow("main cursor") << "LabelMainPage" << int(LabelMainPage::Cursor) << "Cursor";
         QTest::newRow("desktop cursor") << "DesktopPage" << int(test::DesktopControls::Cursor) << "Desktop Cursor";
         QTest::newRow("desktop hue colour")
@@ -316,7 +320,7 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("note");
-        QTest::newRow("label X") << "LabelMainPage" << int(LabelMainPage::X) << "!LabelMove";
+        QTest::newRow("label X") << "LabelMainPage" << int(test::LabelMainControls::X) << "!LabelMove";
         QTest::newRow("label text") << "LabelTextPage" << int(test::TextControls::Text) << "escape sequences";
         QTest::newRow("desktop config file")
             << "DesktopPage" << int(test::DesktopControls::ConfigFile) << "!MuralCreate";
