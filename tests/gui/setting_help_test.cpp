@@ -237,6 +237,17 @@ private slots:
         QTest::newRow("auto max height") << "LabelMainPage" << int(test::LabelMainControls::AutoMaxHeight)
                                          << "Auto Max Height";
         QTest::newRow("main cursor") << "LabelMainPage" << int(LabelMainPage::Cursor) << "Cursor";
+        // The Main page's boxes beside their choosers and its twin captions.
+        using Main = test::LabelMainControls;
+        QTest::newRow("main image") << "LabelMainPage" << int(Main::Image) << "Image";
+        QTest::newRow("main pressed image") << "LabelMainPage" << int(Main::PressedImage) << "Pressed Image";
+        QTest::newRow("main hover dark border colour")
+            << "LabelMainPage" << int(Main::HoverDarkBorderColor) << "Dark Border Color";
+        QTest::newRow("main normal background") << "LabelMainPage" << int(Main::NormalBgColor) << "BG Color";
+        QTest::newRow("main pressed border method") << "LabelMainPage" << int(Main::PressedBorderMethod) << "Pressed";
+        QTest::newRow("main bevel size") << "LabelMainPage" << int(Main::BevelSize) << "Bevel Size";
+        QTest::newRow("main snap distance") << "LabelMainPage" << int(Main::SnapDistance) << "Snap Distance";
+        QTest::newRow("main saturation") << "LabelMainPage" << int(Main::SaturationIntensity) << "Saturation Intensity";
         QTest::newRow("desktop cursor") << "DesktopPage" << int(test::DesktopControls::Cursor) << "Desktop Cursor";
         QTest::newRow("desktop hue colour")
             << "DesktopPage" << int(test::DesktopControls::HueColor) << "Desktop Hue Color";
@@ -321,6 +332,18 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("note");
         QTest::newRow("label X") << "LabelMainPage" << int(test::LabelMainControls::X) << "!LabelMove";
+        // The Main page's notes, each on the field it explains.
+        using Main = test::LabelMainControls;
+        QTest::newRow("label Y") << "LabelMainPage" << int(Main::Y) << "top edge";
+        QTest::newRow("label height") << "LabelMainPage" << int(Main::Height) << "!LabelResize";
+        QTest::newRow("label group") << "LabelMainPage" << int(Main::AddToGroup) << "!LabelRefresh";
+        QTest::newRow("label on top") << "LabelMainPage" << int(Main::AlwaysOnTop) << "!LabelToggleAlwaysOnTop";
+        QTest::newRow("label start hidden") << "LabelMainPage" << int(Main::StartHidden) << "!LabelShow";
+        QTest::newRow("label ghosted") << "LabelMainPage" << int(Main::Ghosted) << "!LabelToggleGhosted";
+        QTest::newRow("label alpha") << "LabelMainPage" << int(Main::AlphaTransparency) << "!LabelSetAlpha";
+        QTest::newRow("label moveable") << "LabelMainPage" << int(Main::Moveable) << "!LabelMoveBy";
+        QTest::newRow("label image mode") << "LabelMainPage" << int(Main::ImageMode) << "";
+        QTest::newRow("label hue intensity") << "LabelMainPage" << int(Main::HueIntensity) << "";
         QTest::newRow("label text") << "LabelTextPage" << int(test::TextControls::Text) << "escape sequences";
         QTest::newRow("desktop config file")
             << "DesktopPage" << int(test::DesktopControls::ConfigFile) << "!MuralCreate";
