@@ -85,7 +85,7 @@ LabelPageSet::LabelPageSet(PageTabControl& tabSet, const std::array<SettingsPage
       hook(pageOf<LabelHookPage>(pages)), animation(pageOf<LabelAnimationPage>(pages)),
       desktop(pageOf<DesktopPage>(pages)), shortcuts(pageOf<ShortcutsPage>(pages)),
       reference(pageOf<LabelReferencePage>(pages)) {
-    main->setTabControl(&tabs);
+    main->setTabControl(&tabs, {text, events, regions, hook});
     regions->setMainPage(main);
     shortcuts->setMainPage(main);
     hook->setMainPage(main);
@@ -135,7 +135,7 @@ TaskbarPageSet::TaskbarPageSet(PageTabControl& tabSet, const std::array<Settings
     : tabs(tabSet), main(pageOf<TaskbarMainPage>(pages)), button(pageOf<TaskbarButtonPage>(pages)),
       font(pageOf<TaskbarFontPage>(pages)), icon(pageOf<TaskbarIconPage>(pages)),
       events(pageOf<TaskbarEventsPage>(pages)), reference(pageOf<TaskbarReferencePage>(pages)) {
-    main->setTabControl(&tabs);
+    main->setTabControl(&tabs, font, icon);
 }
 
 std::array<SettingsPage*, 5> TaskbarPageSet::recordPages() const {

@@ -18,12 +18,6 @@ using M = LabelMainSettings;
 using R = Rows<M>;
 using namespace style;
 
-// Tabs of the label tab set that this page switches.
-constexpr int kTextTab = 1;
-constexpr int kEventsTab = 2;
-constexpr int kRegionsTab = 3;
-constexpr int kHookTab = 4;
-
 // The hover and pressed colour triples lie on the normal one, hidden until their "Conf." is marked.
 constexpr unsigned kHiddenTriple = Hidden | Disabled;
 
@@ -292,8 +286,8 @@ void LabelMainPage::onUseColors() {
     const LabelMainSettings& s = settings_;
     if (s.solidPainting == 1) {
         if (s.alphaMap == 1) {
-            enableTab(kTextTab, true);
-            enableTab(kHookTab, true);
+            enableTab(switched_.text, true);
+            enableTab(switched_.hook, true);
             enableRows(kBorderMethods, true);
         }
         enableTriple(kNormal, true);
@@ -302,8 +296,8 @@ void LabelMainPage::onUseColors() {
         enableRows(kImages, false);
     } else if (s.solidPainting == 0) {
         if (s.alphaMap == 1) {
-            enableTab(kTextTab, false);
-            enableTab(kHookTab, false);
+            enableTab(switched_.text, false);
+            enableTab(switched_.hook, false);
             enableRows(kBorderMethods, false);
         }
         enableTriple(kNormal, false);
@@ -320,15 +314,15 @@ void LabelMainPage::onUseAlphaMap() {
     updateRecord();
     const LabelMainSettings& s = settings_;
     if (s.alphaMap == 1) {
-        enableTab(kHookTab, s.solidPainting == 1);
+        enableTab(switched_.hook, s.solidPainting == 1);
         enableRows(kBorderMethods, s.solidPainting == 1);
         enableControl(OverblendStyle, false);
         enableRows(kColouring, false);
     } else if (s.alphaMap == 0) {
-        enableTab(kHookTab, true);
+        enableTab(switched_.hook, true);
         // The Text tab, made unusable when colours are switched off on an alpha-map label,
         // comes back with the alpha map gone; nothing else would ever bring it back.
-        enableTab(kTextTab, true);
+        enableTab(switched_.text, true);
         enableControl(OverblendStyle, s.transparencyMode != "true");
         enableRows(kColouring, true);
         enableRows(kBorderMethods, true);
@@ -339,8 +333,8 @@ void LabelMainPage::onGhosted() {
     updateRecord();
     const LabelMainSettings& s = settings_;
     if (s.ghosted == 1) {
-        enableTab(kEventsTab, false);
-        enableTab(kRegionsTab, false);
+        enableTab(switched_.events, false);
+        enableTab(switched_.regions, false);
         enableControls({Cursor, CursorButton, OverblendStyle}, false);
         if (s.solidPainting == 0) {
             enableRows(kHoverPressedImages, false);
@@ -352,8 +346,8 @@ void LabelMainPage::onGhosted() {
         }
         enableHoverAndTooltipControls(false);
     } else if (s.ghosted == 0) {
-        enableTab(kEventsTab, true);
-        enableTab(kRegionsTab, true);
+        enableTab(switched_.events, true);
+        enableTab(switched_.regions, true);
         enableControls({Cursor, CursorButton}, true);
         enableControl(OverblendStyle, s.transparencyMode != "true" && s.alphaMap == 0);
         enableHoverAndTooltipControls(true);
@@ -418,8 +412,8 @@ void LabelMainPage::enableHoverAndTooltipControls(bool enabled) {
     }
 }
 
-void LabelMainPage::enableTab(int index, bool usable) {
-    if (tabs_) tabs_->enableTab(index, usable);
+void LabelMainPage::enableTab(const QWidget* page, bool usable) {
+    if (tabs_) tabs_->enablePageTab(page, usable);
 }
 
 // The switches in an order the user can set them in: "Moveable" before "Snap", "Use Alpha Map"

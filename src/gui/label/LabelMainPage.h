@@ -65,8 +65,19 @@ public:
     // The "Conf." radio buttons only choose which colour triple is shown; they hold no field.
     QList<int> unboundControls() const override { return {NormalConf}; }
 
+    // The pages whose tabs this page puts in and out of use.
+    struct SwitchedTabs {
+        const QWidget* text = nullptr;
+        const QWidget* events = nullptr;
+        const QWidget* regions = nullptr;
+        const QWidget* hook = nullptr;
+    };
+
     // Links set by the main window once every page exists; none of them is owned.
-    void setTabControl(PageTabControl* tabs) { tabs_ = tabs; }
+    void setTabControl(PageTabControl* tabs, const SwitchedTabs& switched) {
+        tabs_ = tabs;
+        switched_ = switched;
+    }
     void setTextPage(LabelTextPage* page) { textPage_ = page; }
     void setAnimationPage(LabelAnimationPage* page) { animationPage_ = page; }
 
@@ -88,9 +99,10 @@ private:
     void markConf(int state);
     void enableTriple(int state, bool enabled);
     void enableHoverAndTooltipControls(bool enabled);
-    void enableTab(int index, bool usable);
+    void enableTab(const QWidget* page, bool usable);
 
     PageTabControl* tabs_ = nullptr;
+    SwitchedTabs switched_;
     LabelTextPage* textPage_ = nullptr;
     LabelAnimationPage* animationPage_ = nullptr;
 };
