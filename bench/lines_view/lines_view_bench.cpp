@@ -48,7 +48,8 @@ void keystrokeToRefreshedView(benchmark::State& state) {
 
     MainConfigDialog window;
     window.show();
-    auto* name = qobject_cast<QLineEdit*>(findDialogControl(&window, LabelMainPage::LabelName));
+    constexpr int kLabelName = 1006; // the "Label Name" box of the Main Settings page
+    auto* name = qobject_cast<QLineEdit*>(findDialogControl(&window, kLabelName));
     name->setText(QStringLiteral("Weather"));
     const std::string block = window.buildLabelText(Snapshot::Leave);
     {
@@ -69,7 +70,8 @@ void keystrokeToRefreshedView(benchmark::State& state) {
         return;
     }
 
-    auto* x = qobject_cast<QLineEdit*>(findDialogControl(&window, LabelMainPage::X));
+    constexpr int kLabelX = 1007; // the "X Position" box of the Main Settings page
+    auto* x = qobject_cast<QLineEdit*>(findDialogControl(&window, kLabelX));
     x->setFocus();
     std::vector<double> samples;
     bool typed = false;

@@ -11,6 +11,7 @@
 #include "app/MainConfigDialog.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -90,7 +91,7 @@ private slots:
                                  QStringLiteral("Line 16, Label \"Clock\": note: this line holds no setting"),
                              }));
         // The label is loaded, and the cursor stands in its font height box.
-        QCOMPARE(test::textOf(s->page("LabelMainPage"), LabelMainPage::LabelName), QStringLiteral("Clock"));
+        QCOMPARE(test::textOf(s->page("LabelMainPage"), test::LabelMainControls::LabelName), QStringLiteral("Clock"));
         QWidget* height = s->control(kFontHeightBox);
         QVERIFY(height != nullptr);
         QTRY_COMPARE(QApplication::focusWidget(), height);

@@ -62,13 +62,13 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::newRow("label name, Save And Close")
             << "Quill"
-            << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << int(W::SaveAndClose);
+            << "LabelMainPage" << int(test::LabelMainControls::LabelName) << "Main Settings" << int(W::SaveAndClose);
         QTest::newRow("label name, Save And Add More")
             << "Quill"
-            << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << int(W::SaveAndAddMore);
+            << "LabelMainPage" << int(test::LabelMainControls::LabelName) << "Main Settings" << int(W::SaveAndAddMore);
         QTest::newRow("label name, Show Settings")
             << "Quill"
-            << "LabelMainPage" << int(LabelMainPage::LabelName) << "Main Settings" << int(W::ShowSettings);
+            << "LabelMainPage" << int(test::LabelMainControls::LabelName) << "Main Settings" << int(W::ShowSettings);
         QTest::newRow("taskbar image, Save And Close")
             << "Strand"
             << "TaskbarMainPage" << int(test::TaskMainControls::Image) << "Task Main Settings" << int(W::SaveAndClose);
@@ -118,7 +118,7 @@ private slots:
         writeFile(path("a.rc"), "");
         QTest::keyClicks(control(W::ConfigPath), path("a.rc"));
         click(W::SaveTaskbar); // the label only
-        page("LabelMainPage")->control<QLineEdit>(LabelMainPage::LabelName)->insert(QStringLiteral("Café"));
+        page("LabelMainPage")->control<QLineEdit>(test::LabelMainControls::LabelName)->insert(QStringLiteral("Café"));
         click(W::SaveAndClose);
         LabelRecords records;
         records.main.labelName = "LabelCaf\xE9";
@@ -130,7 +130,7 @@ private slots:
     // a field whose characters the record cannot hold keeps showing them, for the save to find.
     void controlKeepsWhatTheRecordCannotHold() {
         SettingsPage* main = page("LabelMainPage");
-        auto* name = main->control<QLineEdit>(LabelMainPage::LabelName);
+        auto* name = main->control<QLineEdit>(test::LabelMainControls::LabelName);
         name->setText(QStringLiteral("Ω1"));
         main->updateRecord();
         main->updateControls();
@@ -148,11 +148,11 @@ private slots:
     // the file: it is refused with a message, and the field keeps what it had.
     void choosersRefuseNamesOutsideTheCodePage() {
         SettingsPage* main = page("LabelMainPage");
-        auto* image = main->control<QLineEdit>(LabelMainPage::Image);
+        auto* image = main->control<QLineEdit>(test::LabelMainControls::Image);
         image->setText(QStringLiteral("before.bmp"));
         s->service.queueFile(QStringLiteral("/pictures/sun-☀.bmp"));
         s->service.queueMessage();
-        QTest::mouseClick(main->control(LabelMainPage::ImageButton), Qt::LeftButton);
+        QTest::mouseClick(main->control(test::LabelMainControls::ImageButton), Qt::LeftButton);
         QCOMPARE(lastShown().kind, ScriptedDialogService::Kind::Message);
         QCOMPARE(lastShown().text, QStringLiteral("The file \"sun-☀.bmp\" holds characters that the local code page "
                                                   "(ISO-8859-1) cannot hold: ☀\nThe modules read the configuration "
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(image->text(), QStringLiteral("before.bmp"));
 
         s->service.queueFile(QStringLiteral("/pictures/été.bmp"));
-        QTest::mouseClick(main->control(LabelMainPage::ImageButton), Qt::LeftButton);
+        QTest::mouseClick(main->control(test::LabelMainControls::ImageButton), Qt::LeftButton);
         QCOMPARE(image->text(), QStringLiteral("été.bmp"));
     }
 

@@ -256,10 +256,11 @@ void LabelEventsPageTest::ghostedImageDisablesTheTab() {
     PageTabControl tabs;
     auto* main = makePage<LabelMainPage>();
     auto* events = makePage<LabelEventsPage>();
+    auto* text = new QWidget;
     tabs.addPage(main, "Main Settings");
-    tabs.addPage(new QWidget, "Text");
+    tabs.addPage(text, "Text");
     tabs.addPage(events, "Events");
-    main->setTabControl(&tabs);
+    main->setTabControl(&tabs, {text, events, nullptr, nullptr});
     tabs.resize(800, 700);
     tabs.show();
 
@@ -291,7 +292,7 @@ void LabelEventsPageTest::filledPageReachesTheFile() {
     auto& events = *window.findChild<LabelEventsPage*>("LabelEventsPage");
 
     QVERIFY(tabs.selectTab(0));
-    typeInto(main, LabelMainPage::LabelName, "Clock");
+    typeInto(main, test::LabelMainControls::LabelName, "Clock");
 
     QVERIFY(tabs.selectTab(kEventsTab));
     typeInto(events, Ids::OnEnter, "!LabelShow Info");

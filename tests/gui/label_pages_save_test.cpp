@@ -41,19 +41,19 @@ private slots:
 
         // Main Settings.
         QVERIFY(tabs.selectTab(0));
-        typeInto(main, LabelMainPage::LabelName, "Clock");
-        typeInto(main, LabelMainPage::X, "10");
-        typeInto(main, LabelMainPage::Y, "20");
-        typeInto(main, LabelMainPage::Width, "100");
-        typeInto(main, LabelMainPage::Height, "30");
+        typeInto(main, test::LabelMainControls::LabelName, "Clock");
+        typeInto(main, test::LabelMainControls::X, "10");
+        typeInto(main, test::LabelMainControls::Y, "20");
+        typeInto(main, test::LabelMainControls::Width, "100");
+        typeInto(main, test::LabelMainControls::Height, "30");
         session.service.queueFile(session.path("images/bg.png"));
-        click(main, LabelMainPage::ImageButton);
-        typeInto(main, LabelMainPage::HoverImage, "hover.png");
+        click(main, test::LabelMainControls::ImageButton);
+        typeInto(main, test::LabelMainControls::HoverImage, "hover.png");
         choose(main, LabelMainPage::TransparencyMode, "fake");
         choose(main, LabelMainPage::OverblendStyle, "Wave(lr)");
         click(main, LabelMainPage::Moveable); // Moveable
         choose(main, LabelMainPage::MoveButton, "right");
-        click(main, LabelMainPage::AlwaysOnTop); // Always On Top
+        click(main, test::LabelMainControls::AlwaysOnTop); // Always On Top
 
         // Label Hook: a label hooked in while this label is called "Clock", then a slider after the
         // label has been renamed.
@@ -62,7 +62,7 @@ private slots:
         typeInto(hook, test::HookControls::LabelToHook, "Inner");
         click(hook, LabelHookPage::AddLabelToUseButton);
         QVERIFY(tabs.selectTab(0));
-        typeInto(main, LabelMainPage::LabelName, "Big Clock");
+        typeInto(main, test::LabelMainControls::LabelName, "Big Clock");
         QVERIFY(tabs.selectTab(4));
         click(hook, LabelHookPage::AddLSSliderToUseButton);
 

@@ -27,7 +27,7 @@ using namespace corvid;
 using corvid::test::ScriptedDialogService;
 using namespace corvid::test;
 
-using MainPage = LabelMainPage;
+using MainPage = test::LabelMainControls;
 using TextPage = test::TextControls;
 using HookPage = test::HookControls;
 using AnimationPage = test::AnimationControls;

@@ -13,6 +13,7 @@
 #include "app/MainConfigDialog.h"
 #include "app/SaveHistory.h"
 #include "label/LabelMainPage.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -105,7 +106,7 @@ private slots:
         QVERIFY(shown().contains(QStringLiteral("+        *Label Label")));
 
         // Typing: every key shows.
-        QTest::keyClicks(test::find<QLineEdit>(mainPage(), LabelMainPage::LabelName), QStringLiteral("Sun"));
+        QTest::keyClicks(test::find<QLineEdit>(mainPage(), test::LabelMainControls::LabelName), QStringLiteral("Sun"));
         QTRY_VERIFY(shown().contains(QStringLiteral("+        *Label LabelSun")));
         QVERIFY(!shown().contains(QStringLiteral("*Label Label\n")));
 
@@ -133,7 +134,7 @@ private slots:
         // Several changes before the view gets its turn refresh it once.
         const int before = view.refreshCount();
         s->click(W::SaveLabel);
-        QTest::keyClicks(test::find<QLineEdit>(mainPage(), LabelMainPage::X), QStringLiteral("12"));
+        QTest::keyClicks(test::find<QLineEdit>(mainPage(), test::LabelMainControls::X), QStringLiteral("12"));
         QTRY_VERIFY(view.refreshCount() > before);
         QCOMPARE(view.refreshCount(), before + 1);
         QVERIFY(s->window->modal.isEmpty());
@@ -145,13 +146,13 @@ private slots:
         useCodePageForTests(QStringConverter::Latin1);
         openView();
         // Typed as a keyboard of another language puts it in.
-        test::find<QLineEdit>(mainPage(), LabelMainPage::LabelName)->insert(QStringLiteral("\u03a9"));
+        test::find<QLineEdit>(mainPage(), test::LabelMainControls::LabelName)->insert(QStringLiteral("\u03a9"));
         QTRY_VERIFY(shown().contains(QStringLiteral("=== The label is not shown: The field \"Label Name\" on the page "
                                                     "\"Main Settings\" holds characters that the local code page")));
         QVERIFY(!shown().contains(QLatin1String(kLabelHeading)));
         QVERIFY(!shown().contains(QStringLiteral("*Label Label")));
         QVERIFY(shown().contains(QStringLiteral("=== The taskbar: ")));
-        QTest::keyClick(test::find<QLineEdit>(mainPage(), LabelMainPage::LabelName), Qt::Key_Backspace);
+        QTest::keyClick(test::find<QLineEdit>(mainPage(), test::LabelMainControls::LabelName), Qt::Key_Backspace);
         QTRY_VERIFY(shown().contains(QStringLiteral("+        *Label Label")));
         QVERIFY(s->window->modal.isEmpty());
         useCodePageForTests(std::nullopt);
@@ -186,7 +187,7 @@ private slots:
         QVERIFY(shown().contains(QStringLiteral(": nothing changes ===")));
         QCOMPARE(changedLines(shown()), QStringList());
 
-        test::typeInto(mainPage(), LabelMainPage::X, QStringLiteral("15"));
+        test::typeInto(mainPage(), test::LabelMainControls::X, QStringLiteral("15"));
         QTRY_COMPARE(changedLines(shown()), (QStringList{QStringLiteral("-      3 WeatherX \"10\""),
                                                          QStringLiteral("+        WeatherX \"15\"")}));
         QVERIFY(shown().contains(QStringLiteral(": replaced where it stands ===")));
@@ -224,7 +225,7 @@ private slots:
         test::typeInto(*s->window, W::ConfigPath, file);
         s->service.queueChoice(0);
         s->click(W::Load);
-        test::typeInto(mainPage(), LabelMainPage::X, QStringLiteral("15"));
+        test::typeInto(mainPage(), test::LabelMainControls::X, QStringLiteral("15"));
         s->service.queueMessage();
         s->click(W::SaveAndAddMore);
         s->service.queueMessage();
@@ -246,7 +247,7 @@ private slots:
         test::typeInto(*s->window, W::ConfigPath, file);
         s->service.queueChoice(0);
         s->click(W::Load);
-        test::typeInto(mainPage(), LabelMainPage::X, QStringLiteral("15"));
+        test::typeInto(mainPage(), test::LabelMainControls::X, QStringLiteral("15"));
         s->service.queueMessage();
         s->click(W::SaveAndAddMore);
         const std::string saved = test::withLine(original, "WeatherX \"10\"", "WeatherX \"15\"");
@@ -283,7 +284,7 @@ private slots:
         openView();
         const std::string theirs = test::withLine(original, "WeatherX \"10\"", "WeatherX \"99\"");
         test::writeFile(file, theirs);
-        test::typeInto(mainPage(), LabelMainPage::Y, QStringLiteral("7"));
+        test::typeInto(mainPage(), test::LabelMainControls::Y, QStringLiteral("7"));
         // A moment later the view has seen the change: the save will write nothing.
         QTRY_VERIFY2(shown().contains(QStringLiteral("not written: the file no longer holds it as it was loaded")),
                      qPrintable(shown()));

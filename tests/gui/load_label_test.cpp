@@ -148,9 +148,9 @@ private slots:
 
         // Every page shows the label; a ghosted label's events and regions tabs are unusable.
         QCOMPARE(mode(), QStringLiteral("Quill"));
-        QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::LabelName), QStringLiteral("Weather"));
-        QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::X), QStringLiteral("10"));
-        QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::Image), QStringLiteral("sun.bmp"));
+        QCOMPARE(test::textOf(page("LabelMainPage"), test::LabelMainControls::LabelName), QStringLiteral("Weather"));
+        QCOMPARE(test::textOf(page("LabelMainPage"), test::LabelMainControls::X), QStringLiteral("10"));
+        QCOMPARE(test::textOf(page("LabelMainPage"), test::LabelMainControls::Image), QStringLiteral("sun.bmp"));
         QVERIFY(test::checked(page("LabelMainPage"), LabelMainPage::Ghosted));
         QCOMPARE(test::textOf(page("LabelTextPage"), test::TextControls::Text), QStringLiteral("Sunny"));
         QVERIFY(!s->window->labelTabs()->isTabUsable(2));
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(ticked(W::SaveLabel));
         QVERIFY(!ticked(W::SaveTaskbar));
 
-        test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("15"));
+        test::typeInto(page("LabelMainPage"), test::LabelMainControls::X, QStringLiteral("15"));
         test::typeInto(page("LabelTextPage"), test::TextControls::Text, QStringLiteral("Rainy"));
         s->service.queueMessage();
         click(W::SaveAndAddMore);
@@ -168,7 +168,7 @@ private slots:
 
         // The next save appends a new label; the old lines' ends are made uniform, as every
         // append does.
-        test::typeInto(page("LabelMainPage"), LabelMainPage::LabelName, QStringLiteral("Wind"));
+        test::typeInto(page("LabelMainPage"), test::LabelMainControls::LabelName, QStringLiteral("Wind"));
         s->service.queueMessage();
         click(W::SaveAndAddMore);
         std::string before = themeFile("15", "Rainy");
@@ -189,7 +189,7 @@ private slots:
         const QString file = path("theme.rc");
         writeFile(file, themeFile());
         typePath(file);
-        using M = LabelMainPage;
+        using M = test::LabelMainControls;
         for (int id : {M::SolidPainting, M::Moveable, M::SnapLabel, M::Ghosted, M::Ghosted})
             test::click(page("LabelMainPage"), id);
         test::click(page("LabelTextPage"), LabelTextPage::FontShadow);
@@ -241,7 +241,7 @@ private slots:
         QVERIFY2(!note.text.contains(QStringLiteral("my own note")), qPrintable(note.text));
         QVERIFY2(!note.text.contains(QStringLiteral("differently")), qPrintable(note.text));
 
-        test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("5"));
+        test::typeInto(page("LabelMainPage"), test::LabelMainControls::X, QStringLiteral("5"));
         click(W::SaveAndClose);
         COMPARE_BYTES(fileBytes(file), noteFile("5"));
         QVERIFY(!s->window->isVisible());
@@ -319,7 +319,7 @@ private slots:
         for (const QString& entry : s->service.shown().first().items)
             if (entry.startsWith(QStringLiteral("Label \"Date\", "))) dateLines = entry.mid(14);
         QVERIFY(dateLines.startsWith(QStringLiteral("lines ")));
-        test::typeInto(page("LabelMainPage"), LabelMainPage::LabelName, QStringLiteral("Date"));
+        test::typeInto(page("LabelMainPage"), test::LabelMainControls::LabelName, QStringLiteral("Date"));
         s->service.queueAnswer(false);
         click(W::SaveAndClose);
         QVERIFY2(lastShown().text.startsWith("A label named \"Date\" already stands in " + dateLines + " of"),
@@ -388,7 +388,7 @@ private slots:
         click(W::SaveAndClose);
         COMPARE_BYTES(fileBytes(file), "; mine\n" + plain);
 
-        test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("12"));
+        test::typeInto(page("LabelMainPage"), test::LabelMainControls::X, QStringLiteral("12"));
         click(W::SaveAndClose);
         COMPARE_BYTES(fileBytes(file), "; mine\n" + test::withLine(plain, "PlainX \"\"", "PlainX \"12\""));
     }
@@ -409,10 +409,10 @@ private slots:
         QCOMPARE(s->service.shown()[0].items, QStringList{QStringLiteral("Label \"Weather\", lines 2 to 15")});
         QCOMPARE(s->service.shown().size(), 1); // the list alone: no note about its lines
         SettingsPage& main = page("LabelMainPage");
-        QCOMPARE(test::textOf(main, LabelMainPage::X), QStringLiteral("10"));
-        QCOMPARE(test::textOf(main, LabelMainPage::Y), QStringLiteral("20"));
-        QCOMPARE(test::textOf(main, LabelMainPage::Width), QStringLiteral("64"));
-        QCOMPARE(test::textOf(main, LabelMainPage::Image), QStringLiteral("sun.bmp"));
+        QCOMPARE(test::textOf(main, test::LabelMainControls::X), QStringLiteral("10"));
+        QCOMPARE(test::textOf(main, test::LabelMainControls::Y), QStringLiteral("20"));
+        QCOMPARE(test::textOf(main, test::LabelMainControls::Width), QStringLiteral("64"));
+        QCOMPARE(test::textOf(main, test::LabelMainControls::Image), QStringLiteral("sun.bmp"));
         QVERIFY(test::checked(main, LabelMainPage::Ghosted));
         QVERIFY(!test::checked(main, LabelMainPage::SolidPainting));
         QCOMPARE(test::textOf(page("LabelTextPage"), test::TextControls::Text), QStringLiteral("Sunny"));
@@ -421,8 +421,8 @@ private slots:
         COMPARE_BYTES(fileBytes(file), hand);
         QCOMPARE(s->askedQuestions(), 0);
 
-        test::typeInto(main, LabelMainPage::Image, QStringLiteral("moon.bmp"));
-        test::typeInto(main, LabelMainPage::Y, QStringLiteral("21"));
+        test::typeInto(main, test::LabelMainControls::Image, QStringLiteral("moon.bmp"));
+        test::typeInto(main, test::LabelMainControls::Y, QStringLiteral("21"));
         click(W::SaveAndClose);
         const std::string edited =
             test::withLine(test::withLine(hand, "WeatherImage\t\"sun.bmp\"  ", "WeatherImage \"moon.bmp\""),
@@ -443,7 +443,7 @@ private slots:
 
         click(W::SaveAndClose);
         COMPARE_BYTES(fileBytes(file), date);
-        test::typeInto(page("LabelMainPage"), LabelMainPage::Width, QStringLiteral("80"));
+        test::typeInto(page("LabelMainPage"), test::LabelMainControls::Width, QStringLiteral("80"));
         click(W::SaveAndClose);
         std::string edited = date;
         edited.replace(edited.find("DateWidth \"\"\n"), 13, "DateWidth \"80\"\n");
@@ -462,7 +462,7 @@ private slots:
         QVERIFY(s->service.shown()[0].mustExist);
         QCOMPARE(s->service.shown()[1].kind, Kind::List);
         QCOMPARE(test::textOf(*s->window, W::ConfigPath), file);
-        QCOMPARE(test::textOf(page("LabelMainPage"), LabelMainPage::LabelName), QStringLiteral("Label"));
+        QCOMPARE(test::textOf(page("LabelMainPage"), test::LabelMainControls::LabelName), QStringLiteral("Label"));
         QVERIFY(ticked(W::SaveLabel) && ticked(W::SaveTaskbar));
 
         const QString mine = path("mine.rc");

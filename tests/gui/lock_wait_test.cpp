@@ -12,6 +12,7 @@
 #include "app/PlatformFile.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/WindowSession.h"
 #include "taskbar/TaskbarSettingsWriter.h"
@@ -129,7 +130,7 @@ private slots:
         writeFile(file, "*Label " + name + "\r\n");
         s->typePath(file);
         // Set at once: typing ten thousand characters takes seconds.
-        s->control<QLineEdit>(LabelMainPage::LabelName)->setText(QString::fromStdString(name));
+        s->control<QLineEdit>(test::LabelMainControls::LabelName)->setText(QString::fromStdString(name));
         s->service.queueAnswer(false);
         s->click(W::SaveAndAddMore);
         QCOMPARE(s->service.shown().size(), 1);

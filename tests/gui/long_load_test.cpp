@@ -12,6 +12,7 @@
 #include "app/MainConfigDialog.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/WindowSession.h"
 
@@ -47,7 +48,7 @@ class LongLoadTest : public QObject {
     QString file;
     QString namedBefore; // the label name box before loading
 
-    QString labelName() { return s->control<QLineEdit>(LabelMainPage::LabelName)->text(); }
+    QString labelName() { return s->control<QLineEdit>(test::LabelMainControls::LabelName)->text(); }
 
 private slots:
     void initTestCase() {

@@ -31,6 +31,7 @@
 #include "label/LabelSettingsWriter.h"
 #include "label/ShortcutsPage.h"
 #include "support/BindingCheck.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WindowSession.h"
@@ -77,7 +78,7 @@ class MainWindowTest : public QObject {
         return page(name)->control<Widget>(id);
     }
     void typeLabelName(const QString& text) {
-        auto* name = pageControl<QLineEdit>("LabelMainPage", LabelMainPage::LabelName);
+        auto* name = pageControl<QLineEdit>("LabelMainPage", test::LabelMainControls::LabelName);
         name->setFocus();
         QTest::keyClicks(name, text);
     }
@@ -281,7 +282,7 @@ private slots:
         QCOMPARE(nameOf("LabelMainPage", LabelMainPage::NormalConf), QStringLiteral("Normal colours"));
         QCOMPARE(nameOf("LabelMainPage", LabelMainPage::HoverConf), QStringLiteral("Hover colours"));
         QCOMPARE(nameOf("LabelMainPage", LabelMainPage::PressedConf), QStringLiteral("Pressed colours"));
-        QCOMPARE(nameOf("LabelMainPage", LabelMainPage::LabelName), QStringLiteral("Label Name"));
+        QCOMPARE(nameOf("LabelMainPage", test::LabelMainControls::LabelName), QStringLiteral("Label Name"));
         QCOMPARE(QAccessible::queryAccessibleInterface(control(W::ConfigPath))->text(QAccessible::Name),
                  QStringLiteral("Save Config File"));
     }
@@ -523,7 +524,7 @@ private slots:
                  s->service.queueAnswer(true); // "LabelX" stands in the file since the case before
                  s->service.queueMessage();
                  s->click(W::SaveAndAddMore);
-                 QTest::keyClick(pageControl("LabelMainPage", LabelMainPage::LabelName), Qt::Key_Backspace);
+                 QTest::keyClick(pageControl("LabelMainPage", test::LabelMainControls::LabelName), Qt::Key_Backspace);
              },
              true},
         };
@@ -739,7 +740,7 @@ private slots:
             QCOMPARE(message.icon, MessageIcon::Critical);
             QVERIFY2(message.text.contains(folder), qPrintable(message.text));
             QCOMPARE(message.title, QString()); // the application's name
-            QCOMPARE(pageControl<QLineEdit>("LabelMainPage", LabelMainPage::LabelName)->text(),
+            QCOMPARE(pageControl<QLineEdit>("LabelMainPage", test::LabelMainControls::LabelName)->text(),
                      QStringLiteral("LabelClock"));
             QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), folder);
             QCOMPARE(s->window->settingsSnapshot(), defaultLabelText());
@@ -755,7 +756,7 @@ private slots:
     void keys() {
         // Inside a page.
         typeLabelName("X");
-        QLineEdit* name = pageControl<QLineEdit>("LabelMainPage", LabelMainPage::LabelName);
+        QLineEdit* name = pageControl<QLineEdit>("LabelMainPage", test::LabelMainControls::LabelName);
         QTest::keyClick(name, Qt::Key_Return);
         QTest::keyClick(name, Qt::Key_Enter);
         QTest::keyClick(name, Qt::Key_Escape);
@@ -832,7 +833,8 @@ private slots:
             QVERIFY(shown.text.contains("* To use these Settings right, please read the FAQ "));
         }
         QVERIFY(!s->closed());
-        QCOMPARE(pageControl<QLineEdit>("LabelMainPage", LabelMainPage::LabelName)->text(), QStringLiteral("LabelX"));
+        QCOMPARE(pageControl<QLineEdit>("LabelMainPage", test::LabelMainControls::LabelName)->text(),
+                 QStringLiteral("LabelX"));
     }
 };
 

@@ -38,7 +38,7 @@ struct Pages : ShownPageSet<LabelPageSet> {
     // Types a new label name on the Main Settings page, then comes back to `tab`.
     void renameLabel(const QString& name, int tab) {
         QVERIFY(tabs.selectTab(kMainTab));
-        typeInto(*main, LabelMainPage::LabelName, name);
+        typeInto(*main, test::LabelMainControls::LabelName, name);
         QVERIFY(tabs.selectTab(tab));
     }
 };

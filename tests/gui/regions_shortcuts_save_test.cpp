@@ -53,7 +53,7 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     QVERIFY(tabs.isTabUsable(int(LabelTab::Shortcuts)));
 
     QVERIFY(tabs.selectTab(int(LabelTab::Main)));
-    typeInto(main, LabelMainPage::LabelName, "Clock");
+    typeInto(main, test::LabelMainControls::LabelName, "Clock");
 
     // Regions: a left-click region, a line typed by hand, then a middle-click region after the
     // label has been renamed.
@@ -67,7 +67,7 @@ void RegionsShortcutsSaveTest::filledPagesReachTheFile() {
     click(regions, test::RegionsControls::AddLeftClickRegionsToUseButton);
     typeAtEndOfList(regions, test::RegionsControls::RegionList, "; by hand");
     QVERIFY(tabs.selectTab(int(LabelTab::Main)));
-    typeInto(main, LabelMainPage::LabelName, "Big Clock");
+    typeInto(main, test::LabelMainControls::LabelName, "Big Clock");
     QVERIFY(tabs.selectTab(int(LabelTab::Regions)));
     typeInto(regions, test::RegionsControls::MiddleRegionRight, "64");
     typeInto(regions, test::RegionsControls::MiddleRegionBottom, "32");

@@ -106,7 +106,7 @@ private slots:
         writeFile(file, label);
         load(file);
         QVERIFY(label.find("SunBorderMethod Etched .none .none\r\n") != std::string::npos);
-        QComboBox* border = test::find<QComboBox>(page("LabelMainPage"), LabelMainPage::NormalBorderMethod);
+        QComboBox* border = test::find<QComboBox>(page("LabelMainPage"), test::LabelMainControls::NormalBorderMethod);
         QVERIFY(border->isEditable());
         QCOMPARE(border->currentText(), QStringLiteral("Etched"));
         s->click(W::SaveAndClose);
@@ -164,7 +164,7 @@ private slots:
             }
             load(file, messages);
             if (c.isLabel) {
-                test::typeInto(page("LabelMainPage"), LabelMainPage::X, QStringLiteral("7"));
+                test::typeInto(page("LabelMainPage"), test::LabelMainControls::X, QStringLiteral("7"));
             } else {
                 test::typeInto(page("TaskbarMainPage"), test::TaskMainControls::Height, QStringLiteral("40"));
             }

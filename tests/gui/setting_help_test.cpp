@@ -94,12 +94,13 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("key");
-        QTest::newRow("label X") << "LabelMainPage" << int(LabelMainPage::X) << "X";
-        QTest::newRow("auto width mode") << "LabelMainPage" << int(LabelMainPage::AutoWidthMode) << "AutoWidthMode";
-        QTest::newRow("snapping: two gates") << "LabelMainPage" << int(LabelMainPage::SnapTo) << "SnapTo";
+        QTest::newRow("label X") << "LabelMainPage" << int(test::LabelMainControls::X) << "X";
+        QTest::newRow("auto width mode") << "LabelMainPage" << int(test::LabelMainControls::AutoWidthMode)
+                                         << "AutoWidthMode";
+        QTest::newRow("snapping: two gates") << "LabelMainPage" << int(test::LabelMainControls::SnapTo) << "SnapTo";
         QTest::newRow("hover colours: three gates")
             << "LabelMainPage" << int(LabelMainPage::HoverBgColor) << "SolidPaintingHoverColors";
-        QTest::newRow("flag") << "LabelMainPage" << int(LabelMainPage::AlwaysOnTop) << "AlwaysOnTop";
+        QTest::newRow("flag") << "LabelMainPage" << int(test::LabelMainControls::AlwaysOnTop) << "AlwaysOnTop";
         QTest::newRow("font height") << "LabelTextPage" << int(test::TextControls::FontHeight) << "FontHeight";
         QTest::newRow("shadow offset") << "LabelTextPage" << int(test::TextControls::FontShadowX) << "FontShadowX";
         QTest::newRow("update interval") << "LabelTextPage" << int(test::TextControls::UpdateInterval)
@@ -120,11 +121,11 @@ private slots:
     // What a tooltip names as a fresh page's value is the value the page opened with, also when the
     // user typed into the field before the first tooltip.
     void freshValueIsThePagesOpeningValue() {
-        auto* x = s->control<QLineEdit>(LabelMainPage::X);
+        auto* x = s->control<QLineEdit>(test::LabelMainControls::X);
         QVERIFY(x != nullptr);
         x->setText(QStringLiteral("123"));
         s->page("LabelMainPage").updateRecord();
-        const SettingKey* found = keyOf(*s, "LabelMainPage", int(LabelMainPage::X));
+        const SettingKey* found = keyOf(*s, "LabelMainPage", int(test::LabelMainControls::X));
         QVERIFY(found != nullptr);
         QVERIFY2(!found->defaultValue.contains(QStringLiteral("123")), qPrintable(found->defaultValue));
         QVERIFY2(!x->toolTip().contains(QStringLiteral("123")), qPrintable(x->toolTip()));
@@ -164,7 +165,7 @@ private slots:
         QTest::newRow("key") << "FontHeight"
                              << "LabelTextPage" << int(test::TextControls::FontHeight) << 1;
         QTest::newRow("key as in the file") << "LabelAutoWidthMode"
-                                            << "LabelMainPage" << int(LabelMainPage::AutoWidthMode) << 0;
+                                            << "LabelMainPage" << int(test::LabelMainControls::AutoWidthMode) << 0;
         QTest::newRow("part of a key") << "ntervall"
                                        << "LabelTextPage" << int(test::TextControls::UpdateInterval) << 1;
         QTest::newRow("caption word") << "Snap Label"
@@ -229,10 +230,24 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("main hue colour") << "LabelMainPage" << int(LabelMainPage::HueColor) << "Choose Hue Color";
-        QTest::newRow("auto max width") << "LabelMainPage" << int(LabelMainPage::AutoMaxWidth) << "Auto Max Width";
-        QTest::newRow("auto max height") << "LabelMainPage" << int(LabelMainPage::AutoMaxHeight) << "Auto Max Height";
+        QTest::newRow("main hue colour") << "LabelMainPage" << int(test::LabelMainControls::HueColor)
+                                         << "Choose Hue Color";
+        QTest::newRow("auto max width") << "LabelMainPage" << int(test::LabelMainControls::AutoMaxWidth)
+                                        << "Auto Max Width";
+        QTest::newRow("auto max height") << "LabelMainPage" << int(test::LabelMainControls::AutoMaxHeight)
+                                         << "Auto Max Height";
         QTest::newRow("main cursor") << "LabelMainPage" << int(LabelMainPage::Cursor) << "Cursor";
+        // The Main page's boxes beside their choosers and its twin captions.
+        using Main = test::LabelMainControls;
+        QTest::newRow("main image") << "LabelMainPage" << int(Main::Image) << "Image";
+        QTest::newRow("main pressed image") << "LabelMainPage" << int(Main::PressedImage) << "Pressed Image";
+        QTest::newRow("main hover dark border colour")
+            << "LabelMainPage" << int(Main::HoverDarkBorderColor) << "Dark Border Color";
+        QTest::newRow("main normal background") << "LabelMainPage" << int(Main::NormalBgColor) << "BG Color";
+        QTest::newRow("main pressed border method") << "LabelMainPage" << int(Main::PressedBorderMethod) << "Pressed";
+        QTest::newRow("main bevel size") << "LabelMainPage" << int(Main::BevelSize) << "Bevel Size";
+        QTest::newRow("main snap distance") << "LabelMainPage" << int(Main::SnapDistance) << "Snap Distance";
+        QTest::newRow("main saturation") << "LabelMainPage" << int(Main::SaturationIntensity) << "Saturation Intensity";
         QTest::newRow("desktop cursor") << "DesktopPage" << int(test::DesktopControls::Cursor) << "Desktop Cursor";
         QTest::newRow("desktop hue colour")
             << "DesktopPage" << int(test::DesktopControls::HueColor) << "Desktop Hue Color";
@@ -316,7 +331,19 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("note");
-        QTest::newRow("label X") << "LabelMainPage" << int(LabelMainPage::X) << "!LabelMove";
+        QTest::newRow("label X") << "LabelMainPage" << int(test::LabelMainControls::X) << "!LabelMove";
+        // The Main page's notes, each on the field it explains.
+        using Main = test::LabelMainControls;
+        QTest::newRow("label Y") << "LabelMainPage" << int(Main::Y) << "top edge";
+        QTest::newRow("label height") << "LabelMainPage" << int(Main::Height) << "!LabelResize";
+        QTest::newRow("label group") << "LabelMainPage" << int(Main::AddToGroup) << "!LabelRefresh";
+        QTest::newRow("label on top") << "LabelMainPage" << int(Main::AlwaysOnTop) << "!LabelToggleAlwaysOnTop";
+        QTest::newRow("label start hidden") << "LabelMainPage" << int(Main::StartHidden) << "!LabelShow";
+        QTest::newRow("label ghosted") << "LabelMainPage" << int(Main::Ghosted) << "!LabelToggleGhosted";
+        QTest::newRow("label alpha") << "LabelMainPage" << int(Main::AlphaTransparency) << "!LabelSetAlpha";
+        QTest::newRow("label moveable") << "LabelMainPage" << int(Main::Moveable) << "!LabelMoveBy";
+        QTest::newRow("label image mode") << "LabelMainPage" << int(Main::ImageMode) << "";
+        QTest::newRow("label hue intensity") << "LabelMainPage" << int(Main::HueIntensity) << "";
         QTest::newRow("label text") << "LabelTextPage" << int(test::TextControls::Text) << "escape sequences";
         QTest::newRow("desktop config file")
             << "DesktopPage" << int(test::DesktopControls::ConfigFile) << "!MuralCreate";

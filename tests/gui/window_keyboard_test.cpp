@@ -16,6 +16,7 @@
 #include "app/MainConfigDialog.h"
 #include "app/WindowMnemonics.h"
 #include "label/LabelMainPage.h"
+#include "support/PageControls.h"
 #include "support/WindowSession.h"
 #include "widgets/PageTabControl.h"
 
@@ -86,7 +87,7 @@ private slots:
         const QString theme = s->themeFile();
         s->control<QLineEdit>(W::ConfigPath)->setText(theme);
         // The focus starts on the Main Settings page, which the key hides.
-        s->page<LabelMainPage>().control(LabelMainPage::LabelName)->setFocus();
+        s->page<LabelMainPage>().control(test::LabelMainControls::LabelName)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
         PageTabControl* tabs = s->window->labelTabs();
@@ -106,7 +107,7 @@ private slots:
     // Alt and an access key press the window's button, show the tab, or go to the path box.
     void accessKeysPressWhatTheyName() {
         activate();
-        QWidget* start = s->page<LabelMainPage>().control(LabelMainPage::LabelName);
+        QWidget* start = s->page<LabelMainPage>().control(test::LabelMainControls::LabelName);
         start->setFocus();
         QTest::keyClick(start, Qt::Key_W, Qt::AltModifier);
         QTRY_COMPARE(s->window->modal.size(), 1);
@@ -172,7 +173,7 @@ private slots:
     // A click on the tab shown while the cursor is in its page leaves the cursor where it is.
     void clickOnTheShownTabKeepsTheCursor() {
         activate();
-        QWidget* x = s->page<LabelMainPage>().control(LabelMainPage::X);
+        QWidget* x = s->page<LabelMainPage>().control(test::LabelMainControls::X);
         x->setFocus();
         QTabBar* bar = s->window->labelTabs()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
@@ -192,7 +193,7 @@ private slots:
         activate();
         // A change: an Escape that reached the window would ask the quit question, which has no
         // answer in the script.
-        QWidget* name = s->page<LabelMainPage>().control(LabelMainPage::LabelName);
+        QWidget* name = s->page<LabelMainPage>().control(test::LabelMainControls::LabelName);
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Sun"));
         const auto open = [&] {
@@ -228,7 +229,7 @@ private slots:
     // question keeps the window: its default button is No. Yes, chosen, ends the program.
     void enterOnTheQuitQuestionKeepsTheWindow() {
         activate();
-        QTest::keyClicks(s->page<LabelMainPage>().control(LabelMainPage::LabelName), QStringLiteral("Sun"));
+        QTest::keyClicks(s->page<LabelMainPage>().control(test::LabelMainControls::LabelName), QStringLiteral("Sun"));
         QWidget* pathBox = s->control(W::ConfigPath);
         pathBox->setFocus();
         s->service.queueEnter();

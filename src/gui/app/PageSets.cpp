@@ -1,6 +1,7 @@
 #include "app/PageSets.h"
 
-#include <utility>
+#include <array>
+#include <cstddef>
 
 #include "desktop/DesktopPage.h"
 #include "label/LabelAnimationPage.h"
@@ -23,31 +24,68 @@ namespace corvid {
 
 namespace {
 
-// Adds the pages, made before, to their tab set in this order with these captions.
-void addTabs(PageTabControl& tabs, std::initializer_list<std::pair<SettingsPage*, const char*>> pages) {
-    for (const auto& [page, caption] : pages)
-        tabs.addPage(page, QString::fromLatin1(caption));
+// A tab of a tab set: how its page is made and its caption, in which the letter after "&" is the
+// tab's access key (Alt and the letter).
+struct Tab {
+    SettingsPage* (*make)(QWidget* parent);
+    const char* caption;
+};
+
+template <typename Page> SettingsPage* made(QWidget* parent) {
+    return makePage<Page>(parent);
+}
+
+// The label tabs in their order. Their keys, M T E G H N D O I, are shared with none of the
+// window's own controls, which are in sight with them.
+constexpr Tab kLabelTabs[] = {
+    {made<LabelMainPage>, "&Main Settings"},
+    {made<LabelTextPage>, "&Text"},
+    {made<LabelEventsPage>, "&Events"},
+    {made<LabelRegionsPage>, "Re&gions"},
+    {made<LabelHookPage>, "Label &Hook"},
+    {made<LabelAnimationPage>, "A&nimation"},
+    {made<DesktopPage>, "&Desktop"},
+    {made<ShortcutsPage>, "Sh&ortcuts"},
+    {made<LabelReferencePage>, "M&isc Settings"},
+};
+
+// The taskbar tabs in their order, keyed M U O I E T.
+constexpr Tab kTaskbarTabs[] = {
+    {made<TaskbarMainPage>, "Task &Main Settings"}, {made<TaskbarButtonPage>, "B&utton"},
+    {made<TaskbarFontPage>, "F&ont Settings"},      {made<TaskbarIconPage>, "&Icon Settings"},
+    {made<TaskbarEventsPage>, "&Events"},           {made<TaskbarReferencePage>, "Misc Se&ttings"},
+};
+
+// Makes the pages of a tab set in their tab order, all of them before the first is added, then adds
+// them with their captions.
+template <std::size_t N> std::array<SettingsPage*, N> addTabs(PageTabControl& tabs, const Tab (&table)[N]) {
+    std::array<SettingsPage*, N> pages{};
+    for (std::size_t tab = 0; tab < N; ++tab)
+        pages[tab] = table[tab].make(&tabs);
+    for (std::size_t tab = 0; tab < N; ++tab)
+        tabs.addPage(pages[tab], QString::fromLatin1(table[tab].caption));
+    return pages;
+}
+
+// The page of class `Page` among the pages of a tab set; a tab set without one is a fault of its
+// table.
+template <typename Page, std::size_t N> Page* pageOf(const std::array<SettingsPage*, N>& pages) {
+    for (SettingsPage* page : pages)
+        if (auto* found = qobject_cast<Page*>(page)) return found;
+    qFatal("the tab set has no page %s", Page::staticMetaObject.className());
 }
 
 } // namespace
 
-// The pages are made in their tab order, all of them before the first is added.
-LabelPageSet::LabelPageSet(PageTabControl& tabSet)
-    : tabs(tabSet), main(makePage<LabelMainPage>(&tabs)), text(makePage<LabelTextPage>(&tabs)),
-      events(makePage<LabelEventsPage>(&tabs)), regions(makePage<LabelRegionsPage>(&tabs)),
-      hook(makePage<LabelHookPage>(&tabs)), animation(makePage<LabelAnimationPage>(&tabs)),
-      desktop(makePage<DesktopPage>(&tabs)), shortcuts(makePage<ShortcutsPage>(&tabs)),
-      reference(makePage<LabelReferencePage>(&tabs)) {
-    addTabs(tabs, {{main, "Main Settings"},
-                   {text, "Text"},
-                   {events, "Events"},
-                   {regions, "Regions"},
-                   {hook, "Label Hook"},
-                   {animation, "Animation"},
-                   {desktop, "Desktop"},
-                   {shortcuts, "Shortcuts"},
-                   {reference, "Misc Settings"}});
-    main->setTabControl(&tabs);
+LabelPageSet::LabelPageSet(PageTabControl& tabSet) : LabelPageSet(tabSet, addTabs(tabSet, kLabelTabs)) {}
+
+LabelPageSet::LabelPageSet(PageTabControl& tabSet, const std::array<SettingsPage*, kTabs>& pages)
+    : tabs(tabSet), main(pageOf<LabelMainPage>(pages)), text(pageOf<LabelTextPage>(pages)),
+      events(pageOf<LabelEventsPage>(pages)), regions(pageOf<LabelRegionsPage>(pages)),
+      hook(pageOf<LabelHookPage>(pages)), animation(pageOf<LabelAnimationPage>(pages)),
+      desktop(pageOf<DesktopPage>(pages)), shortcuts(pageOf<ShortcutsPage>(pages)),
+      reference(pageOf<LabelReferencePage>(pages)) {
+    main->setTabControl(&tabs, {text, events, regions, hook});
     regions->setMainPage(main);
     shortcuts->setMainPage(main);
     hook->setMainPage(main);
@@ -91,17 +129,13 @@ void LabelPageSet::showRecords(const LabelRecords& records) {
         page->refreshEnabling();
 }
 
-TaskbarPageSet::TaskbarPageSet(PageTabControl& tabSet)
-    : tabs(tabSet), main(makePage<TaskbarMainPage>(&tabs)), button(makePage<TaskbarButtonPage>(&tabs)),
-      font(makePage<TaskbarFontPage>(&tabs)), icon(makePage<TaskbarIconPage>(&tabs)),
-      events(makePage<TaskbarEventsPage>(&tabs)), reference(makePage<TaskbarReferencePage>(&tabs)) {
-    addTabs(tabs, {{main, "Task Main Settings"},
-                   {button, "Button"},
-                   {font, "Font Settings"},
-                   {icon, "Icon Settings"},
-                   {events, "Events"},
-                   {reference, "Misc Settings"}});
-    main->setTabControl(&tabs);
+TaskbarPageSet::TaskbarPageSet(PageTabControl& tabSet) : TaskbarPageSet(tabSet, addTabs(tabSet, kTaskbarTabs)) {}
+
+TaskbarPageSet::TaskbarPageSet(PageTabControl& tabSet, const std::array<SettingsPage*, kTabs>& pages)
+    : tabs(tabSet), main(pageOf<TaskbarMainPage>(pages)), button(pageOf<TaskbarButtonPage>(pages)),
+      font(pageOf<TaskbarFontPage>(pages)), icon(pageOf<TaskbarIconPage>(pages)),
+      events(pageOf<TaskbarEventsPage>(pages)), reference(pageOf<TaskbarReferencePage>(pages)) {
+    main->setTabControl(&tabs, font, icon);
 }
 
 std::array<SettingsPage*, 5> TaskbarPageSet::recordPages() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "label/LabelSettingsWriter.h"
 #include "taskbar/TaskbarSettingsWriter.h"
@@ -26,9 +27,12 @@ class TaskbarMainPage;
 class TaskbarReferencePage;
 
 // The label pages of one tab set: made once in their tab order as children of the tab set, added
-// to it with their captions and linked to the pages they consult. The pages belong to the tab set.
+// to it with their captions and access keys and linked to the pages they consult, all from one
+// table of the set's tabs. The pages belong to the tab set.
 class LabelPageSet {
 public:
+    static constexpr std::size_t kTabs = 9;
+
     explicit LabelPageSet(PageTabControl& tabs);
 
     // The records of the pages as they show them now: each page copies its controls into its
@@ -54,11 +58,16 @@ public:
     DesktopPage* const desktop;
     ShortcutsPage* const shortcuts;
     LabelReferencePage* const reference;
+
+private:
+    LabelPageSet(PageTabControl& tabs, const std::array<SettingsPage*, kTabs>& pages);
 };
 
 // The taskbar pages of one tab set, made, added and linked like the label pages.
 class TaskbarPageSet {
 public:
+    static constexpr std::size_t kTabs = 6;
+
     explicit TaskbarPageSet(PageTabControl& tabs);
 
     // The records of the pages as they show them now, each page read in the writer's order.
@@ -78,6 +87,9 @@ public:
     TaskbarIconPage* const icon;
     TaskbarEventsPage* const events;
     TaskbarReferencePage* const reference;
+
+private:
+    TaskbarPageSet(PageTabControl& tabs, const std::array<SettingsPage*, kTabs>& pages);
 };
 
 } // namespace corvid

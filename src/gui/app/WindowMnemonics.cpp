@@ -2,11 +2,9 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QTabBar>
 
 #include "app/MainConfigDialog.h"
 #include "widgets/DialogTemplate.h"
-#include "widgets/PageTabControl.h"
 
 namespace corvid {
 
@@ -37,33 +35,6 @@ constexpr struct {
 // The caption of the path box, whose key puts the focus into the box.
 constexpr KeyedCaption kPathCaption{"Save Config File", "Save Config &File"};
 
-// The label tabs: M T E G H N D O I.
-constexpr KeyedCaption kLabelTabKeys[] = {
-    {"Main Settings", "&Main Settings"},
-    {"Text", "&Text"},
-    {"Events", "&Events"},
-    {"Regions", "Re&gions"},
-    {"Label Hook", "Label &Hook"},
-    {"Animation", "A&nimation"},
-    {"Desktop", "&Desktop"},
-    {"Shortcuts", "Sh&ortcuts"},
-    {"Misc Settings", "M&isc Settings"},
-};
-
-// The taskbar tabs: M U O I E T.
-constexpr KeyedCaption kTaskbarTabKeys[] = {
-    {"Task Main Settings", "Task &Main Settings"}, {"Button", "B&utton"}, {"Font Settings", "F&ont Settings"},
-    {"Icon Settings", "&Icon Settings"},           {"Events", "&Events"}, {"Misc Settings", "Misc Se&ttings"},
-};
-
-template <std::size_t N> void keyTabs(PageTabControl* tabs, const KeyedCaption (&keys)[N]) {
-    if (tabs == nullptr) return;
-    QTabBar* bar = tabs->tabBar();
-    for (int tab = 0; tab < bar->count(); ++tab)
-        for (const KeyedCaption& key : keys)
-            if (bar->tabText(tab) == QLatin1String(key.caption)) bar->setTabText(tab, QLatin1String(key.keyed));
-}
-
 } // namespace
 
 void giveAccessKeys(MainConfigDialog& window) {
@@ -76,8 +47,6 @@ void giveAccessKeys(MainConfigDialog& window) {
         label->setBuddy(findDialogControl(&window, MainConfigDialog::ConfigPath));
         break;
     }
-    keyTabs(window.labelTabs(), kLabelTabKeys);
-    keyTabs(window.taskbarTabs(), kTaskbarTabKeys);
 }
 
 QChar accessKeyOf(const QString& caption) {

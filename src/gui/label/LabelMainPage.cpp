@@ -14,158 +14,194 @@ namespace corvid {
 namespace {
 
 using enum LabelMainPage::Control;
-
-using K = ControlKind;
+using M = LabelMainSettings;
+using R = Rows<M>;
 using namespace style;
 
-// Tabs of the label tab set that this page switches.
-constexpr int kTextTab = 1;
-constexpr int kEventsTab = 2;
-constexpr int kRegionsTab = 3;
-constexpr int kHookTab = 4;
+// The hover and pressed colour triples lie on the normal one, hidden until their "Conf." is marked.
+constexpr unsigned kHiddenTriple = Hidden | Disabled;
 
-const std::vector<const char*> kBorderMethods{".none", "raised", "etched", "sunken", "bump"};
-const std::vector<const char*> kOverblendStyles{
-    "None",        "Random",      "Pixelize",  "Border",    "HorizontalLines", "VerticalLines", "Switch(lr)",
-    "Switch(rl)",  "Wave(lr)",    "Wave(rl)",  "Wave(tb)",  "Wave(bt)",        "Stretch(lr)",   "Stretch(rl)",
-    "Stretch(tb)", "Stretch(bt)", "Slide(lr)", "Slide(rl)", "Slide(tb)",       "Slide(bt)"};
+// The page's lists of controls that go in and out of use together: the three border methods, the
+// image controls that painted colours put out of use, among them the hover and pressed images
+// that a ghosted label does not use, the colouring that an alpha map replaces, and the snap
+// distance and target.
+constexpr RowSets kBorderMethods = 1;
+constexpr RowSets kImages = 2;
+constexpr RowSets kHoverPressedImages = 4;
+constexpr RowSets kColouring = 8;
+constexpr RowSets kSnap = 16;
 
-const DialogTemplate& pageTemplate() {
-    static const DialogTemplate dialogTemplate{
-        422,
-        319,
-        {
-            // Frames and static texts first, so that every control lies above them.
-            {-1, K::GroupBox, "Image Settings", 3, 73, 412, 60},
-            {-1, K::GroupBox, "Color Settings", 3, 145, 201, 76},
-            {-1, K::GroupBox, "Special Image Settings", 212, 136, 203, 179},
-            {-1, K::GroupBox, "Special Settings", 3, 225, 201, 90},
-            {-1, K::Static, "Label Name", 194, 8},
-            {-1, K::Static, "X Position", 118, 25},
-            {-1, K::Static, "Y Position", 118, 42},
-            {-1, K::Static, "Width", 287, 25},
-            {-1, K::Static, "Height", 287, 42},
-            {-1, K::Static, "Add To Group", 118, 59},
-            {-1, K::Static, "Image Mode", 249, 59},
-            {-1, K::Static, "Transparency Mode", 341, 59},
-            {-1, K::Static, "Left Border", 255, 86},
-            {-1, K::Static, "Right Border", 255, 102},
-            {-1, K::Static, "Top Border", 361, 86},
-            {-1, K::Static, "Bottom Border", 361, 102},
-            {-1, K::Static, "Overblend Style", 362, 117},
-            {-1, K::Static, "Auto Width Mode", 298, 152},
-            {-1, K::Static, "Auto Height Mode", 298, 165},
-            {-1, K::Static, "Auto Max Width", 220, 190},
-            {-1, K::Static, "Auto Max Height", 279, 190},
-            {-1, K::Static, "BorderMethod*", 219, 207},
-            {-1, K::Static, "Normal", 270, 219},
-            {-1, K::Static, "Hover", 270, 232},
-            {-1, K::Static, "Pressed", 270, 245},
-            {-1, K::Static, "Snap Distance", 364, 219},
-            {-1, K::Static, "Snap To", 364, 232},
-            {-1, K::Static, "Alpha Transparency", 257, 268},
-            {-1, K::Static, "Saturation Intensity", 257, 284},
-            {-1, K::Static, "Hue Intensity", 371, 300},
-            {-1, K::Static, "Bevel Size", 54, 208},
-            {-1, K::Static, "Move Modifier Key", 88, 251},
-            {-1, K::Static, "Move Button", 88, 267},
+// A row per control in tab order: number, caption (and where a box's caption stands), place,
+// styles, field; digits, capitals, most characters and a list's entries come from the section's
+// rules. What these fields do beyond their keys is noted with the commands that change them while
+// the shell runs.
+const RowTable<M> kTable{
+    422,
+    319,
+    false,
+    mainrows::kRules,
+    {
+        R::frame("Image Settings", {3, 73, 412, 60}),
+        R::frame("Color Settings", {3, 145, 201, 76}),
+        R::frame("Special Image Settings", {212, 136, 203, 179}),
+        R::frame("Special Settings", {3, 225, 201, 90}),
+        R::text("BorderMethod*", {219, 207}),
 
-            {LabelName, K::Edit, "", 9, 7, 178, 13, RightAlign},
-            {X, K::Edit, "", 9, 24, 106, 13},
-            {Y, K::Edit, "", 9, 40, 106, 13},
-            {Width, K::Edit, "", 178, 24, 106, 13},
-            {Height, K::Edit, "", 178, 40, 106, 13},
-            {AddToGroup, K::Edit, "", 9, 57, 106, 13},
-            {ImageMode,
-             K::ComboList,
-             "",
-             169,
-             57,
-             77,
-             102,
-             Sorted,
-             0,
-             {"stretch", "tile", "tile-horizontal", "tile-vertical"}},
-            {TransparencyMode, K::ComboList, "", 293, 57, 46, 102, Sorted, 0, {"true", "fake", "false"}},
-            {AlwaysOnTop, K::CheckBox, "Always On Top", 330, 8, 64, 10},
-            {StartHidden, K::CheckBox, "Start Hidden", 330, 19, 55, 10},
-            {Ghosted, K::CheckBox, "Ghosted Image", 330, 31, 64, 10},
-            {FocusOnEnter, K::CheckBox, "Focus On Enter", 330, 42, 65, 10},
-            {Image, K::Edit, "", 9, 84, 106, 14},
-            {ImageButton, K::PushButton, "Image", 115, 84, 70, 14},
-            {HoverImage, K::Edit, "", 9, 100, 106, 13},
-            {HoverImageButton, K::PushButton, "Hover Image", 115, 100, 70, 13},
-            {PressedImage, K::Edit, "", 9, 115, 106, 13},
-            {PressedImageButton, K::PushButton, "Pressed Image", 115, 115, 70, 13},
-            {ImageLeftEdge, K::Edit, "", 197, 84, 55, 13, Digits | Centered},
-            {ImageRightEdge, K::Edit, "", 197, 100, 55, 13, Digits | Centered},
-            {ImageTopEdge, K::Edit, "", 303, 84, 55, 13, Digits | Centered},
-            {ImageBottomEdge, K::Edit, "", 303, 100, 55, 13, Digits | Centered},
-            {OverblendStyle, K::ComboList, "", 197, 115, 163, 189, Sorted | Disabled, 0, kOverblendStyles},
-            {SolidPainting, K::CheckBox, "Use Colors Instead Of Images", 72, 137, 109, 10},
-            {NormalBgColor, K::Edit, "", 11, 156, 40, 14, Disabled | Uppercase | Centered, 6},
-            {NormalBgColorButton, K::PushButton, "BG Color", 53, 156, 71, 14, Disabled},
-            {NormalLightBorderColor, K::Edit, "", 11, 173, 40, 14, Disabled | Uppercase | Centered, 6},
-            {NormalLightBorderColorButton, K::PushButton, "Light Border Color", 53, 173, 71, 14, Disabled},
-            {NormalDarkBorderColor, K::Edit, "", 11, 190, 40, 14, Disabled | Uppercase | Centered, 6},
-            {NormalDarkBorderColorButton, K::PushButton, "Dark Border Color", 53, 190, 71, 14, Disabled},
-            {HoverBgColor, K::Edit, "", 11, 156, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {HoverBgColorButton, K::PushButton, "BG Color", 53, 156, 71, 14, Hidden | Disabled},
-            {HoverLightBorderColor, K::Edit, "", 11, 173, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {HoverLightBorderColorButton, K::PushButton, "Light Border Color", 53, 173, 71, 14, Hidden | Disabled},
-            {HoverDarkBorderColor, K::Edit, "", 11, 190, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {HoverDarkBorderColorButton, K::PushButton, "Dark Border Color", 53, 190, 71, 14, Hidden | Disabled},
-            {PressedBgColor, K::Edit, "", 11, 156, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {PressedBgColorButton, K::PushButton, "BG Color", 53, 156, 71, 14, Hidden | Disabled},
-            {PressedLightBorderColor, K::Edit, "", 11, 173, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {PressedLightBorderColorButton, K::PushButton, "Light Border Color", 53, 173, 71, 14, Hidden | Disabled},
-            {PressedDarkBorderColor, K::Edit, "", 11, 190, 40, 14, Hidden | Disabled | Uppercase | Centered, 6},
-            {PressedDarkBorderColorButton, K::PushButton, "Dark Border Color", 53, 190, 71, 14, Hidden | Disabled},
-            {PaintNormal, K::CheckBox, "Normal", 127, 157, 38, 10, Disabled},
-            {PaintHover, K::CheckBox, "Hover", 127, 174, 35, 10, Disabled},
-            {PaintPressed, K::CheckBox, "Pressed", 127, 191, 41, 10, Disabled},
-            // Three radios share the caption "Conf."; screen readers name them by their state.
-            {NormalConf, K::RadioButton, "Conf.", 170, 157, 33, 10, Disabled | GroupStart, 0, {}, "Normal colours"},
-            {HoverConf, K::RadioButton, "Conf.", 170, 174, 33, 10, Disabled, 0, {}, "Hover colours"},
-            {PressedConf, K::RadioButton, "Conf.", 170, 191, 33, 10, Disabled, 0, {}, "Pressed colours"},
-            {BevelSize, K::Edit, "", 11, 205, 40, 14, Disabled | Centered},
-            {AutoWidthMode, K::ComboEdit, "", 219, 148, 77, 102, Sorted, 0, {"left", "right", "center"}},
-            {AutoHeightMode, K::ComboEdit, "", 219, 162, 77, 102, Sorted, 0, {"top", "bottom", "center"}},
-            {AutoMaxWidth, K::Edit, "", 220, 176, 55, 13, Centered, 0, {}, "Auto Max Width"},
-            {AutoMaxHeight, K::Edit, "", 279, 176, 55, 13, Centered, 0, {}, "Auto Max Height"},
-            {NormalBorderMethod, K::ComboEdit, "", 219, 217, 48, 104, Sorted, 0, kBorderMethods},
-            {HoverBorderMethod, K::ComboEdit, "", 219, 230, 48, 86, Sorted, 0, kBorderMethods},
-            {PressedBorderMethod, K::ComboEdit, "", 219, 243, 48, 82, Sorted, 0, kBorderMethods},
-            {SnapLabel, K::CheckBox, "Snap Label", 302, 207, 52, 10, Disabled},
-            {SnapDistance, K::Edit, "", 302, 217, 60, 12, Disabled},
-            {SnapTo, K::Edit, "", 302, 230, 60, 12, Disabled},
-            {AlphaTransparency, K::Edit, "", 218, 265, 36, 13, Digits | Centered, 3},
-            {SaturationIntensity, K::Edit, "", 218, 281, 36, 13, Digits | Centered, 3},
-            {HueColor, K::Edit, "", 218, 297, 40, 13, Uppercase | Centered, 6, {}, "Choose Hue Color"},
-            {HueColorButton, K::PushButton, "Choose Hue Color", 260, 297, 70, 14},
-            {HueIntensity, K::Edit, "", 332, 298, 36, 13, Digits | Centered, 3},
-            {AlphaMap, K::CheckBox, "Use Alpha Map", 332, 267, 65, 10},
-            {AlphaFade, K::CheckBox, "Alpha Fade", 332, 283, 52, 10},
-            {Moveable, K::CheckBox, "Moveable", 11, 237, 47, 10},
-            {UseTextEdit, K::CheckBox, "Use Textedit", 89, 237, 56, 10},
-            {MoveModifierKey,
-             K::ComboList,
-             "",
-             11,
-             249,
-             74,
-             102,
-             Disabled | Sorted,
-             0,
-             {".none", "ctrl", "shift", "ctrl+shift"}},
-            {MoveButton, K::ComboList, "", 11, 265, 74, 102, Disabled | Sorted, 0, {"left", "right", "middle"}},
-            {DropShadow, K::CheckBox, "XP Drop Shadow", 11, 282, 71, 10},
-            {Cursor, K::Edit, "", 8, 296, 97, 13, None, 0, {}, "Cursor"},
-            {CursorButton, K::PushButton, "Cursor", 106, 296, 70, 13},
-        },
-    };
-    return dialogTemplate;
-}
+        R::edit(1006, "Label Name", {9, 7, 178, 13}, &M::labelName).captionAt({194, 8}).with(RightAlign),
+        R::edit(1007, "X Position", {9, 24, 106, 13}, &M::x)
+            .captionAt({118, 25})
+            .noted("The label's left edge; !LabelMove (label-name) (x) (y) moves it while the shell runs."),
+        R::edit(1003, "Y Position", {9, 40, 106, 13}, &M::y)
+            .captionAt({118, 42})
+            .noted("The label's top edge; !LabelMove (label-name) (x) (y) moves it while the shell runs."),
+        R::edit(1004, "Width", {178, 24, 106, 13}, &M::width)
+            .captionAt({287, 25})
+            .noted("The label's width; !LabelResize (label-name) (width) (height) changes it."),
+        R::edit(1005, "Height", {178, 40, 106, 13}, &M::height)
+            .captionAt({287, 42})
+            .noted("The label's height; !LabelResize (label-name) (width) (height) changes it."),
+        R::edit(1030, "Add To Group", {9, 57, 106, 13}, &M::addToGroup)
+            .captionAt({118, 59})
+            .noted("Puts the label in a group: !LabelRefresh (label-group) labelgroupsetting newvalue changes every "
+                   "label of the group."),
+        R::dropDown(1041, "Image Mode", {169, 57, 77, 102}, &M::imageMode)
+            .captionAt({249, 59})
+            .with(Sorted)
+            .in(kImages),
+        R::dropDown(TransparencyMode, "Transparency Mode", {293, 57, 46, 102}, &M::transparencyMode)
+            .captionAt({341, 59})
+            .with(Sorted)
+            .in(kImages | kColouring),
+        R::checkBox(1031, "Always On Top", {330, 8, 64, 10}, &M::alwaysOnTop)
+            .noted("Keeps the label above other windows; !LabelToggleAlwaysOnTop switches it while the shell runs."),
+        R::checkBox(1023, "Start Hidden", {330, 19, 55, 10}, &M::startHidden)
+            .noted("The label starts hidden; !LabelShow and !LabelToggle show it."),
+        R::checkBox(Ghosted, "Ghosted Image", {330, 31, 64, 10}, &M::ghosted)
+            .noted("Clicks pass through the label; !LabelToggleGhosted switches it while the shell runs."),
+        R::checkBox(1037, "Focus On Enter", {330, 42, 65, 10}, &M::focusOnEnter),
+        R::edit(1008, nullptr, {9, 84, 106, 14}, &M::image).in(kImages),
+        R::imageChooser(1009, "Image", {115, 84, 70, 14}, &M::image).in(kImages),
+        R::edit(1010, nullptr, {9, 100, 106, 13}, &M::hoverImage).in(kImages | kHoverPressedImages),
+        R::imageChooser(1011, "Hover Image", {115, 100, 70, 13}, &M::hoverImage).in(kImages | kHoverPressedImages),
+        R::edit(1012, nullptr, {9, 115, 106, 13}, &M::pressedImage).in(kImages | kHoverPressedImages),
+        R::imageChooser(1013, "Pressed Image", {115, 115, 70, 13}, &M::pressedImage).in(kImages | kHoverPressedImages),
+        R::edit(1032, "Left Border", {197, 84, 55, 13}, &M::imageLeftEdge)
+            .captionAt({255, 86})
+            .with(Centered)
+            .in(kImages),
+        R::edit(1033, "Right Border", {197, 100, 55, 13}, &M::imageRightEdge)
+            .captionAt({255, 102})
+            .with(Centered)
+            .in(kImages),
+        R::edit(1034, "Top Border", {303, 84, 55, 13}, &M::imageTopEdge)
+            .captionAt({361, 86})
+            .with(Centered)
+            .in(kImages),
+        R::edit(1035, "Bottom Border", {303, 100, 55, 13}, &M::imageBottomEdge)
+            .captionAt({361, 102})
+            .with(Centered)
+            .in(kImages),
+        R::dropDown(OverblendStyle, "Overblend Style", {197, 115, 163, 189}, &M::overblendStyle)
+            .captionAt({362, 117})
+            .with(Sorted | Disabled),
+        R::checkBox(SolidPainting, "Use Colors Instead Of Images", {72, 137, 109, 10}, &M::solidPainting),
+        R::edit(NormalBgColor, nullptr, {11, 156, 40, 14}, &M::normalBgColor).with(Disabled | Centered),
+        R::colorChooser(NormalBgColorButton, "BG Color", {53, 156, 71, 14}, &M::normalBgColor).with(Disabled),
+        R::edit(NormalLightBorderColor, nullptr, {11, 173, 40, 14}, &M::normalLightBorderColor)
+            .with(Disabled | Centered),
+        R::colorChooser(NormalLightBorderColorButton, "Light Border Color", {53, 173, 71, 14},
+                        &M::normalLightBorderColor)
+            .with(Disabled),
+        R::edit(NormalDarkBorderColor, nullptr, {11, 190, 40, 14}, &M::normalDarkBorderColor).with(Disabled | Centered),
+        R::colorChooser(NormalDarkBorderColorButton, "Dark Border Color", {53, 190, 71, 14}, &M::normalDarkBorderColor)
+            .with(Disabled),
+        R::edit(HoverBgColor, nullptr, {11, 156, 40, 14}, &M::hoverBgColor).with(kHiddenTriple | Centered),
+        R::colorChooser(HoverBgColorButton, "BG Color", {53, 156, 71, 14}, &M::hoverBgColor).with(kHiddenTriple),
+        R::edit(HoverLightBorderColor, nullptr, {11, 173, 40, 14}, &M::hoverLightBorderColor)
+            .with(kHiddenTriple | Centered),
+        R::colorChooser(HoverLightBorderColorButton, "Light Border Color", {53, 173, 71, 14}, &M::hoverLightBorderColor)
+            .with(kHiddenTriple),
+        R::edit(HoverDarkBorderColor, nullptr, {11, 190, 40, 14}, &M::hoverDarkBorderColor)
+            .with(kHiddenTriple | Centered),
+        R::colorChooser(HoverDarkBorderColorButton, "Dark Border Color", {53, 190, 71, 14}, &M::hoverDarkBorderColor)
+            .with(kHiddenTriple),
+        R::edit(PressedBgColor, nullptr, {11, 156, 40, 14}, &M::pressedBgColor).with(kHiddenTriple | Centered),
+        R::colorChooser(PressedBgColorButton, "BG Color", {53, 156, 71, 14}, &M::pressedBgColor).with(kHiddenTriple),
+        R::edit(PressedLightBorderColor, nullptr, {11, 173, 40, 14}, &M::pressedLightBorderColor)
+            .with(kHiddenTriple | Centered),
+        R::colorChooser(PressedLightBorderColorButton, "Light Border Color", {53, 173, 71, 14},
+                        &M::pressedLightBorderColor)
+            .with(kHiddenTriple),
+        R::edit(PressedDarkBorderColor, nullptr, {11, 190, 40, 14}, &M::pressedDarkBorderColor)
+            .with(kHiddenTriple | Centered),
+        R::colorChooser(PressedDarkBorderColorButton, "Dark Border Color", {53, 190, 71, 14},
+                        &M::pressedDarkBorderColor)
+            .with(kHiddenTriple),
+        R::checkBox(PaintNormal, "Normal", {127, 157, 38, 10}, &M::paintNormal).with(Disabled),
+        R::checkBox(PaintHover, "Hover", {127, 174, 35, 10}, &M::paintHover).with(Disabled),
+        R::checkBox(PaintPressed, "Pressed", {127, 191, 41, 10}, &M::paintPressed).with(Disabled),
+        // Three radios share the caption "Conf."; screen readers name them by their state. They
+        // only choose which triple is shown and hold no field.
+        R::radio(NormalConf, "Conf.", {170, 157, 33, 10}).with(Disabled | GroupStart).named("Normal colours"),
+        R::radio(HoverConf, "Conf.", {170, 174, 33, 10}).with(Disabled).named("Hover colours"),
+        R::radio(PressedConf, "Conf.", {170, 191, 33, 10}).with(Disabled).named("Pressed colours"),
+        R::edit(BevelSize, "Bevel Size", {11, 205, 40, 14}, &M::bevelSize)
+            .captionAt({54, 208})
+            .with(Disabled | Centered),
+        R::dropEdit(1039, "Auto Width Mode", {219, 148, 77, 102}, &M::autoWidthMode).captionAt({298, 152}).with(Sorted),
+        R::dropEdit(1040, "Auto Height Mode", {219, 162, 77, 102}, &M::autoHeightMode)
+            .captionAt({298, 165})
+            .with(Sorted),
+        R::edit(1044, "Auto Max Width", {220, 176, 55, 13}, &M::autoMaxWidth).captionAt({220, 190}).with(Centered),
+        R::edit(1045, "Auto Max Height", {279, 176, 55, 13}, &M::autoMaxHeight).captionAt({279, 190}).with(Centered),
+        R::dropEdit(1131, "Normal", {219, 217, 48, 104}, &M::normalBorderMethod)
+            .captionAt({270, 219})
+            .with(Sorted)
+            .in(kBorderMethods),
+        R::dropEdit(1132, "Hover", {219, 230, 48, 86}, &M::hoverBorderMethod)
+            .captionAt({270, 232})
+            .with(Sorted)
+            .in(kBorderMethods),
+        R::dropEdit(1133, "Pressed", {219, 243, 48, 82}, &M::pressedBorderMethod)
+            .captionAt({270, 245})
+            .with(Sorted)
+            .in(kBorderMethods),
+        R::checkBox(SnapLabel, "Snap Label", {302, 207, 52, 10}, &M::snapLabel).with(Disabled),
+        R::edit(1161, "Snap Distance", {302, 217, 60, 12}, &M::snapDistance)
+            .captionAt({364, 219})
+            .with(Disabled)
+            .in(kSnap),
+        R::edit(1162, "Snap To", {302, 230, 60, 12}, &M::snapTo).captionAt({364, 232}).with(Disabled).in(kSnap),
+        R::edit(AlphaTransparency, "Alpha Transparency", {218, 265, 36, 13}, &M::alphaTransparency)
+            .captionAt({257, 268})
+            .with(Centered)
+            .noted("The label's opacity, 0 to 255; !LabelSetAlpha (label-name) (number) changes it."),
+        R::edit(1046, "Saturation Intensity", {218, 281, 36, 13}, &M::saturationIntensity)
+            .captionAt({257, 284})
+            .with(Centered)
+            .in(kColouring),
+        R::edit(1048, nullptr, {218, 297, 40, 13}, &M::hueColor).with(Centered).in(kColouring),
+        R::colorChooser(1016, "Choose Hue Color", {260, 297, 70, 14}, &M::hueColor).in(kColouring),
+        R::edit(1047, "Hue Intensity", {332, 298, 36, 13}, &M::hueIntensity)
+            .captionAt({371, 300})
+            .with(Centered)
+            .in(kColouring),
+        R::checkBox(AlphaMap, "Use Alpha Map", {332, 267, 65, 10}, &M::alphaMap).in(kImages),
+        R::checkBox(AlphaFade, "Alpha Fade", {332, 283, 52, 10}, &M::alphaFade),
+        R::checkBox(Moveable, "Moveable", {11, 237, 47, 10}, &M::moveable)
+            .noted("The label can be dragged; !LabelMove and !LabelMoveBy move it from a command."),
+        R::checkBox(UseTextEdit, "Use Textedit", {89, 237, 56, 10}, &M::useTextEdit),
+        R::dropDown(MoveModifierKey, "Move Modifier Key", {11, 249, 74, 102}, &M::moveModifierKey)
+            .captionAt({88, 251})
+            .with(Disabled | Sorted),
+        R::dropDown(MoveButton, "Move Button", {11, 265, 74, 102}, &M::moveButton)
+            .captionAt({88, 267})
+            .with(Disabled | Sorted),
+        R::checkBox(1180, "XP Drop Shadow", {11, 282, 71, 10}, &M::dropShadow),
+        R::edit(Cursor, nullptr, {8, 296, 97, 13}, &M::cursor),
+        R::fileChooser(CursorButton, "Cursor", {106, 296, 70, 13}, &M::cursor, kCursorFilter, FileStore::FileName),
+    },
+};
 
 // The three painting states share one place on the page: each has a state check box, a "Conf."
 // radio button and a triple of colour edits with their buttons.
@@ -208,38 +244,7 @@ constexpr std::array kTextTooltipControls{LabelTextPage::Tooltip, LabelTextPage:
 
 } // namespace
 
-LabelMainPage::LabelMainPage(QWidget* parent) : RecordPage(pageTemplate(), parent) {
-    LabelMainSettings& s = settings_;
-    // What these fields do beyond their keys, with the commands that change them while the shell runs.
-    attachNote(control(X), "The label's left edge; !LabelMove (label-name) (x) (y) moves it while the shell runs.");
-    attachNote(control(Y), "The label's top edge; !LabelMove (label-name) (x) (y) moves it while the shell runs.");
-    attachNote(control(Width), "The label's width; !LabelResize (label-name) (width) (height) changes it.");
-    attachNote(control(Height), "The label's height; !LabelResize (label-name) (width) (height) changes it.");
-    attachNote(control(AddToGroup), "Puts the label in a group: !LabelRefresh (label-group) labelgroupsetting "
-                                    "newvalue changes every label of the group.");
-    attachNote(control(AlwaysOnTop),
-               "Keeps the label above other windows; !LabelToggleAlwaysOnTop switches it while the shell runs.");
-    attachNote(control(StartHidden), "The label starts hidden; !LabelShow and !LabelToggle show it.");
-    attachNote(control(Ghosted),
-               "Clicks pass through the label; !LabelToggleGhosted switches it while the shell runs.");
-    attachNote(control(AlphaTransparency),
-               "The label's opacity, 0 to 255; !LabelSetAlpha (label-name) (number) changes it.");
-    attachNote(control(Moveable), "The label can be dragged; !LabelMove and !LabelMoveBy move it from a command.");
-    fileButton(ImageButton, s.image, kImageFilter, FileStore::FileName);
-    fileButton(HoverImageButton, s.hoverImage, kImageFilter, FileStore::FileName);
-    fileButton(PressedImageButton, s.pressedImage, kImageFilter, FileStore::FileName);
-    fileButton(CursorButton, s.cursor, kCursorFilter, FileStore::FileName);
-    colorButton(NormalBgColorButton, s.normalBgColor);
-    colorButton(NormalLightBorderColorButton, s.normalLightBorderColor);
-    colorButton(NormalDarkBorderColorButton, s.normalDarkBorderColor);
-    colorButton(HoverBgColorButton, s.hoverBgColor);
-    colorButton(HoverLightBorderColorButton, s.hoverLightBorderColor);
-    colorButton(HoverDarkBorderColorButton, s.hoverDarkBorderColor);
-    colorButton(PressedBgColorButton, s.pressedBgColor);
-    colorButton(PressedLightBorderColorButton, s.pressedLightBorderColor);
-    colorButton(PressedDarkBorderColorButton, s.pressedDarkBorderColor);
-    colorButton(HueColorButton, s.hueColor);
-
+LabelMainPage::LabelMainPage(QWidget* parent) : RowPage(kTable, parent) {
     onClick(Moveable, &LabelMainPage::onMoveable);
     onClick(SnapLabel, &LabelMainPage::onSnapLabel);
     onClick(SolidPainting, &LabelMainPage::onUseColors);
@@ -261,66 +266,6 @@ void LabelMainPage::onOpen() {
     markConf(kNormal);
 }
 
-void LabelMainPage::exchange(DataExchange& dx) {
-    LabelMainSettings& s = settings_;
-    dx.flag(AlwaysOnTop, s.alwaysOnTop);
-    dx.text(AlphaTransparency, s.alphaTransparency);
-    dx.flag(AlphaMap, s.alphaMap);
-    dx.flag(AlphaFade, s.alphaFade);
-    dx.text(AddToGroup, s.addToGroup);
-    dx.choice(AutoHeightMode, s.autoHeightMode);
-    dx.text(AutoMaxHeight, s.autoMaxHeight);
-    dx.text(AutoMaxWidth, s.autoMaxWidth);
-    dx.choice(AutoWidthMode, s.autoWidthMode);
-    dx.text(Cursor, s.cursor);
-    dx.flag(FocusOnEnter, s.focusOnEnter);
-    dx.flag(Ghosted, s.ghosted);
-    dx.text(Height, s.height);
-    dx.text(HoverImage, s.hoverImage);
-    dx.text(HueColor, s.hueColor);
-    dx.text(HueIntensity, s.hueIntensity);
-    dx.text(Image, s.image);
-    dx.text(ImageBottomEdge, s.imageBottomEdge);
-    dx.text(ImageLeftEdge, s.imageLeftEdge);
-    dx.choice(ImageMode, s.imageMode);
-    dx.text(ImageRightEdge, s.imageRightEdge);
-    dx.text(ImageTopEdge, s.imageTopEdge);
-    dx.text(LabelName, s.labelName);
-    dx.flag(Moveable, s.moveable);
-    dx.choice(MoveButton, s.moveButton);
-    dx.choice(MoveModifierKey, s.moveModifierKey);
-    dx.text(PressedImage, s.pressedImage);
-    dx.text(SaturationIntensity, s.saturationIntensity);
-    dx.flag(StartHidden, s.startHidden);
-    dx.choice(TransparencyMode, s.transparencyMode);
-    dx.flag(UseTextEdit, s.useTextEdit);
-    dx.text(Width, s.width);
-    dx.text(X, s.x);
-    dx.text(Y, s.y);
-    dx.choice(HoverBorderMethod, s.hoverBorderMethod);
-    dx.choice(NormalBorderMethod, s.normalBorderMethod);
-    dx.choice(PressedBorderMethod, s.pressedBorderMethod);
-    dx.text(NormalDarkBorderColor, s.normalDarkBorderColor);
-    dx.text(NormalLightBorderColor, s.normalLightBorderColor);
-    dx.text(NormalBgColor, s.normalBgColor);
-    dx.text(BevelSize, s.bevelSize);
-    dx.flag(SolidPainting, s.solidPainting);
-    dx.flag(PaintHover, s.paintHover);
-    dx.flag(PaintNormal, s.paintNormal);
-    dx.flag(PaintPressed, s.paintPressed);
-    dx.text(HoverBgColor, s.hoverBgColor);
-    dx.text(PressedBgColor, s.pressedBgColor);
-    dx.text(HoverLightBorderColor, s.hoverLightBorderColor);
-    dx.text(PressedLightBorderColor, s.pressedLightBorderColor);
-    dx.text(HoverDarkBorderColor, s.hoverDarkBorderColor);
-    dx.text(PressedDarkBorderColor, s.pressedDarkBorderColor);
-    dx.flag(SnapLabel, s.snapLabel);
-    dx.text(SnapDistance, s.snapDistance);
-    dx.text(SnapTo, s.snapTo);
-    dx.flag(DropShadow, s.dropShadow);
-    dx.choice(OverblendStyle, s.overblendStyle);
-}
-
 void LabelMainPage::onMoveable() {
     updateRecord();
     enableControls({MoveModifierKey, MoveButton, SnapLabel}, settings_.moveable == 1);
@@ -328,7 +273,7 @@ void LabelMainPage::onMoveable() {
 
 void LabelMainPage::onSnapLabel() {
     updateRecord();
-    enableControls({SnapDistance, SnapTo}, settings_.moveable == 1 && settings_.snapLabel == 1);
+    enableRows(kSnap, settings_.moveable == 1 && settings_.snapLabel == 1);
 }
 
 void LabelMainPage::onTransparencyMode() {
@@ -341,31 +286,26 @@ void LabelMainPage::onUseColors() {
     const LabelMainSettings& s = settings_;
     if (s.solidPainting == 1) {
         if (s.alphaMap == 1) {
-            enableTab(kTextTab, true);
-            enableTab(kHookTab, true);
-            enableControls({NormalBorderMethod, HoverBorderMethod, PressedBorderMethod}, true);
+            enableTab(switched_.text, true);
+            enableTab(switched_.hook, true);
+            enableRows(kBorderMethods, true);
         }
         enableTriple(kNormal, true);
         enableControls({BevelSize, NormalConf, PaintNormal}, true);
         if (s.ghosted == 0) enableControls({PaintPressed, PaintHover}, true);
-        enableControls({AlphaMap, TransparencyMode, ImageMode, Image, HoverImage, PressedImage, ImageButton}, false);
-        enableControls(
-            {HoverImageButton, PressedImageButton, ImageLeftEdge, ImageRightEdge, ImageTopEdge, ImageBottomEdge},
-            false);
+        enableRows(kImages, false);
     } else if (s.solidPainting == 0) {
         if (s.alphaMap == 1) {
-            enableTab(kTextTab, false);
-            enableTab(kHookTab, false);
-            enableControls({NormalBorderMethod, HoverBorderMethod, PressedBorderMethod}, false);
+            enableTab(switched_.text, false);
+            enableTab(switched_.hook, false);
+            enableRows(kBorderMethods, false);
         }
         enableTriple(kNormal, false);
         enableControls({BevelSize, PaintNormal, PaintPressed, PaintHover}, false);
         enableTriple(kHover, false);
         enableTriple(kPressed, false);
         enableControls({NormalConf, HoverConf, PressedConf}, false);
-        enableControls({AlphaMap, TransparencyMode, ImageMode, Image, HoverImage, PressedImage, ImageButton}, true);
-        enableControls(
-            {HoverImageButton, PressedImageButton, ImageLeftEdge, ImageRightEdge, ImageTopEdge, ImageBottomEdge}, true);
+        enableRows(kImages, true);
     }
     updateControls();
 }
@@ -374,19 +314,18 @@ void LabelMainPage::onUseAlphaMap() {
     updateRecord();
     const LabelMainSettings& s = settings_;
     if (s.alphaMap == 1) {
-        enableTab(kHookTab, s.solidPainting == 1);
-        enableControls({NormalBorderMethod, HoverBorderMethod, PressedBorderMethod}, s.solidPainting == 1);
-        enableControls({OverblendStyle, HueIntensity, HueColor, HueColorButton, TransparencyMode, SaturationIntensity},
-                       false);
+        enableTab(switched_.hook, s.solidPainting == 1);
+        enableRows(kBorderMethods, s.solidPainting == 1);
+        enableControl(OverblendStyle, false);
+        enableRows(kColouring, false);
     } else if (s.alphaMap == 0) {
-        enableTab(kHookTab, true);
+        enableTab(switched_.hook, true);
         // The Text tab, made unusable when colours are switched off on an alpha-map label,
         // comes back with the alpha map gone; nothing else would ever bring it back.
-        enableTab(kTextTab, true);
+        enableTab(switched_.text, true);
         enableControl(OverblendStyle, s.transparencyMode != "true");
-        enableControls({HueIntensity, HueColor, HueColorButton, TransparencyMode, SaturationIntensity,
-                        NormalBorderMethod, HoverBorderMethod, PressedBorderMethod},
-                       true);
+        enableRows(kColouring, true);
+        enableRows(kBorderMethods, true);
     }
 }
 
@@ -394,11 +333,11 @@ void LabelMainPage::onGhosted() {
     updateRecord();
     const LabelMainSettings& s = settings_;
     if (s.ghosted == 1) {
-        enableTab(kEventsTab, false);
-        enableTab(kRegionsTab, false);
+        enableTab(switched_.events, false);
+        enableTab(switched_.regions, false);
         enableControls({Cursor, CursorButton, OverblendStyle}, false);
         if (s.solidPainting == 0) {
-            enableControls({HoverImage, HoverImageButton, PressedImage, PressedImageButton}, false);
+            enableRows(kHoverPressedImages, false);
         } else {
             enableTriple(kHover, false);
             enableControl(HoverConf, false);
@@ -407,13 +346,13 @@ void LabelMainPage::onGhosted() {
         }
         enableHoverAndTooltipControls(false);
     } else if (s.ghosted == 0) {
-        enableTab(kEventsTab, true);
-        enableTab(kRegionsTab, true);
+        enableTab(switched_.events, true);
+        enableTab(switched_.regions, true);
         enableControls({Cursor, CursorButton}, true);
         enableControl(OverblendStyle, s.transparencyMode != "true" && s.alphaMap == 0);
         enableHoverAndTooltipControls(true);
         if (s.solidPainting == 0) {
-            enableControls({HoverImage, HoverImageButton, PressedImage, PressedImageButton}, true);
+            enableRows(kHoverPressedImages, true);
         } else {
             // The hover and pressed radio and triple come back only for a state whose box is
             // ticked, as the state boxes themselves decide.
@@ -473,8 +412,8 @@ void LabelMainPage::enableHoverAndTooltipControls(bool enabled) {
     }
 }
 
-void LabelMainPage::enableTab(int index, bool usable) {
-    if (tabs_) tabs_->enableTab(index, usable);
+void LabelMainPage::enableTab(const QWidget* page, bool usable) {
+    if (tabs_) tabs_->enablePageTab(page, usable);
 }
 
 // The switches in an order the user can set them in: "Moveable" before "Snap", "Use Alpha Map"

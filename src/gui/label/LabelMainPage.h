@@ -12,53 +12,23 @@ class LabelAnimationPage;
 // The "Main Settings" page of the label tab set: name, position and size, images or painted
 // colours, colouring, transparency, moving and the window flags of the label. Some of its check
 // boxes switch tabs of the label tab set and controls of the Text and Animation pages.
-class LabelMainPage : public RecordPage<LabelMainSettings> {
+class LabelMainPage : public RowPage<LabelMainSettings> {
     Q_OBJECT
 public:
-    // The page's controls, by their control numbers.
+    // The controls its handlers, the Label Hook page and the window switch, by their control
+    // numbers; the page's table gives the others by number alone.
     enum Control : int {
-        Y = 1003,
-        Width = 1004,
-        Height = 1005,
-        LabelName = 1006,
-        X = 1007,
-        Image = 1008,
-        ImageButton = 1009,
-        HoverImage = 1010,
-        HoverImageButton = 1011,
-        PressedImage = 1012,
-        PressedImageButton = 1013,
         Cursor = 1014,
         CursorButton = 1015,
-        HueColorButton = 1016,
-        StartHidden = 1023,
-        AddToGroup = 1030,
-        AlwaysOnTop = 1031,
-        ImageLeftEdge = 1032,
-        ImageRightEdge = 1033,
-        ImageTopEdge = 1034,
-        ImageBottomEdge = 1035,
         Ghosted = 1036,
-        FocusOnEnter = 1037,
         AlphaFade = 1038,
-        AutoWidthMode = 1039,
-        AutoHeightMode = 1040,
-        ImageMode = 1041,
         AlphaTransparency = 1042,
         TransparencyMode = 1043,
-        AutoMaxWidth = 1044,
-        AutoMaxHeight = 1045,
-        SaturationIntensity = 1046,
-        HueIntensity = 1047,
-        HueColor = 1048,
         Moveable = 1049,
         MoveModifierKey = 1050,
         MoveButton = 1051,
         UseTextEdit = 1052,
         AlphaMap = 1066,
-        NormalBorderMethod = 1131,
-        HoverBorderMethod = 1132,
-        PressedBorderMethod = 1133,
         SolidPainting = 1134,
         NormalBgColor = 1135,
         BevelSize = 1136,
@@ -86,21 +56,28 @@ public:
         PressedDarkBorderColor = 1158,
         PressedDarkBorderColorButton = 1159,
         SnapLabel = 1160,
-        SnapDistance = 1161,
-        SnapTo = 1162,
-        DropShadow = 1180,
         OverblendStyle = 1181,
     };
 
     explicit LabelMainPage(QWidget* parent = nullptr);
 
-    void exchange(DataExchange& dx) override;
     void refreshEnabling() override;
     // The "Conf." radio buttons only choose which colour triple is shown; they hold no field.
     QList<int> unboundControls() const override { return {NormalConf}; }
 
+    // The pages whose tabs this page puts in and out of use.
+    struct SwitchedTabs {
+        const QWidget* text = nullptr;
+        const QWidget* events = nullptr;
+        const QWidget* regions = nullptr;
+        const QWidget* hook = nullptr;
+    };
+
     // Links set by the main window once every page exists; none of them is owned.
-    void setTabControl(PageTabControl* tabs) { tabs_ = tabs; }
+    void setTabControl(PageTabControl* tabs, const SwitchedTabs& switched) {
+        tabs_ = tabs;
+        switched_ = switched;
+    }
     void setTextPage(LabelTextPage* page) { textPage_ = page; }
     void setAnimationPage(LabelAnimationPage* page) { animationPage_ = page; }
 
@@ -122,9 +99,10 @@ private:
     void markConf(int state);
     void enableTriple(int state, bool enabled);
     void enableHoverAndTooltipControls(bool enabled);
-    void enableTab(int index, bool usable);
+    void enableTab(const QWidget* page, bool usable);
 
     PageTabControl* tabs_ = nullptr;
+    SwitchedTabs switched_;
     LabelTextPage* textPage_ = nullptr;
     LabelAnimationPage* animationPage_ = nullptr;
 };

@@ -93,12 +93,12 @@ TaskbarMainPage::TaskbarMainPage(QWidget* parent) : RowPage(kTable, parent) {
 
 void TaskbarMainPage::onShowIcon() {
     updateRecord();
-    if (tabControl_) tabControl_->enableTab(kIconSettingsTab, settings_.showIcon != 0);
+    if (tabControl_) tabControl_->enablePageTab(iconPage_, settings_.showIcon != 0);
 }
 
 void TaskbarMainPage::onShowText() {
     updateRecord();
-    if (tabControl_) tabControl_->enableTab(kFontSettingsTab, settings_.showText != 0);
+    if (tabControl_) tabControl_->enablePageTab(fontPage_, settings_.showText != 0);
 }
 
 void TaskbarMainPage::onAddMoreTaskbarRemove() {

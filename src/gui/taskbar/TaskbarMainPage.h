@@ -22,16 +22,17 @@ public:
         AddMoreTaskbarRemoveButton = 1215,
     };
 
-    // Tabs of the taskbar tab set that this page switches, numbered as the main window adds them.
-    static constexpr int kFontSettingsTab = 2;
-    static constexpr int kIconSettingsTab = 3;
-
     explicit TaskbarMainPage(QWidget* parent = nullptr);
 
     void refreshEnabling() override;
 
-    // The taskbar tab set, whose Font Settings and Icon Settings tabs this page switches; not owned.
-    void setTabControl(PageTabControl* tabControl) { tabControl_ = tabControl; }
+    // The taskbar tab set and the pages of the Font Settings and Icon Settings tabs, which this page
+    // switches; none of them owned.
+    void setTabControl(PageTabControl* tabControl, const QWidget* fontPage, const QWidget* iconPage) {
+        tabControl_ = tabControl;
+        fontPage_ = fontPage;
+        iconPage_ = iconPage;
+    }
 
 private:
     void onShowIcon();
@@ -39,6 +40,8 @@ private:
     void onAddMoreTaskbarRemove();
 
     PageTabControl* tabControl_ = nullptr;
+    const QWidget* fontPage_ = nullptr;
+    const QWidget* iconPage_ = nullptr;
 };
 
 } // namespace corvid

@@ -71,6 +71,11 @@ int PageTabControl::addPage(QWidget* page, const QString& caption, int) {
     return index;
 }
 
+void PageTabControl::enablePageTab(const QWidget* page, bool usable) {
+    for (int index = 0; index < count(); ++index)
+        if (pages_[size_t(index)] == page) enableTab(index, usable);
+}
+
 void PageTabControl::enableTab(int index, bool usable) {
     const int flag = usable ? 1 : 0;
     if (usable_[size_t(index)] == flag) return;

@@ -22,6 +22,8 @@ public:
     // only when it is the first page. Returns the new tab's index.
     int addPage(QWidget* page, const QString& caption, int image = 0);
     void enableTab(int index, bool usable);
+    // The same for the tab of `page`; a page that is not in this tab set has no tab to switch.
+    void enablePageTab(const QWidget* page, bool usable);
     bool isTabUsable(int index) const;
     // Returns true when tab `index` is now selected, false when refused.
     bool selectTab(int index);

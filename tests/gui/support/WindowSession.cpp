@@ -95,7 +95,7 @@ void WindowSession::saveAndAddMore(const QString& file, Texts texts) {
     const std::string contents = QFile::exists(file) ? fileBytes(file) : std::string();
     if (texts != Texts::Taskbar &&
         whereNameStands(contents, ConfigBlockKind::Label,
-                        toLocalText(textOf(page(QStringLiteral("LabelMainPage")), LabelMainPage::LabelName))))
+                        toLocalText(textOf(page(QStringLiteral("LabelMainPage")), test::LabelMainControls::LabelName))))
         service.queueAnswer(true);
     const std::string taskbarName =
         toLocalText(textOf(page(QStringLiteral("TaskbarMainPage")), test::TaskMainControls::TaskbarName));
