@@ -283,70 +283,6 @@ private:
     bool endsInLineFeed_ = true;
 };
 
-// Replacing: the file's whole contents are read and handed to an edit, whose result is written
-// exactly as it is.
-class Editing : public ContentsChange {
-public:
-    explicit Editing(const ContentsEdit& edit) : edit_(edit) {}
-
-    FileError read(File* file, std::uint64_t size, bool whole) override {
-        std::string current;
-        if (file != nullptr) {
-            current.resize(static_cast<std::size_t>(size));
-            std::size_t done = 0;
-            if (FileError error = file->seek(0)) return error;
-            while (done < current.size()) {
-                std::size_t got = 0;
-                if (FileError error = file->read(current.data() + done, current.size() - done, got)) return error;
-                // Cut short by another program meanwhile: the check before writing finds it.
-                if (got == 0) break;
-                done += got;
-            }
-            current.resize(done);
-        }
-        contents_ = edit_(current);
-        unchanged_ = 0;
-        part_.reset();
-        if (!contents_) return {};
-        std::size_t same = 0;
-        const std::size_t common = std::min(current.size(), contents_->size());
-        while (same < common && current[same] == (*contents_)[same])
-            ++same;
-        if (!whole) unchanged_ = same;
-        if (keepUndo_ && current != *contents_) {
-            // What the edit changed lies between the bytes the old and new contents begin and end with.
-            std::size_t tail = 0;
-            while (tail < common - same &&
-                   current[current.size() - 1 - tail] == (*contents_)[contents_->size() - 1 - tail])
-                ++tail;
-            part_ = SaveUndo::Part{same, contents_->size() - same - tail,
-                                   current.substr(same, current.size() - same - tail)};
-        }
-        return {};
-    }
-
-    bool undoParts(std::vector<SaveUndo::Part>& parts) const override {
-        parts.clear();
-        if (!keepUndo_ || (part_ && part_->before.size() > undoLimit_)) return false;
-        if (part_) parts.push_back(*part_);
-        return true;
-    }
-
-    bool declined() const override { return !contents_; }
-    std::uint64_t unchanged() const override { return unchanged_; }
-
-    FileError write(File& out, File*) override {
-        const std::string_view rest = std::string_view(*contents_).substr(unchanged_);
-        return out.write(rest.data(), rest.size());
-    }
-
-private:
-    const ContentsEdit& edit_;
-    std::optional<std::string> contents_;
-    std::size_t unchanged_ = 0;
-    std::optional<SaveUndo::Part> part_;
-};
-
 // Replacing parts of the file: each part's old bytes, found where they stand now, give way to its
 // new text, and a text may be added after the last line. The file is read and written in pieces,
 // never held whole: what a save holds is the parts and a piece of the file about their size.
@@ -987,11 +923,6 @@ SaveResult appendToConfigFile(const std::string& path, std::string_view generate
     return saveChange(path, change, options, "added");
 }
 
-SaveResult replaceInConfigFile(const std::string& path, const ContentsEdit& edit, const SaveOptions& options) {
-    Editing change(edit);
-    return saveChange(path, change, options, "changed");
-}
-
 SaveResult replacePartsInConfigFile(const std::string& path, const std::vector<PartReplacement>& parts,
                                     std::string_view appended, const SaveOptions& options, std::size_t* missing) {
     Splicing change(parts, appended);
@@ -1042,20 +973,6 @@ ReadResult readConfigFile(const std::string& path, const SaveOptions& options) {
         result.contents.append(chunk.data(), got);
     }
     return result;
-}
-
-SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& options) {
-    const Clock::time_point lockDeadline = Clock::now() + options.lockWait;
-    for (;;) {
-        std::string target;
-        if (SaveResult resolved = resolve(path, target); !resolved.ok) return resolved;
-        if (!platform::fileExists(target)) return {};
-        File file;
-        FileFacts facts{};
-        Outcome outcome = openLocked(path, target, options, lockDeadline, file, facts);
-        if (outcome.step == Step::Done) return outcome.result;
-        if (Clock::now() >= lockDeadline) return failure(path, wordsFor(FileError{FileProblem::Locked, 0, {}}));
-    }
 }
 
 std::vector<LeftCopy> restoreInterruptedSaves() {

@@ -82,21 +82,6 @@ struct SaveOptions {
 // being saved never is, whatever its name.
 SaveResult appendToConfigFile(const std::string& path, std::string_view generatedText, const SaveOptions& options = {});
 
-// What a replace makes of the file: given its present contents, byte for byte (empty for a file that
-// does not exist yet), the whole new contents, or nothing to leave the file as it is. It may be
-// called more than once in one save, each time with what the file holds at that moment.
-using ContentsEdit = std::function<std::optional<std::string>(const std::string& current)>;
-
-// Replaces the contents of the configuration file at `path` by what `edit` makes of them, written
-// exactly as `edit` returns them: no line end is changed, so every byte the edit keeps stays as
-// it stands. A missing file is created when the edit gives contents for it.
-//
-// The save is the one of appendToConfigFile: the same lock, the same check that no other program
-// changed the file meanwhile (the edit then runs again on what the file holds now), the same
-// temporary file or writing in place behind a safety copy, the same plain-words messages. When the
-// edit gives nothing, the result says so (`declined`) and the file is not touched.
-SaveResult replaceInConfigFile(const std::string& path, const ContentsEdit& edit, const SaveOptions& options = {});
-
 // One part of the configuration file to replace: the bytes that were read as `before` (whole
 // lines, the last with its line end unless it ended the file), wherever they stand now as whole
 // lines (the place nearest to line `nearLine`, counted from 1, where they stand more than once),
@@ -132,15 +117,11 @@ struct ReadResult {
 // does while another save holds its lock, so that it never reads a file half-written.
 ReadResult readConfigFile(const std::string& path, const SaveOptions& options = {});
 
-// Puts back the lines of `path` that a save interrupted while writing in place (the program
-// killed, the machine stopped) left in the cache folder, if there are any and the file is still as
-// that save left it; otherwise the copy is set aside and the result says where. Every save of the
-// file does this first.
-SaveResult restoreInterruptedSave(const std::string& path, const SaveOptions& options = {});
-
-// Does the same for every file that an interrupted save left lines of, for a program starting up,
-// so that no file stays half-written until it is saved again: a file still as that save left it
-// gets its lines back; the copy of a file changed since, deleted or replaced is set aside instead.
+// Puts back the lines of every file that a save interrupted while writing in place (the program
+// killed, the machine stopped) left in the cache folder, for a program starting up, so that no
+// file stays half-written until it is saved again: a file still as that save left it gets its
+// lines back; the copy of a file changed since, deleted or replaced is set aside instead, and the
+// report says where. Every save of a file does this for its own file first.
 // Files that another save is writing at this moment are left to it. Says what was done, copy by copy.
 std::vector<LeftCopy> restoreInterruptedSaves();
 

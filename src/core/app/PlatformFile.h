@@ -96,7 +96,6 @@ public:
     // that moment, after whatever another program appended meanwhile, and never over a byte of it.
     FileError openForAppending(const std::string& path);
     void close();
-    bool isOpen() const { return handle_ >= 0; }
 
     FileError facts(FileFacts& facts) const;
     // Whether the user running the program owns the file (on Windows: the user or, for a program

@@ -442,10 +442,6 @@ std::string LeftCopy::message() const {
                "). They are kept in " + quoted(copyPath) +
                " and are put back the next time the file is saved or the program starts, if the file is still as "
                "that save left it.";
-    case LeftCopyState::Waiting:
-        return "Lines of " + ofFile + " kept by an interrupted save are waiting in " + quoted(copyPath) + ".";
-    case LeftCopyState::SetAside:
-        return "Lines of " + ofFile + " kept by an interrupted save were set aside in " + quoted(copyPath) + ".";
     }
     return {};
 }
@@ -570,37 +566,12 @@ std::vector<LeftCopy> restoreLeftCopies() {
     return reports;
 }
 
-std::vector<LeftCopy> leftCopies() {
-    std::vector<LeftCopy> copies;
-    const std::string folder = trustedFolder();
-    std::vector<std::string> names;
-    if (folder.empty() || platform::namesInFolder(folder, names)) return copies;
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        const bool kept = endsWith(name, kKept);
-        if (!kept && !endsWith(name, kWaiting)) continue;
-        LeftCopy entry{
-            kept ? LeftCopyState::SetAside : LeftCopyState::Waiting, joinPath(folder, name, nativePathForm()), {}, {}};
-        File copy;
-        Header header;
-        if (!copy.openExistingNoLinks(entry.copyPath, false) && readHeader(copy, header)) entry.file = header.target;
-        copies.push_back(std::move(entry));
-    }
-    return copies;
-}
-
 FileError removeLeftCopy(const std::string& copyPath) {
     if (!isCopyPath(copyPath, trustedFolder()))
         return FileError{FileProblem::Other, 0, "this is not a copy kept by an interrupted save"};
     if (FileError error = platform::removeFile(copyPath)) return error;
     (void)platform::syncFolder(folderOf(copyPath, nativePathForm()));
     return {};
-}
-
-FileError setLeftCopyAside(std::string& copyPath) {
-    if (!isCopyPath(copyPath, trustedFolder()))
-        return FileError{FileProblem::Other, 0, "this is not a copy kept by an interrupted save"};
-    return setAside(copyPath);
 }
 
 } // namespace corvid

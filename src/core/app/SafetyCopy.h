@@ -93,8 +93,6 @@ enum class LeftCopyState {
     FileGone,    // the file was deleted, or another file took its name; the copy was set aside
     Damaged,     // the copy is incomplete or damaged and cannot be put back; it was set aside
     Failed,      // putting it back failed; the copy stays where it was and is tried again later
-    Waiting,     // a copy waiting to be put back by the file's next save (listings only)
-    SetAside,    // a copy set aside earlier (listings only)
 };
 
 struct LeftCopy {
@@ -116,11 +114,7 @@ LeftCopy restoreLeftCopy(platform::File& file, const platform::FileFacts& facts,
 // saves still running are left to them; copies set aside earlier are not reported again.
 std::vector<LeftCopy> restoreLeftCopies();
 
-// Every copy in the cache folder, waiting or set aside, for the user to look at or remove.
-std::vector<LeftCopy> leftCopies();
-// Removes one of those copies; only copies in the cache folder can be removed.
+// Removes a copy that the restore at start-up reported; only copies in the cache folder can be removed.
 platform::FileError removeLeftCopy(const std::string& copyPath);
-// Renames one of those copies so that no save puts it back; `copyPath` becomes its new name.
-platform::FileError setLeftCopyAside(std::string& copyPath);
 
 } // namespace corvid

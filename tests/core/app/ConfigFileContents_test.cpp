@@ -135,9 +135,9 @@ TEST_F(ConfigFileContentsTest, FileHoldingNulBytesIsRefused) {
                 writeFile(path, *before);
                 if (inPlace) secondName(path, pathOf("second.rc"));
 
-                const SaveResult result =
-                    replacing ? replaceInConfigFile(path, [](const std::string& now) { return now + "x\r\n"; })
-                              : appendToConfigFile(path, "*Label L1\r\n");
+                const SaveResult result = replacing
+                                              ? replacePartsInConfigFile(path, {{*before, 1, *before + "x\r\n"}}, "")
+                                              : appendToConfigFile(path, "*Label L1\r\n");
 
                 EXPECT_FALSE(result.ok);
                 EXPECT_NE(result.error.find("\"" + path + "\""), std::string::npos) << result.error;

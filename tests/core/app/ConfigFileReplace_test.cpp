@@ -1,10 +1,11 @@
-// Replacing the contents of the configuration file through the save that appends: the edit's
-// result lands byte for byte on both ways of saving, a refused edit changes nothing, another
-// writer meanwhile makes the edit run again on what the file holds now, an interrupted replace is
-// put back, and reading the file hands back its bytes or says in plain words why it cannot.
+// Replacing lines of the configuration file through the save that appends: the new lines land
+// byte for byte on both ways of saving, lines no longer in the file change nothing, another
+// writer meanwhile makes the save look for them again in what the file holds now, and reading the
+// file hands back its bytes or says in plain words why it cannot.
 
 #include "app/ReplaceEdits.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace corvid::testing {
@@ -14,7 +15,7 @@ using namespace std::string_literals;
 using ConfigFileReplaceTest = SaveFixture;
 
 // Every byte outside the replaced part stays as it stands: lone LFs, a lone CR, control bytes,
-// bytes that are no text, a last line without line end. Only the edit decides the new bytes.
+// bytes that are no text, a last line without line end. Only the replaced lines change.
 TEST_F(ConfigFileReplaceTest, EditResultIsWrittenByteForByte) {
     const std::string head = "; mine\nLSBoxFile \"box.rc\"\r\nx\ry\x01\xe9\xff\n"s;
     const std::string tail = "\n; end\r\n\tlast line without end"s;
@@ -35,7 +36,7 @@ TEST_F(ConfigFileReplaceTest, EditResultIsWrittenByteForByte) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(way.name) + ", " + c.name);
             makeFile(*this, way, path, head + block + tail);
-            const SaveResult result = replaceInConfigFile(path, replacing(block, c.newBlock));
+            const SaveResult result = replacePartsInConfigFile(path, {{block, 4, c.newBlock}}, "");
             ASSERT_TRUE(result.ok) << result.error;
             EXPECT_FALSE(result.declined);
             EXPECT_EQ(readFile(path), head + c.newBlock + tail);
@@ -61,19 +62,22 @@ TEST_F(ConfigFileReplaceTest, LargeFileChangedAnywhere) {
             makeFile(*this, way, path, contents);
             std::string expected = contents;
             expected.replace(at, 2, "CHANGED");
-            const ContentsEdit edit = [&](const std::string& current) -> std::optional<std::string> {
-                if (current != contents) return std::nullopt;
-                return expected;
-            };
-            const SaveResult result = replaceInConfigFile(path, edit);
+            // The whole lines that hold the two bytes, before and after.
+            const std::size_t begin = at == 0 ? 0 : contents.rfind('\n', at - 1) + 1;
+            const std::size_t end = contents.find('\n', at + 1) + 1;
+            const std::string before = contents.substr(begin, end - begin);
+            const std::string after = expected.substr(begin, end - begin + 5);
+            const auto line =
+                static_cast<std::size_t>(std::count(contents.begin(), contents.begin() + begin, '\n')) + 1;
+            const SaveResult result = replacePartsInConfigFile(path, {{before, line, after}}, "");
             ASSERT_TRUE(result.ok) << result.error;
             EXPECT_TRUE(readFile(path) == expected);
         }
     }
 }
 
-// An edit that finds nothing to change leaves the file alone: same bytes, same file, nothing left
-// beside it; a file that does not exist is not made.
+// Lines that the file no longer holds leave it alone: same bytes, same file, nothing left beside
+// it; a file that does not exist is not made.
 TEST_F(ConfigFileReplaceTest, RefusedEditChangesNothing) {
     const std::string path = pathOf("theme.rc");
     for (const Way& way : kWays) {
@@ -81,7 +85,7 @@ TEST_F(ConfigFileReplaceTest, RefusedEditChangesNothing) {
         makeFile(*this, way, path, "; mine\nSunX 1\n");
         const std::string identity = identityOf(path);
         const auto modified = fs::last_write_time(nativePath(path));
-        const SaveResult result = replaceInConfigFile(path, replacing("MoonX", "MoonX 2"));
+        const SaveResult result = replacePartsInConfigFile(path, {{"MoonX\n", 2, "MoonX 2\n"}}, "");
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.declined);
         EXPECT_NE(result.error.find("\"" + path + "\""), std::string::npos) << result.error;
@@ -91,22 +95,22 @@ TEST_F(ConfigFileReplaceTest, RefusedEditChangesNothing) {
         EXPECT_EQ(fs::last_write_time(nativePath(path)), modified);
     }
 
-    std::vector<std::string> seen;
-    const SaveResult missing = replaceInConfigFile(pathOf("missing.rc"), replacing("SunX", "SunX 2", &seen));
+    std::size_t missingPart = 9;
+    const SaveResult missing =
+        replacePartsInConfigFile(pathOf("missing.rc"), {{"SunX\r\n", 1, "SunX 2\r\n"}}, "", {}, &missingPart);
     EXPECT_TRUE(missing.declined);
-    EXPECT_EQ(seen, std::vector<std::string>{""});
+    EXPECT_EQ(missingPart, 0u);
     EXPECT_FALSE(fs::exists(nativePath(pathOf("missing.rc"))));
 
-    // An edit that gives contents for a missing file has it made.
-    const ContentsEdit create = [](const std::string&) { return std::optional<std::string>("new\r\n"); };
-    ASSERT_TRUE(replaceInConfigFile(pathOf("missing.rc"), create).ok);
+    // Lines added to a missing file have it made.
+    ASSERT_TRUE(replacePartsInConfigFile(pathOf("missing.rc"), {}, "new\r\n").ok);
     EXPECT_EQ(readFile(pathOf("missing.rc")), "new\r\n");
 }
 
-// Another program writes the file after the edit read it: the edit runs again on what the file
-// holds now, so the other program's line stays; when it never stops, nothing is changed and the
-// message says so. An edit that no longer finds its part in the new contents refuses.
-TEST_F(ConfigFileReplaceTest, AnotherWriterMeanwhileMakesTheEditRunAgain) {
+// Another program writes the file after the save read it: the save looks for the lines again in
+// what the file holds now, so the other program's line stays; when it never stops, nothing is
+// changed and the message says so. Lines no longer in the new contents are refused.
+TEST_F(ConfigFileReplaceTest, AnotherWriterMeanwhileMakesTheSaveLookAgain) {
     const std::string path = pathOf("shared.rc");
     for (const Way& way : kWays) {
         for (const bool always : {false, true}) {
@@ -120,8 +124,7 @@ TEST_F(ConfigFileReplaceTest, AnotherWriterMeanwhileMakesTheEditRunAgain) {
                     ++writes;
                 }
             };
-            std::vector<std::string> seen;
-            const SaveResult result = replaceInConfigFile(path, replacing("SunX 1", "SunX 2", &seen), options);
+            const SaveResult result = replacePartsInConfigFile(path, {{"SunX 1\r\n", 1, "SunX 2\r\n"}}, "", options);
             if (always) {
                 EXPECT_FALSE(result.ok);
                 EXPECT_FALSE(result.declined);
@@ -134,8 +137,7 @@ TEST_F(ConfigFileReplaceTest, AnotherWriterMeanwhileMakesTheEditRunAgain) {
             } else {
                 ASSERT_TRUE(result.ok) << result.error;
                 EXPECT_EQ(readFile(path), "SunX 2\r\n; other 0\n");
-                ASSERT_GE(seen.size(), 2u);
-                EXPECT_EQ(seen.back(), "SunX 1\r\n; other 0\n");
+                EXPECT_EQ(writes, 1);
             }
         }
 
@@ -143,7 +145,7 @@ TEST_F(ConfigFileReplaceTest, AnotherWriterMeanwhileMakesTheEditRunAgain) {
         makeFile(*this, way, path, "SunX 1\r\n");
         SaveOptions options;
         options.beforeReplacing = [&] { writeFile(path, "; emptied\n"); };
-        const SaveResult result = replaceInConfigFile(path, replacing("SunX 1", "SunX 2"), options);
+        const SaveResult result = replacePartsInConfigFile(path, {{"SunX 1\r\n", 1, "SunX 2\r\n"}}, "", options);
         EXPECT_TRUE(result.declined);
         EXPECT_EQ(readFile(path), "; emptied\n");
     }

@@ -1,10 +1,8 @@
 #pragma once
 
-// The ways a replace reaches the disk, and an edit that replaces one text by another.
+// The ways a replace reaches the disk.
 
 #include "app/SaveFixture.h"
-
-#include <vector>
 
 namespace corvid::testing {
 
@@ -21,18 +19,6 @@ inline void makeFile(SaveFixture& t, const Way& way, const std::string& path, st
     t.remove(t.pathOf("second.rc"));
     t.writeFile(path, contents);
     if (way.secondName) t.secondName(path, t.pathOf("second.rc"));
-}
-
-// An edit that replaces the first `from` by `to`, and refuses a text without it.
-inline ContentsEdit replacing(std::string from, std::string to, std::vector<std::string>* seen = nullptr) {
-    return [from, to, seen](const std::string& current) -> std::optional<std::string> {
-        if (seen) seen->push_back(current);
-        const auto at = current.find(from);
-        if (at == std::string::npos) return std::nullopt;
-        std::string edited = current;
-        edited.replace(at, from.size(), to);
-        return edited;
-    };
 }
 
 } // namespace corvid::testing

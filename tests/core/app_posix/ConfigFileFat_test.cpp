@@ -88,7 +88,7 @@ TEST_F(ConfigFileFatTest, RenameRefusedMeansWritingInPlace) {
         result = appendToConfigFile(path, "*Label B\r\n");
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(readFile(path), "; mine\r\nSunX 5\r\nSunY 6\r\nSunZ 7\r\n; end\r\n*Label A\r\n*Label B\r\n");
-        result = replaceInConfigFile(path, replacing("SunY 6\r\n", ""));
+        result = replacePartsInConfigFile(path, {{"SunY 6\r\n", 3, ""}}, "");
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(readFile(path), "; mine\r\nSunX 5\r\nSunZ 7\r\n; end\r\n*Label A\r\n*Label B\r\n");
 
@@ -107,7 +107,7 @@ TEST_F(ConfigFileFatTest, OnlyAShorterReplaceCutsTheFile) {
         countingTruncations = true;
         truncations = 0;
         ASSERT_TRUE(replacePartsInConfigFile(path, {{"A 1\r\n", 1, "A 1\r\nA 2\r\n"}}, "").ok);
-        ASSERT_TRUE(replaceInConfigFile(path, replacing("B 2", "B 22")).ok);
+        ASSERT_TRUE(replacePartsInConfigFile(path, {{"B 2\r\n", 3, "B 22\r\n"}}, "").ok);
         EXPECT_EQ(truncations, 0);
         EXPECT_EQ(readFile(path), "A 1\r\nA 2\r\nB 22\r\n");
         ASSERT_TRUE(replacePartsInConfigFile(path, {{"A 2\r\n", 2, ""}}, "").ok);
@@ -148,7 +148,7 @@ TEST_F(ConfigFileFatTest, InterruptedSaveNeverBlocksSavingWhereACutToTheSameLeng
             if (child == 0) {
                 SaveOptions options;
                 options.beforeReplacing = [] { ::raise(SIGKILL); };
-                replaceInConfigFile(path, replacing("SunX 1", "SunX 100"), options);
+                replacePartsInConfigFile(path, {{"SunX 1\r\n", 2, "SunX 100\r\n"}}, "", options);
                 ::_exit(0);
             }
             int status = 0;

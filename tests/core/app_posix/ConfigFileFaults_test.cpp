@@ -326,9 +326,9 @@ TEST_F(ConfigFileFaultsTest, KilledSaveLeavesOldOrNewContents) {
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
 
-            // Put back by the file's next save, or by the program's next start.
+            // Put back by the file's next save (one that changes nothing), or by the program's next start.
             if (round % 2 == 0) {
-                const SaveResult restored = restoreInterruptedSave(path);
+                const SaveResult restored = replacePartsInConfigFile(path, {}, "");
                 ASSERT_TRUE(restored.ok) << restored.error;
             } else {
                 for (const LeftCopy& report : restoreInterruptedSaves())

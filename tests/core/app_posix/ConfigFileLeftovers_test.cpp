@@ -31,7 +31,7 @@ void killedSave(const std::string& path, bool replace) {
         SaveOptions options;
         options.beforeReplacing = [] { ::raise(SIGKILL); };
         if (replace) {
-            replaceInConfigFile(path, replacing("SunX 1", "SunX 2"), options);
+            replacePartsInConfigFile(path, {{"SunX 1\n", 2, "SunX 2\n"}}, "", options);
         } else {
             appendToConfigFile(path, "*Label Killed\r\n", options);
         }

@@ -40,8 +40,9 @@ TEST_F(ConfigFileLinksTest, LinkSwappedInWhileSavingStaysALinkToTheSavedFile) {
     std::filesystem::create_directory(pathOf("store"));
     const std::string first = pathOf("store/v1.rc");
     const std::string second = pathOf("store/v2.rc");
-    // Lone LFs, so that appending rewrites the lines and a save in place has a part to copy.
-    const std::string firstLines = "; version one\nSunX 1\n";
+    // Lone LFs, so that appending rewrites the lines and a save in place has a part to copy. Both
+    // files hold the line a replace changes, so that it finds it in whichever file it reads.
+    const std::string firstLines = "; version one\nSunX 2\n";
     const std::string secondLines = "; version two\nSunX 2\n";
     for (const LinkCase& c : kLinkCases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +66,7 @@ TEST_F(ConfigFileLinksTest, LinkSwappedInWhileSavingStaysALinkToTheSavedFile) {
         options.beforeReplacing = [&] {
             if (++tries == 1) swapInLink(path, "store/v2.rc");
         };
-        const SaveResult result = c.replace ? replaceInConfigFile(path, replacing("SunX ", "SunY "), options)
+        const SaveResult result = c.replace ? replacePartsInConfigFile(path, {{"SunX 2\n", 2, "SunY 2\n"}}, "", options)
                                             : appendToConfigFile(path, "*Label Sun\r\n", options);
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(tries, 2) << "the save starts again once, from the name";

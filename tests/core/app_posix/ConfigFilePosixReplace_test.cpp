@@ -17,15 +17,22 @@ namespace {
 using ConfigFileReplaceTest = SaveFixture;
 
 // Two programs that each read a number from the file and write it back one higher, again and
-// again: the lock and the check for changes lose no step of either.
+// again, as the window saves a loaded line: the lock and the check for changes lose no step of
+// either. A save that finds its line changed by the other program reads the file again.
 TEST_F(ConfigFileReplaceTest, TwoReplacingProcessesLoseNoChange) {
     constexpr int kSteps = 25;
     const std::string path = pathOf("counter.rc");
-    const ContentsEdit increment = [](const std::string& current) -> std::optional<std::string> {
-        const auto at = current.find("Count ");
-        if (at == std::string::npos) return std::nullopt;
-        const int value = std::stoi(current.substr(at + 6));
-        return current.substr(0, at) + "Count " + std::to_string(value + 1) + "\r\n; after\n";
+    // One step: the count line as read, replaced by the next count; declined when the other
+    // program changed that line meanwhile.
+    const auto increment = [&path]() -> SaveResult {
+        const ReadResult read = readConfigFile(path);
+        if (!read.ok) return SaveResult{false, read.error};
+        const auto at = read.contents.find("Count ");
+        if (at == std::string::npos) return SaveResult{false, "no count"};
+        const auto end = read.contents.find('\n', at) + 1;
+        const int value = std::stoi(read.contents.substr(at + 6));
+        return replacePartsInConfigFile(
+            path, {{read.contents.substr(at, end - at), 2, "Count " + std::to_string(value + 1) + "\r\n"}}, "");
     };
     for (const Way& way : kWays) {
         SCOPED_TRACE(way.name);
@@ -35,8 +42,12 @@ TEST_F(ConfigFileReplaceTest, TwoReplacingProcessesLoseNoChange) {
             const pid_t child = ::fork();
             if (child == 0) {
                 int failed = 0;
-                for (int i = 0; i < kSteps; ++i)
-                    failed += replaceInConfigFile(path, increment).ok ? 0 : 1;
+                for (int i = 0; i < kSteps; ++i) {
+                    SaveResult result = increment();
+                    while (result.declined)
+                        result = increment();
+                    failed += result.ok ? 0 : 1;
+                }
                 ::_exit(failed);
             }
             children.push_back(child);
@@ -63,7 +74,7 @@ TEST_F(ConfigFileReplaceTest, InterruptedReplaceInPlaceIsPutBack) {
         if (child == 0) {
             SaveOptions options;
             options.beforeReplacing = [] { ::raise(SIGKILL); };
-            replaceInConfigFile(path, replacing("SunX 1\r\nSunY 2\r\n", ""), options);
+            replacePartsInConfigFile(path, {{"SunX 1\r\nSunY 2\r\n", 2, ""}}, "", options);
             ::_exit(0);
         }
         ::waitpid(child, nullptr, 0);
@@ -80,7 +91,7 @@ TEST_F(ConfigFileReplaceTest, InterruptedReplaceInPlaceIsPutBack) {
             EXPECT_EQ(statesOf(restoreInterruptedSaves()), std::vector<LeftCopyState>{LeftCopyState::PutBack});
             EXPECT_EQ(readFile(path), old);
         } else {
-            const SaveResult result = replaceInConfigFile(path, replacing("SunX 1", "SunX 3"));
+            const SaveResult result = replacePartsInConfigFile(path, {{"SunX 1\r\n", 2, "SunX 3\r\n"}}, "");
             EXPECT_TRUE(result.ok) << result.error;
             EXPECT_EQ(readFile(path), "; mine\nSunX 3\r\nSunY 2\r\n; end\n");
         }
@@ -94,7 +105,7 @@ TEST_F(ConfigFileReplaceTest, KeepsPermissionBits) {
     for (const mode_t mode : {0600, 0640, 0755}) {
         writeFile(path, "SunX 1\n");
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-        ASSERT_TRUE(replaceInConfigFile(path, replacing("1", "2")).ok);
+        ASSERT_TRUE(replacePartsInConfigFile(path, {{"SunX 1\n", 1, "SunX 2\n"}}, "").ok);
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, mode);

@@ -115,6 +115,26 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// A copy that an interrupted save left in the cache folder: waiting to be put back by the file's
+// next save (".copy"), or set aside (".kept").
+struct KeptCopy {
+    bool setAside = false;
+    std::string copyPath;
+};
+
+// The copies in the cache folder `cache`, in the order of their names.
+std::vector<KeptCopy> copiesIn(const std::string& cache) {
+    std::vector<KeptCopy> copies;
+    const std::string folder = cache + "/QuillCFG";
+    std::error_code ignored;
+    if (!fs::is_directory(folder, ignored)) return copies;
+    for (const std::string& name : SaveFixture::namesIn(folder)) {
+        const std::string extension = fs::path(name).extension().string();
+        if (extension == ".copy" || extension == ".kept") copies.push_back({extension == ".kept", folder + "/" + name});
+    }
+    return copies;
+}
+
 // A copy that an interrupted save left is put back only while the file is as that save left it;
 // over newer lines it never is: it is set aside, the user told where it is and why.
 TEST_F(LeftCopyTest, PutBackAtStartOnlyOverWhatTheSaveLeft) {
@@ -130,7 +150,7 @@ TEST_F(LeftCopyTest, PutBackAtStartOnlyOverWhatTheSaveLeft) {
         if (c.atStart.empty()) {
             EXPECT_EQ(statesOf(report), std::vector<LeftCopyState>{});
             EXPECT_EQ(readFile(path), kOld);
-            EXPECT_EQ(leftCopies().size(), 0u);
+            EXPECT_EQ(copiesIn(cache_).size(), 0u);
             continue;
         }
         ASSERT_EQ(report.size(), 1u);
@@ -152,7 +172,7 @@ TEST_F(LeftCopyTest, PutBackAtStartOnlyOverWhatTheSaveLeft) {
             EXPECT_EQ(readFile(path), newer);
             EXPECT_TRUE(removeLeftCopy(left.copyPath).problem == platform::FileProblem::None);
         }
-        EXPECT_EQ(leftCopies().size(), 0u);
+        EXPECT_EQ(copiesIn(cache_).size(), 0u);
     }
 }
 
@@ -178,8 +198,8 @@ TEST_F(LeftCopyTest, NextSavePutsBackOnlyOverWhatTheSaveLeft) {
             EXPECT_TRUE(sameFile);
             EXPECT_TRUE(contains(first.error, "changed since")) << first.error;
             EXPECT_TRUE(contains(first.error, "nothing was saved")) << first.error;
-            ASSERT_EQ(leftCopies().size(), 1u);
-            EXPECT_TRUE(contains(first.error, "\"" + leftCopies()[0].copyPath + "\"")) << first.error;
+            ASSERT_EQ(copiesIn(cache_).size(), 1u);
+            EXPECT_TRUE(contains(first.error, "\"" + copiesIn(cache_)[0].copyPath + "\"")) << first.error;
             EXPECT_EQ(readFile(path), newer);
             const SaveResult second = appendToConfigFile(path, "y\r\n");
             EXPECT_TRUE(second.ok) << second.error;
@@ -192,7 +212,7 @@ TEST_F(LeftCopyTest, NextSavePutsBackOnlyOverWhatTheSaveLeft) {
                     byte == '\n' && (expected.empty() || expected.back() != '\r') ? "\r\n" : std::string(1, byte);
             EXPECT_EQ(readFile(path), expected + "y\r\n");
         }
-        for (const LeftCopy& left : leftCopies())
+        for (const KeptCopy& left : copiesIn(cache_))
             (void)removeLeftCopy(left.copyPath);
         // A copy whose file is gone stays waiting for the restore at start-up, which sets it aside.
         for (const LeftCopy& left : restoreInterruptedSaves())
@@ -233,15 +253,15 @@ TEST_F(LeftCopyTest, DamagedCopyIsSetAsideAndSavingGoesOn) {
                 const SaveResult first = appendToConfigFile(path, "y\r\n");
                 EXPECT_FALSE(first.ok);
                 EXPECT_TRUE(contains(first.error, "incomplete or damaged")) << first.error;
-                EXPECT_TRUE(contains(first.error, "\"" + leftCopies().at(0).copyPath + "\"")) << first.error;
+                EXPECT_TRUE(contains(first.error, "\"" + copiesIn(cache_).at(0).copyPath + "\"")) << first.error;
             }
             EXPECT_EQ(readFile(path), "a\r\nb");
             const SaveResult next = appendToConfigFile(path, "y\r\n");
             EXPECT_TRUE(next.ok) << next.error;
             EXPECT_EQ(readFile(path), "a\r\nb\r\ny\r\n");
             EXPECT_EQ(safetyCopies(), std::set<std::string>{});
-            for (const LeftCopy& left : leftCopies()) {
-                EXPECT_EQ(left.state, LeftCopyState::SetAside);
+            for (const KeptCopy& left : copiesIn(cache_)) {
+                EXPECT_TRUE(left.setAside);
                 EXPECT_TRUE(removeLeftCopy(left.copyPath).problem == platform::FileProblem::None);
             }
             for (const auto& name : namesIn(cache_ + "/QuillCFG"))
@@ -250,24 +270,27 @@ TEST_F(LeftCopyTest, DamagedCopyIsSetAsideAndSavingGoesOn) {
     }
 }
 
-// Copies can be listed, set aside and removed; nothing outside the cache folder can.
-TEST_F(LeftCopyTest, CopiesAreListedSetAsideAndRemoved) {
+// A copy set aside (its file changed after the interrupted save) is never put back, even once the
+// file is again as that save left it; it can be removed, and nothing outside the cache folder can.
+TEST_F(LeftCopyTest, CopySetAsideIsNeverPutBackAndCanBeRemoved) {
     const std::string path = pathOf("shared.rc");
     freshFile(*this, path);
     leaveCopy(path);
-    std::vector<LeftCopy> copies = leftCopies();
+    std::vector<KeptCopy> copies = copiesIn(cache_);
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(copies[0].state, LeftCopyState::Waiting);
-    EXPECT_EQ(copies[0].file, path);
+    EXPECT_FALSE(copies[0].setAside);
 
-    std::string copy = copies[0].copyPath;
-    ASSERT_FALSE(setLeftCopyAside(copy));
+    appendToFile(path, "z\n");
+    const std::vector<LeftCopy> report = restoreInterruptedSaves();
+    ASSERT_EQ(statesOf(report), std::vector<LeftCopyState>{LeftCopyState::FileChanged});
+    const std::string copy = report[0].copyPath;
     EXPECT_NE(copy, copies[0].copyPath);
-    copies = leftCopies();
+    copies = copiesIn(cache_);
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(copies[0].state, LeftCopyState::SetAside);
+    EXPECT_TRUE(copies[0].setAside);
     EXPECT_EQ(copies[0].copyPath, copy);
     // Set aside, it is never put back.
+    writeFile(path, kOld);
     overwrite(path, 0, "a\r\nb");
     EXPECT_EQ(statesOf(restoreInterruptedSaves()), std::vector<LeftCopyState>{});
     EXPECT_EQ(readFile(path), "a\r\nb");
@@ -275,7 +298,7 @@ TEST_F(LeftCopyTest, CopiesAreListedSetAsideAndRemoved) {
     EXPECT_TRUE(removeLeftCopy(path));
     EXPECT_EQ(readFile(path), "a\r\nb");
     EXPECT_FALSE(removeLeftCopy(copy));
-    EXPECT_EQ(leftCopies().size(), 0u);
+    EXPECT_EQ(copiesIn(cache_).size(), 0u);
 }
 
 // A copy in a cache folder that someone else could have put there (a folder above it open to all)
@@ -291,7 +314,7 @@ TEST_F(LeftCopyTest, CopyBelowAFolderOthersMayWriteToIsNeverPutBack) {
     setVariable(kCacheVariable, pathOf("cache"));
 
     EXPECT_EQ(statesOf(restoreInterruptedSaves()), std::vector<LeftCopyState>{});
-    EXPECT_EQ(leftCopies().size(), 0u);
+    EXPECT_EQ(copiesIn(pathOf("cache")).size(), 1u) << "the copy stays where it is";
     EXPECT_EQ(readFile(path), "a\r\nb");
     const SaveResult result = appendToConfigFile(path, "y\r\n");
     EXPECT_FALSE(result.ok);

@@ -51,8 +51,7 @@ TEST_F(ConfigFileWindowsTest, FileHeldOpenWithoutSharingIsRefusedInPlainWords) {
         SaveOptions options;
         options.lockWait = std::chrono::milliseconds(100);
         const SaveResult appended = appendToConfigFile(path, "*Label L1\r\n", options);
-        const SaveResult replaced = replaceInConfigFile(
-            path, [](const std::string&) { return std::optional<std::string>("new\r\n"); }, options);
+        const SaveResult replaced = replacePartsInConfigFile(path, {{"; mine\n", 1, "new\r\n"}}, "", options);
         ::CloseHandle(held);
 
         EXPECT_FALSE(appended.ok);
@@ -133,10 +132,7 @@ TEST_F(ConfigFileWindowsTest, BinaryBytesAreKeptByteForByte) {
         const ReadResult read = readConfigFile(path);
         EXPECT_EQ(read.contents, old + "*Label \x1a\r\n");
 
-        const ContentsEdit edit = [](const std::string& current) {
-            return std::optional<std::string>(current + "\x1a");
-        };
-        ASSERT_TRUE(replaceInConfigFile(path, edit).ok);
+        ASSERT_TRUE(replacePartsInConfigFile(path, {{"*Label \x1a\r\n", 6, "*Label \x1a\r\n\x1a"}}, "").ok);
         EXPECT_EQ(readFile(path), old + "*Label \x1a\r\n\x1a");
     }
 }
