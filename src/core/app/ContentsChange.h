@@ -10,6 +10,10 @@
 
 namespace corvid {
 
+// The file is read, converted and written in pieces of this size, so a large file never needs a
+// buffer of its own size.
+inline constexpr std::size_t kChunkSize = std::size_t{1} << 20;
+
 // What a save makes of the file's contents. The save around it (the lock, the checks that no other
 // program changed the file, the temporary file or the writing in place behind a safety copy) is the
 // same whatever the change.
@@ -48,16 +52,5 @@ protected:
     bool keepUndo_ = false;
     std::size_t undoLimit_ = 0;
 };
-
-// Saves `change` into the file at `path` as every save does; `nothingDone` says what did not happen
-// when other programs keep changing the file ("added", "changed").
-SaveResult saveChange(const std::string& path, ContentsChange& change, const SaveOptions& options,
-                      const char* nothingDone);
-
-// Removes the file at `path` if it still holds exactly the `size` bytes with the fingerprint
-// `fingerprint` (Fingerprint.h), under its lock as a save holds it; otherwise nothing is removed
-// and the result says so (`declined`).
-SaveResult removeCreatedFile(const std::string& path, std::uint64_t size, std::uint64_t fingerprint,
-                             const SaveOptions& options);
 
 } // namespace corvid

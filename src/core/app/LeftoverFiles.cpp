@@ -1,5 +1,6 @@
 #include "app/LeftoverFiles.h"
 
+#include "app/ConfigFile.h"
 #include "app/Fingerprint.h"
 #include "app/PathParts.h"
 #include "app/SafetyCopy.h"
@@ -249,6 +250,10 @@ int removeLeftoverTemporaries(const std::string& folder, const std::string& save
 
 int removeNotedLeftoverTemporaries() {
     return removeNoted({}, {});
+}
+
+void removeLeftoverTemporaryFiles() {
+    (void)removeNotedLeftoverTemporaries();
 }
 
 } // namespace corvid

@@ -574,4 +574,8 @@ FileError removeLeftCopy(const std::string& copyPath) {
     return {};
 }
 
+std::vector<LeftCopy> restoreInterruptedSaves() {
+    return restoreLeftCopies();
+}
+
 } // namespace corvid

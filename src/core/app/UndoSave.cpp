@@ -3,6 +3,7 @@
 #include "app/ContentsChange.h"
 #include "app/Fingerprint.h"
 #include "app/PlatformFile.h"
+#include "app/SaveTransaction.h"
 
 #include <cstring>
 #include <vector>
