@@ -6,10 +6,10 @@
 
 #include "ModuleMode.h"
 #include "ThemeFile.h"
-#include "app/ConfigFile.h"
 #include "reader/ConfigBlocks.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "saving/ConfigFile.h"
 
 namespace {
 

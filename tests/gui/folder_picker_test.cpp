@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "paths/FolderPath.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
-#include "widgets/FolderPath.h"
 #include "widgets/FolderPickerDialog.h"
 
 using namespace corvid;

@@ -9,9 +9,9 @@
 
 #include "ModuleMode.h"
 #include "app/MainConfigDialog.h"
-#include "app/PlatformFile.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
+#include "saving/PlatformFile.h"
 #include "support/PageDriver.h"
 #include "support/WindowSession.h"
 #include "taskbar/TaskbarSettingsWriter.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/ConfigFile.h"
+#include "saving/ConfigFile.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/ConfigFile.h"
+#include "saving/ConfigFile.h"
 
 class QWidget;
 

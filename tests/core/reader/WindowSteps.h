@@ -4,11 +4,11 @@
 // writing loaded blocks back into the file on disk, each block's lines as they were read replaced
 // where they stand now.
 
-#include "app/ConfigFile.h"
-#include "app/SaveFixture.h"
 #include "reader/ConfigBlocks.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "saving/ConfigFile.h"
+#include "saving/SaveFixture.h"
 
 #include <gtest/gtest.h>
 
