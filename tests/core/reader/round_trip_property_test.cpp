@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -120,6 +121,14 @@ WrittenBlock randomBlock(RecordGenerator& generator) {
 TEST(RoundTripProperty, BlocksAppendedToAFileAreFoundAndReplacedInPlace) {
     RecordGenerator generator(0xB10C5);
     const std::size_t files = caseCount(10000) / 5;
+    // The files one after the other, saved together every few dozen files, each of their blocks
+    // replaced by another one in one save as the window saves loaded blocks: every other byte
+    // stays.
+    constexpr std::size_t kFilesPerSave = 50;
+    std::string saved;
+    std::string expected;
+    std::vector<PartReplacement> replacements;
+    std::size_t linesBefore = 0; // in `saved`, before the file at hand
     for (std::size_t f = 0; f < files; ++f) {
         // The user's own lines, then blocks appended one after the other as the saves append them.
         std::string contents = handWrittenLines(generator);
@@ -134,10 +143,6 @@ TEST(RoundTripProperty, BlocksAppendedToAFileAreFoundAndReplacedInPlace) {
 
         const std::vector<ConfigBlock> blocks = findConfigBlocks(contents);
         ASSERT_EQ(blocks.size(), written.size()) << "file " << f << ":\n" << visible(contents);
-        // Every block replaced by another one, in one save as the window saves loaded blocks: every
-        // other byte stays.
-        std::vector<PartReplacement> replacements;
-        std::string expected;
         std::size_t copied = 0; // the bytes of `contents` that `expected` went past
         for (std::size_t k = 0; k < blocks.size(); ++k) {
             const ConfigBlock& block = blocks[k];
@@ -151,7 +156,7 @@ TEST(RoundTripProperty, BlocksAppendedToAFileAreFoundAndReplacedInPlace) {
             expected += contents.substr(copied, offsets[k] - copied);
             expected += replacement.text;
             copied = offsets[k] + written[k].text.size();
-            replacements.push_back({written[k].text, block.firstLine, replacement.text});
+            replacements.push_back({written[k].text, linesBefore + block.firstLine, replacement.text});
             if (block.kind == ConfigBlockKind::Label) {
                 const LabelReadResult read = readLabelBlock(contents, block);
                 ASSERT_TRUE(labelBlockText(read.mode, read.records, read.keptLines) == written[k].text)
@@ -165,7 +170,15 @@ TEST(RoundTripProperty, BlocksAppendedToAFileAreFoundAndReplacedInPlace) {
             }
         }
         expected += contents.substr(copied);
-        ASSERT_TRUE(savedBack(contents, replacements) == expected) << "file " << f;
+        saved += contents;
+        linesBefore += static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n'));
+        if ((f + 1) % kFilesPerSave == 0 || f + 1 == files) {
+            ASSERT_TRUE(savedBack(saved, replacements) == expected) << "files up to " << f;
+            saved.clear();
+            expected.clear();
+            replacements.clear();
+            linesBefore = 0;
+        }
     }
 }
 
