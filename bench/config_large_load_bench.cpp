@@ -8,8 +8,8 @@
 
 #include "ModuleMode.h"
 #include "ThemeFile.h"
-#include "app/ConfigFile.h"
 #include "reader/ConfigBlocks.h"
+#include "saving/ConfigFile.h"
 
 // What "Load..." costs before it shows its list, on a large file whose lines all look like
 // settings: reading the file from disk and listing its blocks, as the window does. The size in MB

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "ModuleMode.h"
@@ -7,6 +9,7 @@
 #include "reader/ConfigBlocks.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "saving/ConfigFile.h"
 
 namespace {
 
@@ -75,14 +78,28 @@ void BM_ReadLabelBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLabelBlock)->Unit(benchmark::kMicrosecond);
 
-// Replacing one block of the 10 MB file in place.
+// Saving one changed label into the 10 MB file as the window does: the loaded block found where
+// it stands in the file on disk and replaced, the file written anew. Each save puts back the text
+// the one before took away, so every save finds its block.
 void BM_ReplaceConfigBlock10MB(benchmark::State& state) {
     const std::string& file = tenMegabyteFile();
     const std::vector<ConfigBlock> blocks = findConfigBlocks(file);
     const ConfigBlock& block = blocks[blocks.size() / 2];
-    const std::string text = buildLabelText(kModeQuill, themeLabel(1));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(replaceConfigBlock(file, block, text));
+    const std::string texts[2] = {file.substr(block.begin, block.end - block.begin),
+                                  buildLabelText(kModeQuill, themeLabel(1))};
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvid-reader-bench";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "theme.rc").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(file.data(), static_cast<std::streamsize>(file.size()));
+    int saves = 0;
+    for (auto _ : state) {
+        const bool back = saves++ % 2 == 1;
+        const SaveResult result =
+            replacePartsInConfigFile(path, {{texts[back ? 1 : 0], block.firstLine, texts[back ? 0 : 1]}}, {});
+        if (!result.ok) state.SkipWithError(result.error.c_str());
+    }
+    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ReplaceConfigBlock10MB)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,7 @@
 // environment both also run on a file of 1 GB (it needs about 3 GB of free disk). Each benchmark
 // reports the peak memory of the whole run so far (peak_MB), which stays far below the file's size.
 
-#include "app/ConfigFile.h"
+#include "saving/ConfigFile.h"
 
 #include <benchmark/benchmark.h>
 

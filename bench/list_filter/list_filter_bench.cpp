@@ -84,7 +84,7 @@ void keystrokeInFilter(benchmark::State& state) {
         if (typing && typed == name.size()) typing = false;
         if (!typing && typed == 0) typing = true;
     }
-    state.counters["shown_at_end"] = dialog.shownCount();
+    state.counters["shown_at_end"] = list->model()->rowCount();
     report(state, samples);
 }
 

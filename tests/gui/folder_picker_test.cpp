@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "paths/FolderPath.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
-#include "widgets/FolderPath.h"
 #include "widgets/FolderPickerDialog.h"
 
 using namespace corvid;
@@ -93,7 +93,7 @@ void FolderPickerTest::opensOnTheInitialOrCurrentFolder() {
         QCOMPARE(picker.path(), at("Themes"));
         QVERIFY(picker.okButton()->isEnabled());
         // The edit box spans the tree's width and ends 4 pixels above it.
-        const QRect tree = picker.folderTree()->geometry();
+        const QRect tree = picker.findChild<QTreeView*>()->geometry();
         QCOMPARE(edit->geometry().left(), tree.left());
         QCOMPARE(edit->geometry().right(), tree.right());
         QCOMPARE(edit->geometry().bottom() + 1 + 4, tree.top());
@@ -127,7 +127,7 @@ void FolderPickerTest::selectionWithoutALocalFolderClearsTheBox() {
     ShownPicker shown(at("Themes"));
     FolderPickerDialog& picker = shown.picker;
     // An item with no folder of a local drive behind it (a network place, a virtual folder).
-    picker.folderTree()->setCurrentIndex(QModelIndex());
+    picker.findChild<QTreeView*>()->setCurrentIndex(QModelIndex());
     QCOMPARE(textOf(picker, kPath), QString());
     QVERIFY(!picker.okButton()->isEnabled());
     QTest::keyClicks(find<QLineEdit>(picker, kPath), "C");
@@ -137,7 +137,7 @@ void FolderPickerTest::selectionWithoutALocalFolderClearsTheBox() {
 void FolderPickerTest::clickingAFolderInTheTreeFillsTheBox() {
     ShownPicker shown(at("Themes"));
     FolderPickerDialog& picker = shown.picker;
-    QTreeView* tree = picker.folderTree();
+    QTreeView* tree = picker.findChild<QTreeView*>();
     auto* model = qobject_cast<QFileSystemModel*>(tree->model());
     QVERIFY(model);
     const QModelIndex old = model->index(dir_->filePath("Themes/Old"));
@@ -154,7 +154,7 @@ void FolderPickerTest::existingFolderIsAccepted() {
     FolderPickerDialog& picker = shown.picker;
     typeInto(picker, kPath, at("Themes/Old"));
     QTest::mouseClick(picker.okButton(), Qt::LeftButton);
-    QVERIFY(picker.isAccepted());
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
     QVERIFY(!picker.isVisible());
     QCOMPARE(picker.path(), at("Themes/Old"));
     QVERIFY(service_->shown().isEmpty());
@@ -167,7 +167,7 @@ void FolderPickerTest::yesCreatesTwoMissingLevels() {
     typeInto(picker, kPath, target);
     service_->queueAnswer(true);
     QTest::keyClick(find<QLineEdit>(picker, kPath), Qt::Key_Return); // Enter presses OK
-    QVERIFY(picker.isAccepted());
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
     QCOMPARE(picker.path(), target);
     QVERIFY(QFileInfo(target).isDir());
     QCOMPARE(service_->shown().size(), 1);
@@ -181,10 +181,10 @@ void FolderPickerTest::noKeepsTheDialogOpen() {
     ShownPicker shown(at("Themes"));
     FolderPickerDialog& picker = shown.picker;
     typeInto(picker, kPath, at("Themes/Drop/New"));
-    picker.folderTree()->setFocus();
+    picker.findChild<QTreeView*>()->setFocus();
     service_->queueAnswer(false);
     QTest::mouseClick(picker.okButton(), Qt::LeftButton);
-    QVERIFY(!picker.isAccepted());
+    QCOMPARE(picker.result(), int(QDialog::Rejected));
     QVERIFY(picker.isVisible());
     QCOMPARE(picker.focusWidget(), find(picker, kPath));
     QCOMPARE(service_->shown().size(), 1); // the question, no message after it
@@ -215,9 +215,9 @@ void FolderPickerTest::refusedPathsKeepTheDialogOpen() {
     typeInto(picker, kPath, native(typed));
     if (asked) service_->queueAnswer(true);
     service_->queueMessage();
-    picker.folderTree()->setFocus();
+    picker.findChild<QTreeView*>()->setFocus();
     QTest::mouseClick(picker.okButton(), Qt::LeftButton);
-    QVERIFY(!picker.isAccepted());
+    QCOMPARE(picker.result(), int(QDialog::Rejected));
     QVERIFY(picker.isVisible());
     QCOMPARE(picker.focusWidget(), find(picker, kPath));
     const auto& message = service_->shown().last();

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "app/LineDiff.h"
 #include "app/LinesView.h"
 #include "app/LoadedBlockNotes.h"
 #include "app/MainConfigDialog.h"
 #include "app/SaveHistory.h"
 #include "label/LabelMainPage.h"
+#include "saving/LineDiff.h"
 #include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"

@@ -37,6 +37,8 @@ class ListChoiceTest : public QObject {
 
     QLineEdit* filterBox() const { return dialog->findChild<QLineEdit*>(QString::number(ListChoiceDialog::kFilter)); }
     QListView* list() const { return dialog->findChild<QListView*>(QString::number(ListChoiceDialog::kList)); }
+    // How many entries the list shows now.
+    int shownCount() const { return list()->model()->rowCount(); }
     QPushButton* ok() const { return dialog->findChild<QPushButton*>(QStringLiteral("1")); }
     QString chosenEntry() const { return dialog->chosen() < 0 ? QString() : entries[dialog->chosen()]; }
 
@@ -51,7 +53,7 @@ private slots:
 
     // Opened: every entry, the first chosen, the cursor in the filter box.
     void opensWithEveryEntry() {
-        QCOMPARE(dialog->shownCount(), entries.size());
+        QCOMPARE(shownCount(), entries.size());
         QCOMPARE(dialog->chosen(), 0);
         QCOMPARE(QApplication::focusWidget(), filterBox());
     }
@@ -79,7 +81,7 @@ private slots:
         QFETCH(QStringList, shown);
         QTest::keyClicks(filterBox(), typed);
         QStringList listed;
-        for (int row = 0; row < dialog->shownCount(); ++row)
+        for (int row = 0; row < shownCount(); ++row)
             listed << list()->model()->index(row, 0).data().toString();
         QCOMPARE(listed, shown);
         QCOMPARE(chosenEntry(), shown.value(0));
@@ -105,7 +107,7 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->chosen(), -1);
         filterBox()->clear();
-        QCOMPARE(dialog->shownCount(), entries.size());
+        QCOMPARE(shownCount(), entries.size());
         QCOMPARE(dialog->chosen(), 0);
         QVERIFY(ok()->isEnabled());
     }

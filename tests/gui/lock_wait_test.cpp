@@ -9,9 +9,9 @@
 
 #include "ModuleMode.h"
 #include "app/MainConfigDialog.h"
-#include "app/PlatformFile.h"
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
+#include "saving/PlatformFile.h"
 #include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/WindowSession.h"
@@ -32,13 +32,18 @@ namespace {
 class HeldLock {
 public:
     explicit HeldLock(const QString& path) {
-        if (file_.openExisting(toFileName(path), false) || file_.tryLock()) file_.close();
+        held_ = !file_.openExisting(toFileName(path), false) && !file_.tryLock();
+        if (!held_) file_.close();
     }
-    bool held() const { return file_.isOpen(); }
-    void release() { file_.close(); }
+    bool held() const { return held_; }
+    void release() {
+        file_.close();
+        held_ = false;
+    }
 
 private:
     platform::File file_;
+    bool held_ = false;
 };
 
 } // namespace

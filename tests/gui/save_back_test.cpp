@@ -6,7 +6,9 @@
 #include <QtTest>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "../core/reader/RecordGenerator.h"
 #include "ModuleMode.h"
@@ -14,6 +16,7 @@
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
 #include "label/LabelTextPage.h"
+#include "reader/ConfigBlocks.h"
 #include "reader/LabelFileReader.h"
 #include "reader/LoadedBlocks.h"
 #include "reader/TaskbarFileReader.h"
@@ -35,6 +38,19 @@ namespace {
 int caseCount(int usual) {
     const int n = qEnvironmentVariableIntValue("CORVID_SAVE_BACK_CASES");
     return n > 0 ? n : usual;
+}
+
+// The first label or taskbar of `text` as Load reads it: listed with the file's blocks, then read.
+std::optional<LabelReadResult> firstLabel(std::string_view text) {
+    for (const ConfigBlock& block : findConfigBlocks(text))
+        if (block.kind == ConfigBlockKind::Label) return readLabelBlock(text, block);
+    return std::nullopt;
+}
+
+std::optional<TaskbarReadResult> firstTaskbar(std::string_view text) {
+    for (const ConfigBlock& block : findConfigBlocks(text))
+        if (block.kind == ConfigBlockKind::Taskbar) return readTaskbarBlock(text, block);
+    return std::nullopt;
 }
 
 } // namespace
@@ -77,7 +93,7 @@ private slots:
             } else {
                 const std::string_view mode = kModuleModes[std::size_t(i) % kModuleModes.size()].name;
                 block = buildLabelText(mode, generator.labelRecords());
-                const std::optional<LabelReadResult> read = readLabelText(block);
+                const std::optional<LabelReadResult> read = firstLabel(block);
                 QVERIFY(read);
                 // A label only the taskbar mode writes so is shown in a label mode, which is said.
                 messages = labelModeFor(*read) != read->mode ? 1 : 0;
@@ -154,11 +170,11 @@ private slots:
             writeFile(file, damaged);
             int messages = 0;
             if (c.isLabel) {
-                const std::optional<LabelReadResult> read = readLabelText(damaged);
+                const std::optional<LabelReadResult> read = firstLabel(damaged);
                 QVERIFY2(read, c.what);
                 messages = labelModeFor(*read) != read->mode || !read->keptLines.empty() ? 1 : 0;
             } else {
-                const std::optional<TaskbarReadResult> read = readTaskbarText(damaged);
+                const std::optional<TaskbarReadResult> read = firstTaskbar(damaged);
                 QVERIFY2(read, c.what);
                 messages = read->keptLines.empty() ? 0 : 1;
             }

@@ -51,17 +51,6 @@ std::optional<std::vector<ConfigBlock>> findConfigBlocks(std::string_view conten
     return blocks;
 }
 
-std::string replaceConfigBlock(std::string_view contents, const ConfigBlock& block, std::string_view blockText) {
-    const std::size_t begin = std::min(block.begin, contents.size());
-    const std::size_t end = std::clamp(block.end, begin, contents.size());
-    std::string out;
-    out.reserve(contents.size() - (end - begin) + blockText.size());
-    out += contents.substr(0, begin);
-    out += blockText;
-    out += contents.substr(end);
-    return out;
-}
-
 std::optional<ConfigBlock> locateConfigBlock(std::string_view contents, ConfigBlockKind kind,
                                              std::string_view blockText, std::size_t nearLine) {
     std::optional<ConfigBlock> best;

@@ -58,10 +58,6 @@ std::vector<ConfigBlock> findConfigBlocks(std::string_view contents);
 std::optional<std::vector<ConfigBlock>> findConfigBlocks(std::string_view contents,
                                                          const std::function<bool()>& keepGoing);
 
-// `contents` with the bytes of `block` replaced by `blockText`; every byte before and after the
-// block stays as it is. `block` must come from `findConfigBlocks(contents)`.
-std::string replaceConfigBlock(std::string_view contents, const ConfigBlock& block, std::string_view blockText);
-
 // The block of `kind` in `contents` whose bytes are exactly `blockText` (the block as it was read
 // earlier), the one nearest to line `nearLine` when several match. Empty when the file no longer
 // holds it unchanged: the block was edited or removed since.

@@ -685,13 +685,6 @@ LabelReadResult readLabelBlock(std::string_view contents, const ConfigBlock& blo
     return result ? std::move(*result) : LabelReadResult{};
 }
 
-std::optional<LabelReadResult> readLabelText(std::string_view text) {
-    for (const ConfigBlock& block : findConfigBlocks(text)) {
-        if (block.kind == ConfigBlockKind::Label) return readLabelBlock(text, block);
-    }
-    return std::nullopt;
-}
-
 std::string labelBlockText(std::string_view mode, const LabelRecords& records, const std::vector<KeptLine>& keptLines) {
     Written written = writeLabel(mode, records);
     return blockscan::reinsertKeptLines(written.text, written.lines, written.layout, keptLines);

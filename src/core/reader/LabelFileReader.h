@@ -38,9 +38,6 @@ struct LabelReadResult {
 // Reads the label `block` of `contents` (a block of kind Label from `findConfigBlocks(contents)`).
 LabelReadResult readLabelBlock(std::string_view contents, const ConfigBlock& block);
 
-// Reads the first label in `text`, such as the writer's own label text; empty when it holds none.
-std::optional<LabelReadResult> readLabelText(std::string_view text);
-
 // The label's block as it is to be written back: the writer's label text for `records` in `mode`,
 // with `keptLines` put back, each after the line it followed (or, when that line is no longer
 // written, after the nearest line before it that still is). Every kept line ends in CR LF.

@@ -335,13 +335,6 @@ TaskbarReadResult readTaskbarBlock(std::string_view contents, const ConfigBlock&
     return result ? std::move(*result) : TaskbarReadResult{};
 }
 
-std::optional<TaskbarReadResult> readTaskbarText(std::string_view text) {
-    for (const ConfigBlock& block : findConfigBlocks(text)) {
-        if (block.kind == ConfigBlockKind::Taskbar) return readTaskbarBlock(text, block);
-    }
-    return std::nullopt;
-}
-
 std::string taskbarBlockText(const TaskbarRecords& records, const std::vector<KeptLine>& keptLines) {
     const std::string written = buildTaskbarText(records);
     const std::vector<ConfigLine> lines = splitConfigLines(written);

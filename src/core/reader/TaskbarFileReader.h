@@ -26,9 +26,6 @@ struct TaskbarReadResult {
 // Reads the taskbar `block` of `contents` (a block of kind Taskbar from `findConfigBlocks(contents)`).
 TaskbarReadResult readTaskbarBlock(std::string_view contents, const ConfigBlock& block);
 
-// Reads the first taskbar in `text`, such as the writer's own taskbar text; empty when it holds none.
-std::optional<TaskbarReadResult> readTaskbarText(std::string_view text);
-
 // The taskbar's block as it is to be written back: the writer's taskbar text for `records` with
 // `keptLines` put back, each after the line it followed. Every kept line ends in CR LF.
 std::string taskbarBlockText(const TaskbarRecords& records, const std::vector<KeptLine>& keptLines);

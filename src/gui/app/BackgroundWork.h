@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ConfigFile.h"
+#include "saving/ConfigFile.h"
 
 class QWidget;
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ConfigFile.h"
 #include "app/MainConfigDialog.h"
 #include "check/CheckCommand.h"
 #include "check/StartingConsole.h"
+#include "saving/ConfigFile.h"
 #include "widgets/DialogService.h"
 #include "widgets/LocalText.h"
 

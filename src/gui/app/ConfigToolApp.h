@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SafetyCopy.h"
+#include "saving/SafetyCopy.h"
 
 class QWidget;
 

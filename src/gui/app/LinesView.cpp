@@ -22,10 +22,10 @@
 
 #include "app/CodePageCheck.h"
 #include "app/EditingSession.h"
-#include "app/LineDiff.h"
 #include "app/LoadedBlockNotes.h"
 #include "app/MainConfigDialog.h"
 #include "app/SaveFlow.h"
+#include "saving/LineDiff.h"
 #include "widgets/LocalText.h"
 #include "widgets/PageTabControl.h"
 #include "widgets/ScreenFit.h"

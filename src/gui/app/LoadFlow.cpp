@@ -7,7 +7,6 @@
 
 #include "ModuleMode.h"
 #include "app/BackgroundWork.h"
-#include "app/ConfigFile.h"
 #include "app/EditingSession.h"
 #include "app/LoadedBlockNotes.h"
 #include "app/MainConfigDialog.h"
@@ -18,6 +17,7 @@
 #include "reader/BlockScan.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "saving/ConfigFile.h"
 #include "taskbar/TaskbarState.h"
 #include "widgets/DataExchange.h"
 #include "widgets/DialogService.h"

@@ -1,7 +1,7 @@
 #include "app/LoadedBlockNotes.h"
 
-#include "app/LineDiff.h"
 #include "reader/ConfigLines.h"
+#include "saving/LineDiff.h"
 #include "widgets/ShownText.h"
 
 namespace corvid {

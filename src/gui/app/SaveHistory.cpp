@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "app/BackgroundWork.h"
-#include "app/ConfigFile.h"
 #include "app/EditingSession.h"
+#include "app/MainConfigDialog.h"
 #include "label/LabelSettingsWriter.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "saving/ConfigFile.h"
 #include "taskbar/TaskbarSettingsWriter.h"
 #include "widgets/DialogService.h"
 #include "widgets/LocalText.h"

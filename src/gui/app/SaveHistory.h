@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/LoadedBlockNotes.h"
-#include "app/UndoSave.h"
+#include "saving/UndoSave.h"
 
 namespace corvid {
 

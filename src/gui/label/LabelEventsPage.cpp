@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "paths/FolderPath.h"
 #include "widgets/DialogService.h"
-#include "widgets/FolderPath.h"
 #include "widgets/FolderPickerDialog.h"
 #include "widgets/LocalText.h"
 

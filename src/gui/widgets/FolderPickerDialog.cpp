@@ -12,9 +12,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "paths/FolderPath.h"
+#include "paths/LocalFolders.h"
 #include "widgets/DialogService.h"
-#include "widgets/FolderPath.h"
-#include "widgets/LocalFolders.h"
 #include "widgets/LocalText.h"
 
 namespace corvid {

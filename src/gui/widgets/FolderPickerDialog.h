@@ -35,10 +35,8 @@ public:
     // when it was cancelled.
     int run();
     QString path() const { return path_; }
-    bool isAccepted() const { return accepted_; }
 
     QLineEdit* pathEdit() const { return edit_; }
-    QTreeView* folderTree() const { return tree_; }
     QPushButton* okButton() const;
 
 protected:

@@ -129,8 +129,4 @@ int ListChoiceDialog::chosen() const {
     return current.isValid() ? shown_->mapToSource(current).row() : -1;
 }
 
-int ListChoiceDialog::shownCount() const {
-    return shown_->rowCount();
-}
-
 } // namespace corvid

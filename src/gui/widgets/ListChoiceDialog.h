@@ -27,8 +27,6 @@ public:
 
     // The entry chosen, counted from 0 among all the entries; -1 when none is.
     int chosen() const;
-    // How many entries the list shows now.
-    int shownCount() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

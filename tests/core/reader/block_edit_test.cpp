@@ -14,10 +14,12 @@
 #include "reader/ConfigBlocks.h"
 #include "reader/LoadedBlocks.h"
 #include "reader/TaskbarFileReader.h"
+#include "reader/WindowSteps.h"
 
 namespace {
 
 using namespace corvid;
+using corvid::testing::savedBack;
 
 std::string joined(std::initializer_list<std::string_view> lines, std::string_view end) {
     std::string out;
@@ -51,7 +53,7 @@ std::string taskbarSavedBack(const std::string& file, const std::function<void(T
         editLoadedBlock(ConfigBlockKind::Taskbar, file.substr(block.begin, block.end - block.begin),
                         buildTaskbarText(read.records), buildTaskbarText(records));
     EXPECT_TRUE(edited);
-    return edited ? replaceConfigBlock(file, block, *edited) : std::string();
+    return edited ? savedBack(file, block, *edited) : std::string();
 }
 
 std::string labelSavedBack(const std::string& file, const std::function<void(LabelRecords&)>& change,
@@ -68,7 +70,7 @@ std::string labelSavedBack(const std::string& file, const std::function<void(Lab
         editLoadedBlock(ConfigBlockKind::Label, file.substr(block.begin, block.end - block.begin),
                         buildLabelText(mode, read.records), buildLabelText(newMode.empty() ? mode : newMode, records));
     EXPECT_TRUE(edited);
-    return edited ? replaceConfigBlock(file, block, *edited) : std::string();
+    return edited ? savedBack(file, block, *edited) : std::string();
 }
 
 // A taskbar edited by hand: LF line ends, Y before X, a comment inside, a value after two blanks,
@@ -185,7 +187,7 @@ TEST(BlockEdit, SavingADamagedBlockAgainChangesNothing) {
         const std::optional<ConfigBlock> at =
             locateConfigBlock(file, ConfigBlockKind::Taskbar, loaded.blockText, block.firstLine);
         ASSERT_TRUE(at) << "save " << save;
-        file = replaceConfigBlock(file, *at, *text);
+        file = savedBack(file, *at, *text);
         loaded.blockText = *text;
         loaded.written = written;
         if (save == 0) first = file;

@@ -12,10 +12,12 @@
 #include "reader/ConfigBlocks.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "reader/WindowSteps.h"
 
 namespace {
 
 using namespace corvid;
+using corvid::testing::savedBack;
 
 // Lines joined as the save writes them: each followed by CR LF.
 std::string crlf(std::initializer_list<std::string_view> lines) {
@@ -145,7 +147,7 @@ TEST(ConfigBlocks, ReplacingTheSecondLabelKeepsEveryOtherByte) {
     read.records.text.text = "Rainy";
     const std::string newBlock = labelBlockText(read.mode, read.records, read.keptLines);
     EXPECT_EQ(newBlock, weather("Rainy"));
-    EXPECT_EQ(replaceConfigBlock(file, blocks[1], newBlock), themeFile("Rainy"));
+    EXPECT_EQ(savedBack(file, blocks[1], newBlock), themeFile("Rainy"));
 }
 
 TEST(ConfigBlocks, ReadsEachBlockOfTheFile) {

@@ -15,10 +15,13 @@
 #include "reader/LabelFileReader.h"
 #include "reader/LoadedBlocks.h"
 #include "reader/TaskbarFileReader.h"
+#include "reader/WindowSteps.h"
 
 namespace {
 
 using namespace corvid;
+using corvid::testing::readFirstLabel;
+using corvid::testing::readFirstTaskbar;
 
 // `text` with `from` (which stands in it once) replaced by `to`.
 std::string replacedOnce(std::string text, std::string_view from, std::string_view to) {
@@ -170,7 +173,7 @@ TEST(HandEdits, LabelsOfEveryModeAreListedReadAndEditedLineByLine) {
         const std::optional<ConfigBlock> listed = listedBlock(file, ConfigBlockKind::Label, block, "Sun");
         ASSERT_TRUE(listed);
 
-        const LabelReadResult asWritten = *readLabelText(original);
+        const LabelReadResult asWritten = *readFirstLabel(original);
         const LabelReadResult read = readLabelBlock(file, *listed);
         EXPECT_EQ(read.mode, asWritten.mode);
         EXPECT_TRUE(read.records == asWritten.records);
@@ -222,7 +225,7 @@ TEST(HandEdits, ATaskbarIsListedReadAndEditedLineByLine) {
     TaskbarRecords written;
     written.main.taskbarName = "Bar";
     const std::string original = buildTaskbarText(written);
-    const TaskbarReadResult asWritten = *readTaskbarText(original);
+    const TaskbarReadResult asWritten = *readFirstTaskbar(original);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand.what);
         const std::string block = c.hand.edit(original);

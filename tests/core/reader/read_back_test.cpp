@@ -11,10 +11,14 @@
 #include "reader/ConfigBlocks.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "reader/WindowSteps.h"
 
 namespace {
 
 using namespace corvid;
+using corvid::testing::readFirstLabel;
+using corvid::testing::readFirstTaskbar;
+using corvid::testing::savedBack;
 
 std::string crlf(std::initializer_list<std::string_view> lines) {
     std::string out;
@@ -59,8 +63,7 @@ TEST(ReadBack, LinesNoFieldHoldsAreKeptInPlaceAndReported) {
 
     // A changed field: its own line changes, the kept lines stay where they stood.
     read.records.main.x = "5";
-    EXPECT_EQ(replaceConfigBlock(file, blocks[0], labelBlockText(read.mode, read.records, read.keptLines)),
-              noteFile("5"));
+    EXPECT_EQ(savedBack(file, blocks[0], labelBlockText(read.mode, read.records, read.keptLines)), noteFile("5"));
 
     // The image line they followed is no longer written: they follow the nearest line before it.
     read.records.main.solidPainting = 1;
@@ -98,7 +101,7 @@ TEST(ReadBack, TaskbarLinesNoFieldHoldsAreKeptAndReported) {
                                    "; --------------Taskbar Remove Settings--------------",
                                    "Mural .none \"Shell_TrayWnd\"",
                                    ""});
-    const std::optional<TaskbarReadResult> read = readTaskbarText(text);
+    const std::optional<TaskbarReadResult> read = readFirstTaskbar(text);
     ASSERT_TRUE(read);
     // An unknown key, and a line naming a state while the lines above it serve all buttons.
     ASSERT_EQ(read->keptLines.size(), 2u);
@@ -121,7 +124,7 @@ TEST(ReadBack, AbsentLinesGiveTheValuesThatLeaveThemOut) {
               "; --------------Taskbar Event Settings--------------", "DockOnLeftClickButton .select",
               "DockOnMiddleClickButton .none", "DockOnRightClickButton .menu", "DockActiveFontColor FFFFFF",
               "; --------------Taskbar Remove Settings--------------", ""});
-    const std::optional<TaskbarReadResult> bar = readTaskbarText(taskbar);
+    const std::optional<TaskbarReadResult> bar = readFirstTaskbar(taskbar);
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->records.main.buttonDirection, ".left");
     EXPECT_EQ(bar->records.main.showTooltip, 0);
@@ -135,7 +138,7 @@ TEST(ReadBack, AbsentLinesGiveTheValuesThatLeaveThemOut) {
     // A painted label without colour or bevel lines: no normal colours, bevel size "1".
     const std::string painted = crlf(
         {kMainHeading, "PX \"\"", "PY \"\"", "PWidth \"\"", "PHeight \"\"", "PGhosted", kTextHeading, "", "", "", ""});
-    const std::optional<LabelReadResult> p = readLabelText(painted);
+    const std::optional<LabelReadResult> p = readFirstLabel(painted);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->records.main.solidPainting, 1);
     EXPECT_EQ(p->records.main.paintNormal, 0);
@@ -168,7 +171,7 @@ TEST(ReadBack, TheLabelLineOfTheHooksTellsAlphaMapAndHooking) {
         {"painted alpha map", hookedLabel(false, {"LabelSolidPaintingBevelSize 0", "LabelMoveable "}), 1, 0},
     };
     for (const Case& c : cases) {
-        const std::optional<LabelReadResult> read = readLabelText(c.text);
+        const std::optional<LabelReadResult> read = readFirstLabel(c.text);
         ASSERT_TRUE(read) << c.what;
         EXPECT_EQ(read->records.main.alphaMap, c.alphaMap) << c.what;
         EXPECT_EQ(read->records.hook.hookIntoBox, c.hookIntoBox) << c.what;
@@ -200,7 +203,7 @@ TEST(ReadBack, ModeIsWorkedOutFromTheSectionsPresent) {
         records.main.ghosted = c.ghosted;
         records.desktop.setDesktop = c.setDesktop;
         records.shortcuts.useShortcut2 = c.useShortcut2;
-        const std::optional<LabelReadResult> read = readLabelText(buildLabelText(c.writtenIn, records));
+        const std::optional<LabelReadResult> read = readFirstLabel(buildLabelText(c.writtenIn, records));
         ASSERT_TRUE(read) << c.what;
         EXPECT_EQ(read->mode, c.expected) << c.what;
         EXPECT_TRUE(read->exact) << c.what;
@@ -217,7 +220,7 @@ TEST(ReadBack, ListsKeepTheirLastLineEndOrItsLack) {
         records.shortcuts.useShortcut2 = 1;
         records.shortcuts.shortcutList = list;
         records.hook.hookedLabels = list;
-        const std::optional<LabelReadResult> read = readLabelText(buildLabelText(kModeQuill, records));
+        const std::optional<LabelReadResult> read = readFirstLabel(buildLabelText(kModeQuill, records));
         ASSERT_TRUE(read);
         EXPECT_EQ(read->records.regions.regionList, list);
         EXPECT_EQ(read->records.shortcuts.shortcutList, list);

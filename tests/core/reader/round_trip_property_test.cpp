@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -13,11 +14,15 @@
 #include "reader/ConfigBlocks.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "reader/WindowSteps.h"
 
 namespace {
 
 using namespace corvid;
+using corvid::testing::readFirstLabel;
+using corvid::testing::readFirstTaskbar;
 using corvid::testing::RecordGenerator;
+using corvid::testing::savedBack;
 
 // The number of random cases; CORVID_ROUNDTRIP_CASES raises (or lowers) it.
 std::size_t caseCount(std::size_t usual) {
@@ -52,7 +57,7 @@ TEST(RoundTripProperty, RandomLabelsWriteTheSameBytesInEveryMode) {
         const std::string_view mode = kModuleModes[i % kModuleModes.size()].name;
         const std::string text = buildLabelText(mode, records);
 
-        const std::optional<LabelReadResult> read = readLabelText(text);
+        const std::optional<LabelReadResult> read = readFirstLabel(text);
         ASSERT_TRUE(read) << "case " << i << ", mode " << mode << ":\n" << visible(text);
         const std::string again = buildLabelText(mode, read->records);
         ASSERT_TRUE(again == text) << "case " << i << ", mode " << mode << ":\n"
@@ -74,7 +79,7 @@ TEST(RoundTripProperty, RandomTaskbarsWriteTheSameBytes) {
         const TaskbarRecords records = generator.taskbarRecords();
         const std::string text = buildTaskbarText(records);
 
-        const std::optional<TaskbarReadResult> read = readTaskbarText(text);
+        const std::optional<TaskbarReadResult> read = readFirstTaskbar(text);
         ASSERT_TRUE(read) << "case " << i << ":\n" << visible(text);
         const std::string again = buildTaskbarText(read->records);
         ASSERT_TRUE(again == text) << "case " << i << ":\n" << visible(text) << "written again:\n" << visible(again);
@@ -116,6 +121,14 @@ WrittenBlock randomBlock(RecordGenerator& generator) {
 TEST(RoundTripProperty, BlocksAppendedToAFileAreFoundAndReplacedInPlace) {
     RecordGenerator generator(0xB10C5);
     const std::size_t files = caseCount(10000) / 5;
+    // The files one after the other, saved together every few dozen files, each of their blocks
+    // replaced by another one in one save as the window saves loaded blocks: every other byte
+    // stays.
+    constexpr std::size_t kFilesPerSave = 50;
+    std::string saved;
+    std::string expected;
+    std::vector<PartReplacement> replacements;
+    std::size_t linesBefore = 0; // in `saved`, before the file at hand
     for (std::size_t f = 0; f < files; ++f) {
         // The user's own lines, then blocks appended one after the other as the saves append them.
         std::string contents = handWrittenLines(generator);
@@ -130,6 +143,7 @@ TEST(RoundTripProperty, BlocksAppendedToAFileAreFoundAndReplacedInPlace) {
 
         const std::vector<ConfigBlock> blocks = findConfigBlocks(contents);
         ASSERT_EQ(blocks.size(), written.size()) << "file " << f << ":\n" << visible(contents);
+        std::size_t copied = 0; // the bytes of `contents` that `expected` went past
         for (std::size_t k = 0; k < blocks.size(); ++k) {
             const ConfigBlock& block = blocks[k];
             ASSERT_EQ(block.kind, written[k].kind) << "file " << f << ", block " << k;
@@ -137,11 +151,12 @@ TEST(RoundTripProperty, BlocksAppendedToAFileAreFoundAndReplacedInPlace) {
             ASSERT_EQ(block.end, offsets[k] + written[k].text.size()) << "file " << f << ", block " << k;
             ASSERT_EQ(block.name, written[k].name) << "file " << f << ", block " << k;
 
-            // Read back and written again: the same bytes. Replaced by another block: every other
-            // byte stays.
+            // Read back and written again: the same bytes.
             const WrittenBlock replacement = randomBlock(generator);
-            std::string expected = contents;
-            expected.replace(offsets[k], written[k].text.size(), replacement.text);
+            expected += contents.substr(copied, offsets[k] - copied);
+            expected += replacement.text;
+            copied = offsets[k] + written[k].text.size();
+            replacements.push_back({written[k].text, linesBefore + block.firstLine, replacement.text});
             if (block.kind == ConfigBlockKind::Label) {
                 const LabelReadResult read = readLabelBlock(contents, block);
                 ASSERT_TRUE(labelBlockText(read.mode, read.records, read.keptLines) == written[k].text)
@@ -153,7 +168,16 @@ TEST(RoundTripProperty, BlocksAppendedToAFileAreFoundAndReplacedInPlace) {
                     << "file " << f << ", block " << k << ":\n"
                     << visible(written[k].text);
             }
-            ASSERT_TRUE(replaceConfigBlock(contents, block, replacement.text) == expected) << "file " << f;
+        }
+        expected += contents.substr(copied);
+        saved += contents;
+        linesBefore += static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n'));
+        if ((f + 1) % kFilesPerSave == 0 || f + 1 == files) {
+            ASSERT_TRUE(savedBack(saved, replacements) == expected) << "files up to " << f;
+            saved.clear();
+            expected.clear();
+            replacements.clear();
+            linesBefore = 0;
         }
     }
 }

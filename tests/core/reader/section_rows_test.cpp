@@ -13,10 +13,13 @@
 #include "SectionRows.h"
 #include "reader/LabelFileReader.h"
 #include "reader/TaskbarFileReader.h"
+#include "reader/WindowSteps.h"
 
 namespace {
 
 using namespace corvid;
+using corvid::testing::readFirstLabel;
+using corvid::testing::readFirstTaskbar;
 
 // Moves the fields of `row` off the values they hold in `r`: a text gains a letter (an empty one
 // becomes "v"), a flag turns over, and a flag that decides whether the line is written takes the
@@ -79,7 +82,7 @@ std::string writeLabel(const LabelRecords& r) {
 }
 
 bool readLabel(const std::string& text, LabelRecords& records, bool& exact) {
-    const std::optional<LabelReadResult> read = readLabelText(text);
+    const std::optional<LabelReadResult> read = readFirstLabel(text);
     if (!read) return false;
     records = read->records;
     exact = read->exact && read->keptLines.empty();
@@ -183,7 +186,7 @@ std::string writeTaskbar(const TaskbarRecords& r) {
 }
 
 bool readTaskbar(const std::string& text, TaskbarRecords& records, bool& exact) {
-    const std::optional<TaskbarReadResult> read = readTaskbarText(text);
+    const std::optional<TaskbarReadResult> read = readFirstTaskbar(text);
     if (!read) return false;
     records = read->records;
     exact = read->exact && read->keptLines.empty();
