@@ -141,7 +141,7 @@ private slots:
                  QStringLiteral("The label \"Clock\" cannot be loaded while line 8 is as it is: did "
                                 "you mean \"ClockX\"?\nPut the line right in \"theme.rc\", then "
                                 "load the label."));
-        QCOMPARE(test::textOf(s->page("LabelMainPage"), LabelMainPage::LabelName), QStringLiteral("Label"));
+        QCOMPARE(test::textOf(s->page("LabelMainPage"), test::LabelMainControls::LabelName), QStringLiteral("Label"));
     }
 
     void theLoadListMarksBlocksWithWarnings() {

@@ -13,6 +13,7 @@
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
 #include "saving/PlatformFile.h"
+#include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/WindowSession.h"
 #include "taskbar/TaskbarSettingsWriter.h"
@@ -30,13 +31,18 @@ namespace {
 class HeldLock {
 public:
     explicit HeldLock(const QString& path) {
-        if (file_.openExisting(toFileName(path), false) || file_.tryLock()) file_.close();
+        held_ = !file_.openExisting(toFileName(path), false) && !file_.tryLock();
+        if (!held_) file_.close();
     }
-    bool held() const { return file_.isOpen(); }
-    void release() { file_.close(); }
+    bool held() const { return held_; }
+    void release() {
+        file_.close();
+        held_ = false;
+    }
 
 private:
     platform::File file_;
+    bool held_ = false;
 };
 
 std::string defaultTexts() {
@@ -91,7 +97,7 @@ private slots:
         const std::string mine = "; mine\r\n";
         writeFile(file, mine);
         s->typePath(file);
-        test::typeInto(s->page("LabelMainPage"), LabelMainPage::X, QStringLiteral("5"));
+        test::typeInto(s->page("LabelMainPage"), test::LabelMainControls::X, QStringLiteral("5"));
         LabelRecords records;
         records.main.x = "5";
         HeldLock lock(file);
@@ -128,7 +134,7 @@ private slots:
         s->service.queueMessage();
         s->click(W::SaveAndAddMore);
         COMPARE_BYTES(fileBytes(file), mine + defaultTexts());
-        test::typeInto(s->page("LabelMainPage"), LabelMainPage::X, QStringLiteral("5"));
+        test::typeInto(s->page("LabelMainPage"), test::LabelMainControls::X, QStringLiteral("5"));
         HeldLock lock(file);
         QVERIFY(lock.held());
 
@@ -172,7 +178,7 @@ private slots:
         }
         writeFile(file, lf);
         s->typePath(file);
-        test::typeInto(s->page("LabelMainPage"), LabelMainPage::X, QStringLiteral("5"));
+        test::typeInto(s->page("LabelMainPage"), test::LabelMainControls::X, QStringLiteral("5"));
         LabelRecords records;
         records.main.x = "5";
 
