@@ -329,6 +329,30 @@ public:
         }
     }
 
+    // A line after the block's end, before whatever comes next, that carries the block's name: the
+    // module reads its settings wherever they stand in the file, so a key of the block written again
+    // there is set twice, and a key one letter off is one the module never reads. Lines of the
+    // block's name that are neither say nothing: they may be another module's.
+    void checkLineAfter(std::string_view text, std::size_t lineNumber) {
+        if (isFormattingLine(text)) return;
+        const std::string_view line = trimLeft(text);
+        if (name_.empty() || line.size() <= name_.size() || line.compare(0, name_.size(), name_) != 0) return;
+        const Match best = match(line);
+        if (!best.found || best.facts == nullptr) return;
+        const std::string key = carriedKey(best);
+        if (!best.exact) {
+            add(lineNumber, FindingSeverity::Warning, didYouMean(key), best.section, best.rowKey, best.state);
+            return;
+        }
+        if (const auto [first, fresh] = carriedSeen_.try_emplace(key, lineNumber); !fresh) {
+            add(lineNumber, FindingSeverity::Warning,
+                quoted(key) + " is already set on line " + std::to_string(first->second), best.section, best.rowKey,
+                best.state);
+            return;
+        }
+        checkLooseValue(best, line, key, lineNumber);
+    }
+
 private:
     void add(std::size_t line, FindingSeverity severity, std::string text, int section = -1, std::string_view key = {},
              int state = -1) {
@@ -451,6 +475,31 @@ private:
         return m.facts == nullptr ? std::string(m.word) : carriedKey(m.facts, m.word, m.state);
     }
 
+    // A line the reader does not take, of a key of the block's that is set nowhere else in it: the
+    // module reads it all the same, so its value must be one its field can hold.
+    void checkLooseValue(const Match& best, std::string_view line, const std::string& key, std::size_t lineNumber) {
+        if (best.facts == nullptr) return;
+        const auto row = std::find_if(best.facts->rows.begin(), best.facts->rows.end(),
+                                      [&](const RowFacts& r) { return r.key == best.rowKey; });
+        if (row == best.facts->rows.end()) return;
+        std::string_view value = trimLeft(line.substr(carriedWord(line, name_).size()));
+        if (!row->bare && value.size() >= 2 && value.front() == '"') {
+            const std::size_t close = value.find('"', 1);
+            if (close == std::string_view::npos) return;
+            value = value.substr(1, close - 1);
+        } else {
+            value = trimmed(value);
+        }
+        if (!row->parts.empty()) {
+            checkValues(*row, key, value, lineNumber, best.section, best.state);
+            return;
+        }
+        if (!row->oneValue) return;
+        if (const std::string problem = problemOf(row->rule, value); !problem.empty())
+            add(lineNumber, FindingSeverity::Warning, quoted(key) + problem + ", not " + quoted(value), best.section,
+                best.rowKey, best.state);
+    }
+
     void checkKeptLine(std::string_view text, std::size_t lineNumber) {
         if (isFormattingLine(text)) return;
         const std::string_view line = trimLeft(text);
@@ -469,10 +518,12 @@ private:
         if (best.exact) {
             // A line the reader does not take, of a key already set in the block: written twice.
             const std::string key = carriedKey(best);
-            if (const auto first = carriedSeen_.find(key); first != carriedSeen_.end()) {
+            if (const auto [first, fresh] = carriedSeen_.try_emplace(key, lineNumber); !fresh) {
                 add(lineNumber, FindingSeverity::Warning,
                     quoted(key) + " is already set on line " + std::to_string(first->second), best.section, best.rowKey,
                     best.state);
+            } else {
+                checkLooseValue(best, line, key, lineNumber);
             }
             return;
         }
@@ -826,7 +877,10 @@ ThemeCheck checkThemeFile(std::string_view contents, std::string_view themeFolde
         std::size_t index = b;
         if (mends.empty()) {
             const blockscan::Layout& layout = found[b].layout;
-            BlockCheck(lines, 0, anchor.kind, layout, index, themeFolder, files, check.findings).run();
+            BlockCheck block(lines, 0, anchor.kind, layout, index, themeFolder, files, check.findings);
+            block.run();
+            for (std::size_t j = layout.end; j < bound; ++j)
+                block.checkLineAfter(lines[j].text, j + 1);
             named.push_back(
                 {anchor.kind, std::string(trimmed(layout.name)), nameLineOf(layout, anchor.kind, 0), index});
         } else {

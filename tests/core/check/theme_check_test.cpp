@@ -249,6 +249,47 @@ TEST(ThemeCheck, ASettingWrittenTwiceIsNamedWhereverTheBlockReadsTheCopy) {
     }
 }
 
+// The module reads a block's settings wherever they stand in the file: a line of the block's name after
+// its end (past a comment and an empty line, which close the block) is still the block's.
+TEST(ThemeCheck, ALineOfTheBlocksNameAfterItsEndIsStillTheBlocks) {
+    struct After {
+        const char* name;
+        const char* last;  // the block's last line
+        const char* added; // after it, past a comment and an empty line
+        const char* text;  // what the check says of it; empty: nothing
+    };
+    const After cases[] = {
+        {"a label's key one letter off", "OnRightDoubleClick .none", "ClockFontHieght \"12\"",
+         "did you mean \"ClockFontHeight\"?"},
+        {"a label's setting again", "OnRightDoubleClick .none", "ClockFontHeight \"14\"",
+         "\"ClockFontHeight\" is already set on line %"},
+        {"a taskbar's key one letter off", "DockOnRightClickButton .menu", "  DockXX 0", "did you mean \"DockX\"?"},
+        {"a taskbar's setting again", "DockOnRightClickButton .menu", "DockX 5", "\"DockX\" is already set on line %"},
+        {"another module's line that begins with the name", "OnRightDoubleClick .none", "ClockworkSpeed 3", ""},
+        {"a label's key it did not write", "OnRightDoubleClick .none", "ClockAlwaysOnTop", ""},
+        {"a value its field cannot hold, of a key the label did not write", "OnRightDoubleClick .none",
+         "ClockTopBorder \"1x\"", "\"ClockTopBorder\" takes digits only, not \"1x\""},
+    };
+    for (const After& c : cases) {
+        const std::string file = replaced(theme(), c.last, std::string(c.last) + "\r\n; later\r\n\r\n" + c.added);
+        std::vector<std::string> expected;
+        if (*c.text != '\0') {
+            std::string text = c.text;
+            if (const std::size_t mark = text.find('%'); mark != std::string::npos) {
+                const std::string key =
+                    std::string_view(c.added).starts_with("Clock") ? "ClockFontHeight \"12\"" : "DockX 0";
+                text.replace(mark, 1, std::to_string(lineOf(file, key)));
+            }
+            expected.push_back(at(lineOf(file, c.added), "warning", text));
+        }
+        // Notes aside: whether a line no module reads is noted depends on where the block ends.
+        std::vector<std::string> warnings;
+        for (const std::string& line : checkLines(file))
+            if (line.find(": warning: ") != std::string::npos) warnings.push_back(line);
+        EXPECT_EQ(warnings, expected) << c.name;
+    }
+}
+
 // A painted label's colours stand three to a line, each six hexadecimal digits; a colour field left
 // empty writes no word, which the module reads as its default.
 TEST(ThemeCheck, EachColourOfAPaintedLineIsChecked) {
