@@ -158,8 +158,6 @@ public:
                  const std::vector<SetRole<Set>>& roles, const StateRules<Set>& rules, QWidget* parent);
 
     void exchange(DataExchange& dx) override;
-    // The "Modify" radios hold no field: the set shown is not stored.
-    QList<int> unboundControls() const override { return {common_.modify[0]}; }
 
     // The control number of a role, named by its control in the Normal (all) set, in the set of a
     // state.
