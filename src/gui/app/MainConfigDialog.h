@@ -103,7 +103,6 @@ public:
     // The whole taskbar text of the pages as they are now.
     std::string buildTaskbarText();
 
-    const std::string& settingsSnapshot() const { return session_.snapshot; }
     std::string moduleMode() const { return std::string(session_.modeName()); }
     PageTabControl* labelTabs() const { return labelTabs_; }
     PageTabControl* taskbarTabs() const { return taskbarTabs_; }
