@@ -211,7 +211,7 @@ private slots:
         };
         for (int round = 0; round < 2; ++round) {
             open();
-            LinesView* view = s->window->linesView();
+            LinesView* view = s->linesView();
             QVERIFY(view != nullptr);
             QTRY_COMPARE(QApplication::activeWindow(), view);
             QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
