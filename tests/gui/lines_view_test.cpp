@@ -322,13 +322,23 @@ private slots:
         QVERIFY(!shown().contains(QStringLiteral("added after line")));
     }
 
-    // However many saves, the window keeps the last ones only, within its memory bound.
+    // However many saves, the window keeps the last ones only: "Undo Save" takes back the last
+    // kMostSaves, each to the bytes before it, and is offered no more.
     void keepsABoundedNumberOfSaves() {
         const QString file = s->themeFile();
-        for (std::size_t k = 0; k < SaveHistory::kMostSaves + 3; ++k)
+        std::vector<std::string> before; // the file before each save
+        for (std::size_t k = 0; k < SaveHistory::kMostSaves + 3; ++k) {
+            before.push_back(fileBytes(file));
             s->saveAndAddMore(file, test::WindowSession::Texts::Label);
-        QCOMPARE(s->window->saveHistory().count(), SaveHistory::kMostSaves);
-        QVERIFY(s->window->saveHistory().bytesHeld() < std::size_t{1} << 20);
+        }
+        for (std::size_t k = 0; k < SaveHistory::kMostSaves; ++k) {
+            QVERIFY(undoEnabled());
+            s->service.queueMessage();
+            s->click(W::UndoLastSave);
+            COMPARE_BYTES(fileBytes(file), before[before.size() - 1 - k]);
+        }
+        QVERIFY(!undoEnabled());
+        COMPARE_BYTES(fileBytes(file), before[3]);
     }
 
     // The message that reports the save takes it back with its second button.

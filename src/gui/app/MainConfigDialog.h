@@ -93,7 +93,6 @@ public:
     // and its bottom row, in screen coordinates: what the lines view may cover where the screen has
     // no room beside the window.
     QRect pageArea() const;
-    const SaveHistory& saveHistory() const { return *saveHistory_; }
 
     // The whole label text of the pages as they are now, for the current mode; it becomes the
     // snapshot too with Snapshot::Take.
