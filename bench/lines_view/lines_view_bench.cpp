@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -62,9 +63,10 @@ void keystrokeToRefreshedView(benchmark::State& state) {
     qobject_cast<QLineEdit*>(findDialogControl(&window, MainConfigDialog::ConfigPath))->setText(path);
     window.loadFromFile();
     window.showLinesView();
-    LinesView& view = *window.linesView();
+    LinesView& view = *window.findChild<LinesView*>(QStringLiteral("LinesView"));
     QCoreApplication::processEvents();
-    if (!view.shownText().contains(QStringLiteral("the label \"Weather\""))) {
+    auto* lines = view.findChild<QPlainTextEdit*>(QStringLiteral("lines"));
+    if (!lines->toPlainText().contains(QStringLiteral("the label \"Weather\""))) {
         state.SkipWithError("the label was not loaded");
         setDialogService(nullptr);
         return;
@@ -76,11 +78,15 @@ void keystrokeToRefreshedView(benchmark::State& state) {
     std::vector<double> samples;
     bool typed = false;
     for (auto _ : state) {
-        const int before = view.refreshCount();
+        // Each keystroke changes the lines shown: the view has refreshed once its lines box changed.
+        bool refreshed = false;
+        const QMetaObject::Connection watching =
+            QObject::connect(lines, &QPlainTextEdit::textChanged, [&refreshed] { refreshed = true; });
         const auto start = std::chrono::steady_clock::now();
         QTest::keyClick(x, typed ? Qt::Key_Backspace : Qt::Key_7);
-        while (view.refreshCount() == before)
+        while (!refreshed)
             QCoreApplication::processEvents();
+        QObject::disconnect(watching);
         view.repaint();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());

@@ -1,6 +1,7 @@
 // "Check File..." (Ctrl+Shift+K and the context menu): the findings of the file in the path box in a
 // list of their own, the warnings first; choosing one loads its label or taskbar and puts the cursor
 // on the field its line sets. The Load list marks the blocks that have warnings.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QtTest>
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(s->service.shown().first().items.first(),
                  QStringLiteral("Line 14, Taskbar \"Dock\": warning: did you mean \"DockActiveButtonImage\"?"));
         auto& page = s->page<TaskbarButtonPage>();
-        QCOMPARE(page.shownSet(), TaskbarState::Active);
+        QVERIFY(page.control<QAbstractButton>(TaskbarButtonPage::ModifyActive)->isChecked());
         QWidget* activeImage = page.control(page.setControl(TaskbarButtonPage::Image, TaskbarState::Active));
         QVERIFY(activeImage->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), activeImage);

@@ -2,10 +2,12 @@
 // the two "Show/Save" boxes; a loaded block is shown against its lines in the file; a save is
 // taken back to the exact bytes before it, and refused once another program changed the file.
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/LinesView.h"
 #include "app/LoadedBlockNotes.h"
@@ -57,11 +59,13 @@ class LinesViewTest : public QObject {
 
     LinesView& openView() {
         s->click(W::ShowLines);
-        LinesView* view = s->window->linesView();
+        LinesView* view = s->linesView();
         if (view == nullptr) qFatal("the lines view did not open");
         return *view;
     }
-    QString shown() const { return s->window->linesView()->shownText(); }
+    // The lines the view shows, one per line.
+    QString shown() const { return linesBox().toPlainText(); }
+    QPlainTextEdit& linesBox() const { return *s->linesView()->findChild<QPlainTextEdit*>(QStringLiteral("lines")); }
     QWidget& mainPage() const { return s->page<LabelMainPage>(); }
     bool undoEnabled() const { return s->control(W::UndoLastSave)->isEnabled(); }
 
@@ -99,7 +103,7 @@ private slots:
     // Typing, ticking, a mode change and both "Show/Save" boxes: the view shows what a save writes
     // each time, without any command.
     void followsEveryChange() {
-        LinesView& view = openView();
+        openView();
         QVERIFY(shown().contains(QLatin1String(kLabelHeading)));
         QVERIFY(shown().contains(QStringLiteral("=== The label: new lines; no configuration file is chosen yet ===")));
         QVERIFY(shown().contains(QStringLiteral("=== The taskbar: ")));
@@ -132,11 +136,19 @@ private slots:
         QVERIFY(!shown().contains(QLatin1String(kLabelHeading)));
 
         // Several changes before the view gets its turn refresh it once.
-        const int before = view.refreshCount();
-        s->click(W::SaveLabel);
-        QTest::keyClicks(test::find<QLineEdit>(mainPage(), test::LabelMainControls::X), QStringLiteral("12"));
-        QTRY_VERIFY(view.refreshCount() > before);
-        QCOMPARE(view.refreshCount(), before + 1);
+        // Each refresh that shows something new changes the lines box: every text it took after
+        // these changes is the last one, none shows a change in between.
+        QStringList texts;
+        {
+            const QObject watching;
+            connect(&linesBox(), &QPlainTextEdit::textChanged, &watching, [&] { texts << shown(); });
+            s->click(W::SaveLabel);
+            QTest::keyClicks(test::find<QLineEdit>(mainPage(), test::LabelMainControls::X), QStringLiteral("12"));
+            QTRY_VERIFY(!texts.isEmpty());
+            QCoreApplication::processEvents();
+        }
+        for (const QString& text : texts)
+            QCOMPARE(text, shown());
         QVERIFY(s->window->modal.isEmpty());
     }
 
@@ -310,13 +322,23 @@ private slots:
         QVERIFY(!shown().contains(QStringLiteral("added after line")));
     }
 
-    // However many saves, the window keeps the last ones only, within its memory bound.
+    // However many saves, the window keeps the last ones only: "Undo Save" takes back the last
+    // kMostSaves, each to the bytes before it, and is offered no more.
     void keepsABoundedNumberOfSaves() {
         const QString file = s->themeFile();
-        for (std::size_t k = 0; k < SaveHistory::kMostSaves + 3; ++k)
+        std::vector<std::string> before; // the file before each save
+        for (std::size_t k = 0; k < SaveHistory::kMostSaves + 3; ++k) {
+            before.push_back(fileBytes(file));
             s->saveAndAddMore(file, test::WindowSession::Texts::Label);
-        QCOMPARE(s->window->saveHistory().count(), SaveHistory::kMostSaves);
-        QVERIFY(s->window->saveHistory().bytesHeld() < std::size_t{1} << 20);
+        }
+        for (std::size_t k = 0; k < SaveHistory::kMostSaves; ++k) {
+            QVERIFY(undoEnabled());
+            s->service.queueMessage();
+            s->click(W::UndoLastSave);
+            COMPARE_BYTES(fileBytes(file), before[before.size() - 1 - k]);
+        }
+        QVERIFY(!undoEnabled());
+        COMPARE_BYTES(fileBytes(file), before[3]);
     }
 
     // The message that reports the save takes it back with its second button.

@@ -218,8 +218,11 @@ private slots:
         }
         for (int tab = 0; tab < 9; ++tab)
             QCOMPARE(s->window->labelTabs()->isTabUsable(tab), byHand->labelTabs()->isTabUsable(tab));
-        // Nothing is unsaved right after loading.
-        QCOMPARE(s->window->buildLabelText(Snapshot::Leave), s->window->settingsSnapshot());
+        // Nothing is unsaved right after loading: closing asks nothing.
+        const int asked = s->askedQuestions();
+        s->window->reject();
+        QVERIFY(s->closed());
+        QCOMPARE(s->askedQuestions(), asked);
     }
 
     // Lines inside a label that no page holds are listed when it is loaded and stay where they

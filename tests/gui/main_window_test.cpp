@@ -134,8 +134,12 @@ private slots:
         QCOMPARE(labelTabs->geometry(), taskbarTabs->geometry());
         QCOMPARE(labelTabs->currentIndex(), 0);
 
-        // The snapshot holds the label text of the untouched pages in the mode "Quill".
-        QCOMPARE(s->window->settingsSnapshot(), defaultLabelText());
+        // The snapshot holds the label text of the untouched pages in the mode "Quill": the pages
+        // give that text, and closing the window asks nothing.
+        QCOMPARE(s->window->buildLabelText(Snapshot::Leave), defaultLabelText());
+        s->window->reject();
+        QVERIFY(s->closed());
+        QCOMPARE(s->askedQuestions(), 0);
     }
 
     // Every page's bindings are sound: each field control bound once, each binding to a control
@@ -452,7 +456,6 @@ private slots:
             s->click(W::SaveTaskbar);
         }
         typeLabelName("Clock");
-        const std::string snapshot = s->window->settingsSnapshot();
 
         s->click(W::ShowSettings);
 
@@ -464,7 +467,12 @@ private slots:
         QCOMPARE(s->window->modal[0].number, QStringLiteral("143"));
         QCOMPARE(s->window->modal[0].caption, QStringLiteral("Show Settings"));
         QCOMPARE(s->window->modal[0].text, shownAsLines(expected));
-        QCOMPARE(s->window->settingsSnapshot(), snapshot);
+        QVERIFY(!s->closed());
+        // The settings shown do not count as saved: closing still asks.
+        const int asked = s->askedQuestions();
+        s->service.queueAnswer(false);
+        s->window->reject();
+        QCOMPARE(s->askedQuestions(), asked + 1);
         QVERIFY(!s->closed());
     }
 
@@ -713,7 +721,6 @@ private slots:
         records.main.labelName = "LabelClock";
         const std::string labelText = buildLabelText(kModeQuill, records);
         QCOMPARE(fileBytes(path("a.rc")), "old\r\n" + (label ? labelText : "") + (taskbar ? defaultTaskbarText() : ""));
-        QCOMPARE(s->window->settingsSnapshot(), label ? labelText : defaultLabelText());
         if (button == W::SaveAndClose) {
             QVERIFY(s->closed());
             QCOMPARE(s->window->result(), int(QDialog::Accepted));
@@ -721,6 +728,14 @@ private slots:
             QVERIFY(!s->closed());
             QCOMPARE(s->service.shown().last().title, QStringLiteral("Saving Complete"));
         }
+        // A label saved is the snapshot: the pages give its text, and the quit question is not
+        // asked; when only the taskbar was saved, the snapshot stays the untouched pages' text and
+        // the changed label asks it.
+        QCOMPARE(s->window->buildLabelText(Snapshot::Leave), labelText);
+        const int asked = s->askedQuestions();
+        if (!label) s->service.queueAnswer(false);
+        s->window->reject();
+        QCOMPARE(s->askedQuestions(), asked + (label ? 0 : 1));
     }
 
     // A save that fails reports the file and the reason, and leaves the window open with every
@@ -743,10 +758,11 @@ private slots:
             QCOMPARE(pageControl<QLineEdit>("LabelMainPage", test::LabelMainControls::LabelName)->text(),
                      QStringLiteral("LabelClock"));
             QCOMPARE(control<QLineEdit>(W::ConfigPath)->text(), folder);
-            QCOMPARE(s->window->settingsSnapshot(), defaultLabelText());
 
+            // Not saved: quitting asks.
             s->service.queueAnswer(false);
             s->click(W::Cancel);
+            QCOMPARE(s->lastShown().kind, ScriptedDialogService::Kind::Question);
             QVERIFY(!s->closed());
         }
     }

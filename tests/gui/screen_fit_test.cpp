@@ -76,7 +76,7 @@ private slots:
         }
         // "Lines View...", the last of the row, answers a click.
         s->click(W::ShowLines);
-        QVERIFY(s->window->linesView() && s->window->linesView()->isVisible());
+        QVERIFY(s->linesView() && s->linesView()->isVisible());
     }
 
     // Where the lines view opens, 560 pixels wide by choice, at least 400 by 160, for a window
@@ -112,7 +112,7 @@ private slots:
     // The view keeps the place and size the user gave it for the session, closed and opened again.
     void linesViewKeepsItsPlace() {
         s->click(W::ShowLines);
-        LinesView* view = s->window->linesView();
+        LinesView* view = s->linesView();
         QVERIFY(view && view->isVisible());
         const QRect moved = view->geometry().translated(-15, 20).adjusted(0, 0, -30, 40);
         view->setGeometry(moved);

@@ -69,7 +69,7 @@ class SettingHelpTest : public QObject {
     FindSettingPopup* find(const QString& typed) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s->window.get(), Qt::Key_F,
                         Qt::ControlModifier);
-        FindSettingPopup* popup = s->window->settingHelp().findPopup();
+        FindSettingPopup* popup = s->window->findChild<FindSettingPopup*>(QStringLiteral("FindSetting"));
         if (popup == nullptr || !popup->isVisible()) return nullptr;
         popup->typed()->clear();
         QTest::keyClicks(popup->typed(), typed);

@@ -159,13 +159,17 @@ void TaskbarSaveTest::filledPagesReachTheFile() {
 
     // The earlier line, then the label text of this save (the window keeps it as its snapshot),
     // then the taskbar text.
-    const std::string label = window.settingsSnapshot();
+    const std::string label = window.buildLabelText(Snapshot::Leave);
     QVERIFY(!label.empty());
     COMPARE_BYTES(fileBytes(path), "; my theme\r\n" + label + taskbar);
 
     QCOMPARE(session.service.shown().size(), 2); // the image chooser, the save report
     QCOMPARE(session.service.shown().back().title, QString("Saving Complete"));
     QVERIFY(window.isVisible());
+    // The label saved is the snapshot: closing asks nothing.
+    window.reject();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(session.askedQuestions(), 0);
     QVERIFY(session.service.verify());
 }
 

@@ -269,7 +269,7 @@ void TaskbarStatePagesTest::pagesOpenWithTheNormalSetAlone() {
         QCOMPARE(groupTitle(p, table), table.groupCaptions[0]);
         // Only the normal set shows; no control of another set shows through.
         QCOMPARE(setVisibility(p, table), visibilityShowing(table, TaskbarState::Normal));
-        QCOMPARE(p.shownSet(), TaskbarState::Normal);
+        QVERIFY(checked(p, table.modify[stateIndex(TaskbarState::Normal)]));
         // Every set control stands inside the group box.
         const QRect frame = find(p, table.groupBox)->geometry();
         for (const Four& control : table.sets)
@@ -409,7 +409,7 @@ void TaskbarStatePagesTest::modifyRadiosShowTheirSet() {
 
         showSet(p, table, target);
         QCOMPARE(setVisibility(p, table), visibilityShowing(table, target));
-        QCOMPARE(p.shownSet(), target);
+        QVERIFY(checked(p, table.modify[stateIndex(target)]));
         QCOMPARE(groupTitle(p, table), table.groupCaptions[int(stateIndex(target)) + 1]);
         for (TaskbarState other : kStates)
             QCOMPARE(checked(p, table.modify[stateIndex(other)]), other == target);

@@ -127,8 +127,6 @@ public:
         setObjectName(QStringLiteral("FaultyPage"));
     }
 
-    QList<int> unboundControls() const override { return {1007}; }
-
     void exchange(DataExchange& dx) override {
         dx.flag(1001, flag);  // a flag bound to an edit
         dx.text(1099, text);  // no such control
@@ -748,8 +746,8 @@ void WidgetsTest::tabRowFitsItsControl() {
     // The window's nine captions: where their tabs are wider than the control, every tab gives up
     // room around its caption, so that the whole row shows without scroll arrows and every caption
     // still fits its tab; with room enough the style's own tabs stay.
-    const QStringList captions{"&Main Settings", "&Text", "&Events", "Re&gions", "Label &Hook",
-                               "A&nimation", "&Desktop", "&Shortcuts", "M&isc Settings"};
+    const QStringList captions{"&Main Settings", "&Text",    "&Events",    "Re&gions",      "Label &Hook",
+                               "A&nimation",     "&Desktop", "&Shortcuts", "M&isc Settings"};
     PageTabControl tabs;
     tabs.resize(2000, 300);
     for (const QString& caption : captions)
@@ -1045,7 +1043,7 @@ void WidgetsTest::bindingCheckFindsEveryFault() {
     QCOMPARE(checkBindings(good), QStringList());
 
     FaultyPage faulty;
-    const QStringList problems = checkBindings(faulty);
+    const QStringList problems = checkBindings(faulty, {1007}); // 1007 holds no field on purpose
     const QStringList expected{
         "control 1004 is used by 2 children",
         "control 1001 is bound as flag but is a text",

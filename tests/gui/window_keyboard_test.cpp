@@ -5,6 +5,7 @@
 // view it closes the view, and where it does ask the quit question, Enter there answers No.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,7 +15,6 @@
 
 #include "app/LinesView.h"
 #include "app/MainConfigDialog.h"
-#include "app/WindowMnemonics.h"
 #include "label/LabelMainPage.h"
 #include "support/PageControls.h"
 #include "support/WindowSession.h"
@@ -26,6 +26,13 @@ using corvid::test::WindowSession;
 using W = corvid::MainConfigDialog;
 
 namespace {
+
+// The access key Qt gives a caption (Alt and the letter after a lone "&"); a null character when
+// it has none.
+QChar accessKeyOf(const QString& caption) {
+    const QKeySequence keys = QKeySequence::mnemonic(caption);
+    return keys.isEmpty() ? QChar() : QChar(char16_t(keys[0].key()));
+}
 
 // The access keys of the controls of `root` in sight (buttons, captions that lead to a box), each
 // with the control that carries it.
@@ -204,7 +211,7 @@ private slots:
         };
         for (int round = 0; round < 2; ++round) {
             open();
-            LinesView* view = s->window->linesView();
+            LinesView* view = s->linesView();
             QVERIFY(view != nullptr);
             QTRY_COMPARE(QApplication::activeWindow(), view);
             QVERIFY(view->isAncestorOf(QApplication::focusWidget()));

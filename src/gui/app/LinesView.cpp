@@ -230,7 +230,6 @@ QString LinesView::whereNewLinesGo() const {
 
 void LinesView::refresh() {
     refreshTimer_.stop();
-    ++refreshes_;
     window_.readControls();
     // A path put in by a command (a chooser, a load) is counted at once; a typed one after a pause.
     if (!file_.counted || (session_.configPath != file_.path && !pathTimer_.isActive())) countFileLines();
@@ -334,10 +333,6 @@ void LinesView::display(const QList<Row>& rows) {
     }
     cursor.endEditBlock();
     if (lines_->verticalScrollBar() != nullptr) lines_->verticalScrollBar()->setValue(scrolled);
-}
-
-QString LinesView::shownText() const {
-    return shown_;
 }
 
 } // namespace corvid

@@ -44,12 +44,6 @@ public:
     // Refreshes at once.
     void refresh();
 
-    // The lines shown, one per line: headings as they read, every line of a block with its sign
-    // and its line number in the file.
-    QString shownText() const;
-    // How often the view was refreshed so far.
-    int refreshCount() const { return refreshes_; }
-
 signals:
     void refreshed();
 
@@ -78,7 +72,6 @@ private:
     QTimer pathTimer_;
     // The file counted, for another program's changes to it.
     QFileSystemWatcher watcher_;
-    int refreshes_ = 0;
     bool placed_ = false;
     QString shown_;
 

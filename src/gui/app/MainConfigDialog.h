@@ -93,9 +93,6 @@ public:
     // and its bottom row, in screen coordinates: what the lines view may cover where the screen has
     // no room beside the window.
     QRect pageArea() const;
-    // The lines view, once it was opened.
-    LinesView* linesView() const { return linesView_; }
-    const SaveHistory& saveHistory() const { return *saveHistory_; }
 
     // The whole label text of the pages as they are now, for the current mode; it becomes the
     // snapshot too with Snapshot::Take.
@@ -103,7 +100,6 @@ public:
     // The whole taskbar text of the pages as they are now.
     std::string buildTaskbarText();
 
-    const std::string& settingsSnapshot() const { return session_.snapshot; }
     std::string moduleMode() const { return std::string(session_.modeName()); }
     PageTabControl* labelTabs() const { return labelTabs_; }
     PageTabControl* taskbarTabs() const { return taskbarTabs_; }

@@ -32,8 +32,6 @@ public:
     bool canUndo() const { return !entries_.empty(); }
     // Whether the save noted last can be taken back now: the report of that save offers it.
     bool lastSaveKept() const { return lastKept_ && canUndo(); }
-    std::size_t count() const { return entries_.size(); }
-    std::size_t bytesHeld() const { return bytes_; }
 
     // "Undo Save": the last save is taken back, the file getting the bytes it held before it, on a
     // worker while the window keeps answering; refused, with a message, when the file was changed

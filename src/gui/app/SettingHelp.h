@@ -29,7 +29,6 @@ public:
 
     // Every bound control with its keys; the first call works them out and sets the tooltips.
     const std::vector<SettingKey>& keys();
-    FindSettingPopup* findPopup() const { return find_; }
 
 protected:
     // The first tooltip asked for in the window works the keys out, so that the window opens

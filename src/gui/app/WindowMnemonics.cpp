@@ -49,11 +49,4 @@ void giveAccessKeys(MainConfigDialog& window) {
     }
 }
 
-QChar accessKeyOf(const QString& caption) {
-    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size(); at = caption.indexOf(u'&', at + 2)) {
-        if (caption[at + 1] != u'&') return caption[at + 1].toUpper();
-    }
-    return QChar();
-}
-
 } // namespace corvid

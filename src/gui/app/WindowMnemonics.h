@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QChar>
-#include <QString>
-
 namespace corvid {
 
 class MainConfigDialog;
@@ -13,9 +10,5 @@ class MainConfigDialog;
 // time share one: the window's own controls with the label tabs, and the window's own controls
 // with the taskbar tabs.
 void giveAccessKeys(MainConfigDialog& window);
-
-// The access key of a caption: the letter after a lone "&", upper case; a null character when it
-// has none.
-QChar accessKeyOf(const QString& caption);
 
 } // namespace corvid

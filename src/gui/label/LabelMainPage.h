@@ -62,8 +62,6 @@ public:
     explicit LabelMainPage(QWidget* parent = nullptr);
 
     void refreshEnabling() override;
-    // The "Conf." radio buttons only choose which colour triple is shown; they hold no field.
-    QList<int> unboundControls() const override { return {NormalConf}; }
 
     // The pages whose tabs this page puts in and out of use.
     struct SwitchedTabs {

@@ -158,14 +158,10 @@ public:
                  const std::vector<SetRole<Set>>& roles, const StateRules<Set>& rules, QWidget* parent);
 
     void exchange(DataExchange& dx) override;
-    // The "Modify" radios hold no field: the set shown is not stored.
-    QList<int> unboundControls() const override { return {common_.modify[0]}; }
 
     // The control number of a role, named by its control in the Normal (all) set, in the set of a
     // state.
     int setControl(int role, TaskbarState state) const;
-    // The state whose set is shown.
-    TaskbarState shownSet() const { return shown_; }
 
     // The use boxes and "Modify" radios as the one-for-all box and the use boxes of the record ask,
     // and the Normal set shown, as when the page opened. The record is left as it is.

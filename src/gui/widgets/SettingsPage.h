@@ -33,10 +33,6 @@ public:
     // Binds every control number to its record field; one statement per field.
     virtual void exchange(DataExchange& dx) = 0;
 
-    // Field controls (edits, check boxes, combos, first radio buttons) that hold no record field
-    // on purpose; the binding check accepts them unbound.
-    virtual QList<int> unboundControls() const { return {}; }
-
     // For a record replaced as a whole (a label or taskbar read back from the configuration file):
     // puts every control back to the enabled state and visibility it had when the page opened. The
     // record and what the controls show are left alone.

@@ -10,11 +10,27 @@
 #include <QSet>
 #include <QTest>
 
+#include "label/LabelMainPage.h"
+#include "taskbar/TaskbarButtonPage.h"
+#include "taskbar/TaskbarFontPage.h"
+#include "taskbar/TaskbarIconPage.h"
 #include "widgets/SettingsPage.h"
 
 namespace corvid::test {
 
 namespace {
+
+// The field controls of a page, named by its class, that hold no field on purpose: the first
+// radio button of each group that only chooses what the page shows.
+QList<int> unboundOf(const QString& className) {
+    static const QMap<QString, QList<int>> unbound{
+        {QStringLiteral("LabelMainPage"), {LabelMainPage::NormalConf}},
+        {QStringLiteral("TaskbarButtonPage"), {TaskbarButtonPage::ModifyNormal}},
+        {QStringLiteral("TaskbarIconPage"), {TaskbarIconPage::ModifyNormal}},
+        {QStringLiteral("TaskbarFontPage"), {TaskbarFontPage::ModifyNormal}},
+    };
+    return unbound.value(className);
+}
 
 QString fieldKindName(FieldKind kind) {
     switch (kind) {
@@ -51,7 +67,7 @@ std::optional<FieldKind> kindOf(const QWidget* widget) {
 
 } // namespace
 
-QStringList checkBindings(SettingsPage& page) {
+QStringList checkBindings(SettingsPage& page, const QList<int>& unbound) {
     QStringList problems;
 
     // Controls by number; a number used twice is a fault of its own.
@@ -88,7 +104,6 @@ QStringList checkBindings(SettingsPage& page) {
                                               : QString::fromLatin1(found.first()->metaObject()->className()));
     }
 
-    const QList<int> unbound = page.unboundControls();
     for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
         const std::optional<FieldKind> kind = kindOf(it.value().first());
         if (kind && !bound.contains(it.key()) && !unbound.contains(it.key()))
@@ -105,7 +120,7 @@ bool expectSoundPages(const QList<SettingsPage*>& pages) {
         className = className.mid(className.lastIndexOf(u':') + 1);
         if (page->objectName() != className)
             faults << QStringLiteral("%1 is named \"%2\"").arg(className, page->objectName());
-        for (const QString& fault : checkBindings(*page))
+        for (const QString& fault : checkBindings(*page, unboundOf(className)))
             faults << className + QStringLiteral(": ") + fault;
     }
     if (!faults.isEmpty()) QTest::qFail(qPrintable(faults.join(u'\n')), __FILE__, __LINE__);

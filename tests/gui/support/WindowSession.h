@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/LinesView.h"
 #include "app/MainConfigDialog.h"
 #include "support/PageDriver.h"
 #include "support/ScriptedDialogService.h"
@@ -82,6 +83,8 @@ public:
     void typePath(const QString& file);
     // The window is no longer shown: it ended.
     bool closed() const { return !window->isVisible(); }
+    // The lines view beside the window, once it was opened.
+    LinesView* linesView() const { return window->findChild<LinesView*>(QStringLiteral("LinesView")); }
     // How many questions the script answered so far.
     int askedQuestions() const;
     // The dialog shown last.
