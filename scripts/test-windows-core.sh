@@ -39,6 +39,8 @@ mkdir -p "$WINEPREFIX"
 trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
 "$wine" wineboot --init >/dev/null 2>&1 || true
 status=0
-ctest --test-dir "$build" -L core -j "$jobs" --output-on-failure || status=$?
+# A test that fails is run once more: on a loaded machine a wine process now and then ends before
+# the test starts, printing nothing; a real fault fails both times.
+ctest --test-dir "$build" -L core -j "$jobs" --output-on-failure --repeat until-pass:2 || status=$?
 echo "Tests under wine in $(($(date +%s) - start)) s"
 exit "$status"

@@ -71,14 +71,20 @@ class SettingHelpTest : public QObject {
                         Qt::ControlModifier);
         FindSettingPopup* popup = s->window->findChild<FindSettingPopup*>(QStringLiteral("FindSetting"));
         if (popup == nullptr || !popup->isVisible()) return nullptr;
-        popup->typed()->clear();
-        QTest::keyClicks(popup->typed(), typed);
+        typedBox(popup)->clear();
+        QTest::keyClicks(typedBox(popup), typed);
         return popup;
+    }
+    static QLineEdit* typedBox(const FindSettingPopup* popup) {
+        return popup->findChild<QLineEdit*>(QStringLiteral("findText"));
+    }
+    static QListWidget* matchList(const FindSettingPopup* popup) {
+        return popup->findChild<QListWidget*>(QStringLiteral("findMatches"));
     }
     QStringList rows(const FindSettingPopup* popup) {
         QStringList list;
-        for (int row = 0; row < popup->matches()->count(); ++row)
-            list << popup->matches()->item(row)->text();
+        for (int row = 0; row < matchList(popup)->count(); ++row)
+            list << matchList(popup)->item(row)->text();
         return list;
     }
 
@@ -184,14 +190,14 @@ private slots:
         QWidget* control = s->page(page).control(id);
         const QString caption = keyOf(*s, page, id)->caption;
         int row = -1;
-        for (int r = 0; r < popup->matches()->count(); ++r)
-            if (popup->matches()->item(r)->text().contains(caption) &&
+        for (int r = 0; r < matchList(popup)->count(); ++r)
+            if (matchList(popup)->item(r)->text().contains(caption) &&
                 keyOf(*s, page, id) ==
-                    &s->window->settingHelp().keys()[popup->matches()->item(r)->data(Qt::UserRole).toULongLong()])
+                    &s->window->settingHelp().keys()[matchList(popup)->item(r)->data(Qt::UserRole).toULongLong()])
                 row = r;
         QVERIFY2(row >= 0, qPrintable(rows(popup).join("\n")));
-        popup->matches()->setCurrentRow(row);
-        QTest::keyClick(popup->typed(), Qt::Key_Return);
+        matchList(popup)->setCurrentRow(row);
+        QTest::keyClick(typedBox(popup), Qt::Key_Return);
         QCOMPARE(s->window->labelTabs()->currentIndex(), tab);
         QVERIFY(control->property("corvidMarked").toBool());
         if (control->isEnabled()) {
@@ -219,8 +225,8 @@ private slots:
                  qPrintable(popup->note()));
 
         // Taskbar settings while the label pages are shown.
-        popup->typed()->setText(QStringLiteral("NormalFontColor"));
-        QVERIFY(popup->matches()->count() > 0);
+        typedBox(popup)->setText(QStringLiteral("NormalFontColor"));
+        QVERIFY(matchList(popup)->count() > 0);
         QVERIFY(!popup->choose(0));
         QVERIFY(popup->note().contains("\"Strand\""));
     }
@@ -292,10 +298,10 @@ private slots:
                 faults << where + ": caption \"" + key.caption + "\" is not on the page";
                 continue;
             }
-            popup->typed()->setText(key.caption);
+            typedBox(popup)->setText(key.caption);
             bool listed = false;
-            for (int row = 0; row < popup->matches()->count() && !listed; ++row)
-                listed = popup->matches()->item(row)->data(Qt::UserRole).toULongLong() == i;
+            for (int row = 0; row < matchList(popup)->count() && !listed; ++row)
+                listed = matchList(popup)->item(row)->data(Qt::UserRole).toULongLong() == i;
             if (!listed) faults << where + ": not found by \"" + key.caption + "\"";
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));

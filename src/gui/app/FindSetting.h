@@ -29,8 +29,6 @@ public:
 
     // Shows the box over the window's top row with the typed text selected.
     void open();
-    QLineEdit* typed() const { return typed_; }
-    QListWidget* matches() const { return matches_; }
     QString note() const;
 
     // Goes to the setting of the match in row `row`; false when its page cannot be shown now.

@@ -285,7 +285,6 @@ void LinesView::refresh() {
         }
     }
     display(rows);
-    emit refreshed();
 }
 
 void LinesView::display(const QList<Row>& rows) {

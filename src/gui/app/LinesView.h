@@ -44,9 +44,6 @@ public:
     // Refreshes at once.
     void refresh();
 
-signals:
-    void refreshed();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
