@@ -12,6 +12,7 @@
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
 #include "saving/PlatformFile.h"
+#include "support/HeldLock.h"
 #include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/WindowSession.h"
@@ -20,33 +21,10 @@
 
 using namespace corvid;
 using corvid::test::fileBytes;
+using corvid::test::HeldLock;
 using corvid::test::writeFile;
 using Kind = corvid::test::ScriptedDialogService::Kind;
 using W = corvid::MainConfigDialog::Control;
-
-namespace {
-
-// Another program's lock on a file, as a save takes it, until it is let go or this ends. The lock
-// belongs to its own opening of the file, so the window's save, which opens the file anew, finds
-// it taken as it would find another program's (on Windows and elsewhere alike).
-class HeldLock {
-public:
-    explicit HeldLock(const QString& path) {
-        held_ = !file_.openExisting(toFileName(path), false) && !file_.tryLock();
-        if (!held_) file_.close();
-    }
-    bool held() const { return held_; }
-    void release() {
-        file_.close();
-        held_ = false;
-    }
-
-private:
-    platform::File file_;
-    bool held_ = false;
-};
-
-} // namespace
 
 class LockWaitTest : public QObject {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "label/LabelMainPage.h"
 #include "label/LabelSettingsWriter.h"
 #include "saving/PlatformFile.h"
+#include "support/HeldLock.h"
 #include "support/PageControls.h"
 #include "support/PageDriver.h"
 #include "support/WindowSession.h"
@@ -21,29 +22,12 @@
 
 using namespace corvid;
 using corvid::test::fileBytes;
+using corvid::test::HeldLock;
 using corvid::test::writeFile;
 using Kind = corvid::test::ScriptedDialogService::Kind;
 using W = corvid::MainConfigDialog::Control;
 
 namespace {
-
-// Another program's lock on a file, as a save takes it, until it is let go or this ends.
-class HeldLock {
-public:
-    explicit HeldLock(const QString& path) {
-        held_ = !file_.openExisting(toFileName(path), false) && !file_.tryLock();
-        if (!held_) file_.close();
-    }
-    bool held() const { return held_; }
-    void release() {
-        file_.close();
-        held_ = false;
-    }
-
-private:
-    platform::File file_;
-    bool held_ = false;
-};
 
 std::string defaultTexts() {
     return buildLabelText(kModeQuill, LabelRecords{}) + buildTaskbarText(TaskbarRecords{});
