@@ -632,24 +632,6 @@ private:
     std::vector<ConfigLine> local_;
 };
 
-// The lines of a label's main section after its heading: up to the next heading, the four empty
-// lines that close the label or the bound.
-std::size_t labelMainEnd(ConfigLineView lines, std::size_t heading, std::size_t bound) {
-    constexpr std::size_t kMostLinesLookedAt = 1000;
-    const std::size_t last = std::min(bound, heading + 1 + kMostLinesLookedAt);
-    std::size_t empties = 0;
-    for (std::size_t i = heading + 1; i < last; ++i) {
-        const std::string_view text = lines[i].text;
-        if (text.empty()) {
-            if (++empties == 4) return i - 3;
-            continue;
-        }
-        empties = 0;
-        if (text[0] == ';' && (blockscan::isLabelHeading(text) || blockscan::isTaskbarHeading(text))) return i;
-    }
-    return last;
-}
-
 // The prefix that most of `keys` follow in the lines [from, to), with a bit for each key it is
 // found before: the name that a block's lines carry. `quotedValue` keys take a quoted value,
 // the others a bare one.
@@ -689,7 +671,7 @@ std::vector<Mend> mendLabelPosition(ConfigLineView lines, std::size_t heading, s
         return mainrows::kRows[static_cast<std::size_t>(rowOf<M>(mainrows::kRows, field))].key;
     };
     const std::array<std::string_view, 4> keys = {key(&M::x), key(&M::y), key(&M::width), key(&M::height)};
-    const std::size_t end = labelMainEnd(lines, heading, bound);
+    const std::size_t end = blockscan::mainSectionEnd(lines, heading, bound);
     const auto [name, found] = commonPrefix(lines, heading + 1, end, keys, true);
     std::vector<Mend> mends;
     if (std::popcount(found) < 2) return mends;

@@ -117,6 +117,10 @@ enum class Detail : unsigned char { Lines, Bounds };
 // Labels (LabelFileReader.cpp).
 bool isLabelAnchor(std::string_view text); // the "Label Main Settings" heading
 bool isLabelHeading(std::string_view text);
+// The lines of the main section after `mainHeading`, as far as the label's name is looked for:
+// up to the next heading or the four empty lines that close a label, and no further than a main
+// section with many lines of the user's own could reach.
+std::size_t mainSectionEnd(ConfigLineView lines, std::size_t mainHeading, std::size_t bound);
 std::size_t labelStart(ConfigLineView lines, std::size_t mainHeading);
 std::optional<Layout> scanLabel(ConfigLineView lines, std::size_t start, std::size_t mainHeading, std::size_t bound,
                                 Detail detail = Detail::Lines);

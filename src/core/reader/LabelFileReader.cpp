@@ -141,25 +141,6 @@ bool isAnimationTail(std::string_view text, std::string_view name) {
            }) >= 0;
 }
 
-// The lines of the main section after `mainHeading`, as far as the label's name is looked for:
-// up to the next heading or the four empty lines that close a label, and no further than a main
-// section with many lines of the user's own could reach.
-std::size_t mainSectionEnd(ConfigLineView lines, std::size_t mainHeading, std::size_t bound) {
-    constexpr std::size_t kMostLinesLookedAt = 1000;
-    const std::size_t last = std::min(bound, mainHeading + 1 + kMostLinesLookedAt);
-    std::size_t empties = 0;
-    for (std::size_t i = mainHeading + 1; i < last; ++i) {
-        const std::string_view text = lines[i].text;
-        if (text.empty()) {
-            if (++empties == 4) return i - 3;
-            continue;
-        }
-        empties = 0;
-        if (text[0] == ';' && (blockscan::isLabelHeading(text) || blockscan::isTaskbarHeading(text))) return i;
-    }
-    return last;
-}
-
 // The label name, found from the lines of the main section: the X and Y lines are always written
 // and start with the name, so every start of an X or Y line that the key follows is a name it may
 // have. The name is the one whose X and Y lines both stand in the section, with the Width and
@@ -168,7 +149,7 @@ std::size_t mainSectionEnd(ConfigLineView lines, std::size_t mainHeading, std::s
 // settings in any order and blanks before the keys change nothing.
 std::optional<std::string_view> labelNameAt(ConfigLineView lines, std::size_t mainHeading, std::size_t bound) {
     constexpr std::size_t kMostNames = 32;
-    const std::size_t end = mainSectionEnd(lines, mainHeading, bound);
+    const std::size_t end = blockscan::mainSectionEnd(lines, mainHeading, bound);
     const std::array<std::string_view, 4> keys = {mainKey(&M::x), mainKey(&M::y), mainKey(&M::width),
                                                   mainKey(&M::height)};
     std::vector<std::string_view> names;
@@ -634,6 +615,22 @@ std::optional<LabelReadResult> readLabelAt(std::string_view text, std::size_t fi
 } // namespace
 
 namespace blockscan {
+
+std::size_t mainSectionEnd(ConfigLineView lines, std::size_t mainHeading, std::size_t bound) {
+    constexpr std::size_t kMostLinesLookedAt = 1000;
+    const std::size_t last = std::min(bound, mainHeading + 1 + kMostLinesLookedAt);
+    std::size_t empties = 0;
+    for (std::size_t i = mainHeading + 1; i < last; ++i) {
+        const std::string_view text = lines[i].text;
+        if (text.empty()) {
+            if (++empties == 4) return i - 3;
+            continue;
+        }
+        empties = 0;
+        if (text[0] == ';' && (blockscan::isLabelHeading(text) || blockscan::isTaskbarHeading(text))) return i;
+    }
+    return last;
+}
 
 bool isLabelAnchor(std::string_view text) {
     return text == kHeadings[Main];
