@@ -365,7 +365,8 @@ TEST(ThemeCheck, ASecondLabelOrTaskbarOfANameUsedIsNamed) {
 TEST(ThemeCheck, ASecondBlockOfANameUsedIsNamedWhateverItsSpacing) {
     // Every line of the second label a tab in.
     std::string indented;
-    for (const ConfigLine& line : splitConfigLines(buildLabelText(kModeQuill, clockLabel())))
+    const std::string written = buildLabelText(kModeQuill, clockLabel());
+    for (const ConfigLine& line : splitConfigLines(written))
         indented += (line.text.starts_with("Clock") ? "\t" : "") + std::string(line.text) + std::string(line.end);
     std::string file = theme() + indented;
     ThemeCheck check = checkThemeFile(file, kFolder, &kAllThere);
