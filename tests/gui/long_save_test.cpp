@@ -42,6 +42,25 @@ class LongSaveTest : public QObject {
     QTimer timer;
     int ticks = 0;
 
+    // Clicks `control` while `lock` is held: the command waits for it with its progress message,
+    // every other file command is tried meanwhile, and the lock is let go a while later; the report
+    // after the command is answered. The timer's ticks counted while the command waited.
+    int clickWhileHeld(HeldLock& lock, W control) {
+        int ticksMeanwhile = -1;
+        timer.start(1);
+        s->service.queueProgress(-1, [&](int asked) {
+            if (asked == 5) {
+                ticksMeanwhile = ticks;
+                tryEveryFileCommand();
+            }
+            if (asked == 10) lock.release();
+        });
+        s->service.queueMessage();
+        s->click(control);
+        timer.stop();
+        return ticksMeanwhile;
+    }
+
     // Every way a user starts a command that reads or writes the file, or leaves, as the window
     // receives them while one command runs. None may start: each would open a dialog the script
     // does not answer, or write the file a second time.
@@ -87,18 +106,7 @@ private slots:
         HeldLock lock(file);
         QVERIFY(lock.held());
 
-        int ticksMeanwhile = -1;
-        timer.start(1);
-        s->service.queueProgress(-1, [&](int asked) {
-            if (asked == 5) {
-                ticksMeanwhile = ticks;
-                tryEveryFileCommand();
-            }
-            if (asked == 10) lock.release();
-        });
-        s->service.queueMessage();
-        s->click(W::SaveAndAddMore);
-        timer.stop();
+        const int ticksMeanwhile = clickWhileHeld(lock, W::SaveAndAddMore);
 
         QVERIFY2(ticksMeanwhile > 0, "the window's timers ran while the save waited");
         QCOMPARE(s->service.shown().size(), 2);
@@ -122,18 +130,7 @@ private slots:
         HeldLock lock(file);
         QVERIFY(lock.held());
 
-        int ticksMeanwhile = -1;
-        timer.start(1);
-        s->service.queueProgress(-1, [&](int asked) {
-            if (asked == 5) {
-                ticksMeanwhile = ticks;
-                tryEveryFileCommand();
-            }
-            if (asked == 10) lock.release();
-        });
-        s->service.queueMessage();
-        s->click(W::UndoLastSave);
-        timer.stop();
+        const int ticksMeanwhile = clickWhileHeld(lock, W::UndoLastSave);
 
         QVERIFY2(ticksMeanwhile > 0, "the window's timers ran while the undo waited");
         QCOMPARE(s->service.shown().size(), 3);
